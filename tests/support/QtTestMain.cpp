@@ -1,0 +1,38 @@
+// GoogleTest entry point with a Qt application, so that tests can run event
+// loops, timers and sockets. Any Qt warning fails the running test.
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler previous = nullptr;
+
+void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (previous)
+        previous(type, context, message);
+    const bool expected = qEnvironmentVariableIsSet("CARDROOM_TEST_ALLOW_WARNINGS");
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !expected
+        && ::testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+        const QByteArray category(context.category ? context.category : "");
+        // Our own categories warn about outside faults that tests provoke on purpose.
+        if (!category.startsWith("cardroom."))
+            ADD_FAILURE() << "Qt warning: " << qPrintable(message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    previous = qInstallMessageHandler(failOnWarning);
+    return RUN_ALL_TESTS();
+}
