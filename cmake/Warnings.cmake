@@ -1,6 +1,6 @@
 # Shared compiler settings for every Cardroom target.
 function(cardroom_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
     -Wno-gnu-zero-variadic-macro-arguments)
   if(CARDROOM_WERROR)

@@ -65,3 +65,12 @@ int runningRoutines(QObject *owner)
     }
     return 0;
 }
+
+void stopRoutines(QObject *owner)
+{
+    const auto children = owner->children();
+    for (QObject *child : children) {
+        if (auto *scope = dynamic_cast<RoutineScope *>(child))
+            delete scope;
+    }
+}

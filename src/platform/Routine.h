@@ -70,3 +70,6 @@ private:
 
 // How many routines an object runs now; for tests and leak checks.
 int runningRoutines(QObject *owner);
+
+// Ends every routine an object runs now, before the object itself goes.
+void stopRoutines(QObject *owner);

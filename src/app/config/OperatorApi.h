@@ -53,15 +53,15 @@ public:
         reply.body = result.body;
         if (!result.ok) {
             reply.error = result.error;
-            qCInfo(lcApi).noquote() << "RES_Check + www response + " + result.error << m_path;
+            qCInfo(lcApi).noquote() << QStringLiteral("RES_Check + www response + ") + result.error << m_path;
             return reply;
         }
         if (m_logReply)
-            qCDebug(lcApi).noquote() << "RES_Value + " + m_path + QStringLiteral(" ") + QString::fromUtf8(result.body);
+            qCDebug(lcApi).noquote() << QStringLiteral("RES_Value + ") + m_path + QStringLiteral(" ") + QString::fromUtf8(result.body);
         reply.record = json::parse<T>(result.body);
         if (!reply.record) {
             reply.error = QStringLiteral("reply is not a JSON object");
-            qCInfo(lcApi).noquote() << "RES_Check + unreadable reply + " + m_path;
+            qCInfo(lcApi).noquote() << QStringLiteral("RES_Check + unreadable reply + ") + m_path;
         }
         return reply;
     }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "OperatorApi.h"
+#include "Routine.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+
+// The picture holder and its cache. Pictures that the shell downloads are
+// kept as PNG files named by the server's file name; only plain names are
+// used as cache paths, any other picture is shown but never cached.
+class Pictures : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QStringList avatarNames READ avatarNames NOTIFY changed)
+    Q_PROPERTY(int bannerCount READ bannerCount NOTIFY changed)
+public:
+    enum class Folder { Post, Banner, Images, Redeem };
+
+    Pictures(OperatorApi &api, QString cacheFolder, QObject *parent = nullptr);
+
+    static bool isPlainName(const QString &name);
+    QImage LoadSpriteFromCustomResources(const QString &imageName) const;
+    bool SaveImageToCustomFolder(const QImage &picture, const QString &imageName) const;
+    QUrl address(Folder folder, const QString &name) const;
+
+    // Cached download: from the cache when present, else fetched, cached and
+    // handed to done. Runs on owner and ends with it.
+    void fetch(QObject *owner, Folder folder, const QString &name, std::function<void(const QImage &)> done);
+    // Uncached download for seat and bot pictures.
+    void fetchFresh(QObject *owner, const QString &name, std::function<void(const QImage &)> done);
+
+    // The holder.
+    QImage notificationbanner;
+    QImage profile;
+    QStringList avatarname;
+    QList<QImage> appbanner;
+    QStringList appbannername;
+    QHash<QString, QImage> avatars; // by name, one per name
+    QStringList avatarNames() const { return avatarname; }
+
+    void setProfile(const QImage &picture);
+    void touch();
+    int revision() const { return m_revision; }
+    int bannerCount() const { return int(appbanner.size()); }
+    QImage picture(const QString &id) const;
+
+signals:
+    void changed();
+
+private:
+    OperatorApi &m_api;
+    QString m_folder;
+    int m_revision = 0;
+};

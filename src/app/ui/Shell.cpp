@@ -1,0 +1,42 @@
+#include "Shell.h"
+
+#include "MoneyText.h"
+
+#include <QQmlEngine>
+
+Shell::Shell(Audio *audio, Toasts *toasts, QObject *parent) : QObject(parent), m_audio(audio), m_toasts(toasts) {}
+
+void Shell::click()
+{
+    if (m_audio)
+        m_audio->play(QStringLiteral("click"));
+}
+
+void Shell::provide(QQmlEngine &engine, Shell *shell)
+{
+    engine.setProperty("cardroomShell", QVariant::fromValue<QObject *>(shell));
+}
+
+Shell *Shell::create(QQmlEngine *engine, QJSEngine *)
+{
+    auto *shell = qobject_cast<Shell *>(engine->property("cardroomShell").value<QObject *>());
+    if (!shell)
+        shell = new Shell(nullptr, nullptr, engine); // a view loaded on its own, as in a preview
+    QQmlEngine::setObjectOwnership(shell, QQmlEngine::CppOwnership);
+    return shell;
+}
+
+QString Money::short_(const QString &number) const
+{
+    return money::FormatNumber(number);
+}
+
+QString Money::own(const QString &number) const
+{
+    return money::FormatOwnBalance(number);
+}
+
+QString Money::date(const QString &text) const
+{
+    return money::FormatDateTime(text);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Audio.h"
+#include "Toasts.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// What every control of the kit may use without being handed it: the click
+// sound and the toast. One instance per QML engine, so that two clients can
+// run side by side in one process.
+class Shell : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(Toasts *toasts READ toasts CONSTANT)
+public:
+    Shell(Audio *audio, Toasts *toasts, QObject *parent = nullptr);
+
+    Q_INVOKABLE void click();
+    Toasts *toasts() const { return m_toasts; }
+
+    // The client sets this on its engine before loading any QML.
+    static void provide(QQmlEngine &engine, Shell *shell);
+    static Shell *create(QQmlEngine *engine, QJSEngine *);
+
+private:
+    QPointer<Audio> m_audio;
+    QPointer<Toasts> m_toasts;
+};
+
+// Money and date text for views that list server rows.
+class Money : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QString short_(const QString &number) const;
+    Q_INVOKABLE QString own(const QString &number) const;
+    Q_INVOKABLE QString date(const QString &text) const;
+};

@@ -1,0 +1,50 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// A round player picture with a gold ring; a silhouette until one arrives.
+Item {
+    id: root
+    property url source
+    property int size: 64
+    property color ring: Theme.goldLight
+    implicitWidth: size
+    implicitHeight: size
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.raised
+        border.width: 3
+        border.color: root.ring
+    }
+    Image {
+        id: picture
+        anchors.fill: parent
+        anchors.margins: 4
+        source: root.source
+        fillMode: Image.PreserveAspectCrop
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
+        visible: false
+        asynchronous: true
+    }
+    Rectangle {
+        id: mask
+        anchors.fill: picture
+        radius: width / 2
+        visible: false
+    }
+    OpacityMask {
+        anchors.fill: picture
+        source: picture
+        maskSource: mask
+        visible: picture.status === Image.Ready
+    }
+    Icon {
+        anchors.centerIn: parent
+        width: parent.width * 0.6
+        height: width
+        name: "bust"
+        visible: picture.status !== Image.Ready
+    }
+}

@@ -1,0 +1,79 @@
+#include "Device.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcDevice, "cardroom.device")
+
+void DesktopDevice::share(const QString &text)
+{
+    // A desktop has no share sheet: the text goes to the clipboard instead.
+    copyText(text);
+}
+
+void DesktopDevice::openLink(const QUrl &url)
+{
+    if (!QDesktopServices::openUrl(url))
+        qCInfo(lcDevice) << "no handler for" << url.scheme() << "links";
+}
+
+void DesktopDevice::copyText(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+void DesktopDevice::pickPicture(QObject *context, Picked done)
+{
+    m_pickContext = context;
+    m_pickDone = std::move(done);
+    emit pickRequested();
+}
+
+void DesktopDevice::picked(const QUrl &file)
+{
+    Picked done = std::exchange(m_pickDone, nullptr);
+    if (!done || !m_pickContext)
+        return;
+    done(file.isLocalFile() ? QImage(file.toLocalFile()) : QImage());
+}
+
+void DesktopDevice::notify(const QString &title, const QString &text)
+{
+    emit notified(title, text);
+}
+
+void DesktopDevice::setOrientation(Orientation orientation)
+{
+    emit orientationRequested(orientation == Orientation::Portrait);
+}
+
+void RecordingDevice::pickPicture(QObject *context, Picked done)
+{
+    calls << QStringLiteral("pick");
+    QPointer<QObject> guard(context);
+    // Answers later, as a real picker does.
+    QTimer::singleShot(0, this, [guard, done = std::move(done), picture = nextPicture] {
+        if (guard)
+            done(picture);
+    });
+}
+
+bool RecordingDevice::requestPermission(const QString &permission)
+{
+    calls << QStringLiteral("permission:") + permission;
+    return grantPermissions;
+}
+
+void RecordingDevice::notify(const QString &title, const QString &text)
+{
+    calls << QStringLiteral("notify:") + title + QLatin1Char('|') + text;
+}
+
+void RecordingDevice::setOrientation(Orientation orientation)
+{
+    calls << (orientation == Orientation::Portrait ? QStringLiteral("portrait") : QStringLiteral("landscape"));
+}

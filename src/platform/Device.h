@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Scenes.h"
+
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+// What the app asks of the phone it runs on. Desktop builds use
+// DesktopDevice; tests use RecordingDevice.
+class Device : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    using Picked = std::function<void(const QImage &picture)>;
+
+    Q_INVOKABLE virtual void share(const QString &text) = 0;
+    Q_INVOKABLE virtual void openLink(const QUrl &url) = 0;
+    Q_INVOKABLE virtual void copyText(const QString &text) = 0;
+    // Asks the player for a picture; done gets a null image when cancelled.
+    virtual void pickPicture(QObject *context, Picked done) = 0;
+    virtual bool requestPermission(const QString &permission) = 0;
+    virtual void notify(const QString &title, const QString &text) = 0;
+    virtual void vibrate(int ms) = 0;
+    virtual void keepAwake(bool on) = 0;
+    virtual void setOrientation(Orientation orientation) = 0;
+};
+
+// Desktop: links and the share sheet go to the system, pictures come from a
+// file dialog that the window shows when asked.
+class DesktopDevice final : public Device
+{
+    Q_OBJECT
+public:
+    using Device::Device;
+
+    void share(const QString &text) override;
+    void openLink(const QUrl &url) override;
+    void copyText(const QString &text) override;
+    void pickPicture(QObject *context, Picked done) override;
+    bool requestPermission(const QString &) override { return true; }
+    void notify(const QString &title, const QString &text) override;
+    void vibrate(int) override {}
+    void keepAwake(bool) override {}
+    void setOrientation(Orientation orientation) override;
+
+    // The window's file dialog answers a pickRequested with this.
+    Q_INVOKABLE void picked(const QUrl &file);
+
+signals:
+    void pickRequested();
+    void orientationRequested(bool portrait);
+    void notified(const QString &title, const QString &text);
+
+private:
+    QPointer<QObject> m_pickContext;
+    Picked m_pickDone;
+};
+
+// Records every request; tests choose the picture a pick returns.
+class RecordingDevice final : public Device
+{
+    Q_OBJECT
+public:
+    using Device::Device;
+
+    void share(const QString &text) override { calls << QStringLiteral("share:") + text; }
+    void openLink(const QUrl &url) override { calls << QStringLiteral("open:") + url.toString(); }
+    void copyText(const QString &text) override { calls << QStringLiteral("copy:") + text; }
+    void pickPicture(QObject *context, Picked done) override;
+    bool requestPermission(const QString &permission) override;
+    void notify(const QString &title, const QString &text) override;
+    void vibrate(int ms) override { calls << QStringLiteral("vibrate:") + QString::number(ms); }
+    void keepAwake(bool on) override { calls << (on ? QStringLiteral("awake:on") : QStringLiteral("awake:off")); }
+    void setOrientation(Orientation orientation) override;
+
+    QStringList calls;
+    QImage nextPicture;
+    bool grantPermissions = true;
+};
