@@ -1,5 +1,5 @@
 'use strict';
-// Helpers for the server tests: start and stop servers, post forms over
+// Shared pieces of the server tests: start and stop servers, post forms over
 // fresh connections, talk to the control endpoint and to Socket.IO.
 const http = require('node:http');
 const path = require('node:path');
