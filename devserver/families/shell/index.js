@@ -1,0 +1,44 @@
+'use strict';
+// The app shell: accounts, profile, lobby, bonus, support and table lists.
+const art = require('../../lib/art');
+const { stamp } = require('../../lib/dates');
+const { AVATARS, BANNERS, NOTIFICATION_IMAGE } = require('./records');
+const { seedSwitches } = require('./lobby');
+const { seedNotifications } = require('./support');
+
+const PARTS = ['signin', 'forms', 'bonus', 'support', 'lobby', 'tables'].map((p) => require(`./${p}`));
+const BOT_NAMES = [
+  'Aarav', 'Vivaan', 'Aditya', 'Priya', 'Ananya', 'Rohan', 'Kavya', 'Ishaan', 'Meera', 'Arjun',
+  'Diya', 'Kabir', 'Saanvi', 'Reyansh', 'Nisha', 'Vikram', 'Pooja', 'Rahul', 'Sneha', 'Karan',
+];
+const FEMALE = new Set(['Priya', 'Ananya', 'Kavya', 'Meera', 'Diya', 'Saanvi', 'Nisha', 'Pooja', 'Sneha']);
+
+function bots(random) {
+  const now = stamp();
+  return BOT_NAMES.map((name, i) => ({
+    id: String(i + 1), name, gender: FEMALE.has(name) ? 'f' : 'm', coin: String(random.int(500, 250000)),
+    avatar: random.pick(AVATARS), added_date: now, updated_date: now, isDeleted: '0',
+  }));
+}
+
+function definePictures(pictures) {
+  AVATARS.forEach((name, i) => pictures.define('data/post', name, () => art.avatar(i)));
+  BANNERS.forEach((name, i) => pictures.define('uploads/banner', name, () => art.banner(i)));
+  pictures.define('uploads/images', NOTIFICATION_IMAGE, () => art.notificationPicture());
+  for (let i = 0; i < 4; i++) pictures.define('data/post', `room_${i + 1}.png`, () => art.banner(i, 480, 300));
+}
+
+module.exports = {
+  name: 'shell',
+  register(family) {
+    const state = {};
+    family.onReset(() => {
+      Object.assign(state, {
+        otps: new Map(), nextOtpId: 1, bonus: new Map(), tickets: [],
+        switches: seedSwitches(), notifications: seedNotifications(), bots: bots(family.ctx.random),
+      });
+    });
+    definePictures(family.ctx.pictures);
+    for (const part of PARTS) part.register(family, state);
+  },
+};

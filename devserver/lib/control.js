@@ -1,0 +1,49 @@
+'use strict';
+// Test rigging under /__control/, present only when the server runs with --control.
+const express = require('express');
+
+function controlRouter(ctx, registry, resetAll) {
+  const r = express.Router();
+  r.use(express.json({ limit: '1mb' }));
+
+  const run = (fn) => async (req, res) => {
+    try {
+      const result = await fn(req.body ?? {});
+      res.json(result ?? { ok: true });
+    } catch (err) {
+      res.status(400).json({ ok: false, error: err.message });
+    }
+  };
+  const action = (name, fn) => r.post(`/${name}`, run(fn));
+
+  r.get('/requests', (req, res) => res.json(ctx.recorder.requests));
+  r.get('/emits', (req, res) => res.json(ctx.recorder.emits));
+  action('clear', () => ctx.recorder.clear());
+  action('fault', (b) => ctx.faults.arm(b));
+  action('socket-fault', ({ namespace, kind }) => {
+    const nsp = registry.namespaces.get(namespace);
+    if (!nsp) throw new Error(`no namespace ${namespace}`);
+    if (kind === 'cut') nsp.disconnectSockets(true);
+    else if (kind === 'garbage') for (const s of nsp.sockets.values()) s.conn.write('garbage{');
+    else throw new Error('socket fault kind must be cut or garbage');
+    return { ok: true, sockets: nsp.sockets.size };
+  });
+  action('expire', ({ user_id }) => {
+    if (!ctx.accounts.expire(user_id)) throw new Error(`no session for user ${user_id}`);
+  });
+  action('seat', ({ user_id, family, seated = true, ...table }) => {
+    if (!ctx.accounts.byId(user_id)) throw new Error(`no user ${user_id}`);
+    if (seated) ctx.seats.seat(user_id, family, table);
+    else ctx.seats.leave(user_id, family);
+  });
+  action('speed', ({ factor }) => ctx.clock.setSpeed(Number(factor)));
+  action('reset', () => resetAll());
+  // Actions that families add, such as forced outcomes.
+  r.post('/:action', (req, res, next) => {
+    const fn = registry.controls.get(req.params.action);
+    return fn ? run(fn)(req, res) : next();
+  });
+  return r;
+}
+
+module.exports = { controlRouter };

@@ -1,0 +1,64 @@
+'use strict';
+// Faults armed through the control endpoint, applied to the next matching requests.
+
+const KINDS = ['delay', 'drop', 'http500', 'badjson', 'cut'];
+
+class Faults {
+  constructor() {
+    this.reset();
+  }
+
+  reset() {
+    this.armed = [];
+    this.hanging = new Set();
+  }
+
+  arm({ path, kind, ms = 0, count = 1 }) {
+    if (!KINDS.includes(kind)) throw new Error(`fault kind must be one of ${KINDS.join(', ')}`);
+    if (typeof path !== 'string' || !path) throw new Error('fault needs a path or "*"');
+    const n = Number(count);
+    if (!Number.isInteger(n) || n < 1) throw new Error('fault count must be a positive integer');
+    const normal = path === '*' ? '*' : `/${path.replace(/^\/+/, '')}`.toLowerCase();
+    this.armed.push({ path: normal, kind, ms: Number(ms) || 0, count: n });
+  }
+
+  // The fault for this request, if one is armed for its path; uses up one count.
+  take(path) {
+    const p = path.toLowerCase();
+    const fault = this.armed.find((f) => f.path === '*' || f.path === p);
+    if (!fault) return null;
+    if (--fault.count === 0) this.armed.splice(this.armed.indexOf(fault), 1);
+    return fault;
+  }
+
+  // Applies the fault; calls next() when the request is to be handled at all.
+  apply(fault, req, res, next) {
+    switch (fault.kind) {
+      case 'delay':
+        return setTimeout(next, fault.ms);
+      case 'drop':
+        this.hanging.add(req.socket);
+        return req.socket.once('close', () => this.hanging.delete(req.socket));
+      case 'http500':
+        return res.status(500).json({ code: 500, message: 'Internal Server Error' });
+      case 'badjson': {
+        const send = res.send.bind(res);
+        res.send = (body) => {
+          const text = typeof body === 'string' ? body : Buffer.isBuffer(body) ? body.toString() : JSON.stringify(body);
+          res.type('application/json');
+          return send(text.slice(0, Math.floor(text.length / 2)) || '{');
+        };
+        return next();
+      }
+      case 'cut':
+        // The request is handled, so its effects happen, but no reply leaves.
+        res.end = () => req.socket.destroy();
+        res.write = () => req.socket.destroy();
+        return next();
+      default:
+        return next();
+    }
+  }
+}
+
+module.exports = { Faults, KINDS };

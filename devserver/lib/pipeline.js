@@ -1,0 +1,28 @@
+'use strict';
+// Every request outside the control endpoint passes here first: its form is
+// read and recorded, it is logged, and an armed fault is applied to it.
+const { parseForm, readBody, fieldsObject } = require('./forms');
+const { redactPairs } = require('./log');
+
+function pipeline(ctx) {
+  return async (req, res, next) => {
+    let body = '';
+    try {
+      if (req.method !== 'GET' && req.method !== 'HEAD') body = await readBody(req);
+    } catch (err) {
+      return res.status(err.status ?? 400).json({ code: err.status ?? 400, message: 'Request body could not be read' });
+    }
+    const pairs = parseForm(body);
+    req.fields = pairs ?? [];
+    req.form = fieldsObject(req.fields);
+    ctx.recorder.request(req.method, req.path, req.headers, req.fields);
+    ctx.log(req.method, req.path, redactPairs(req.fields));
+    if (pairs === null) return res.status(400).json({ code: 400, message: 'Malformed form body' });
+    const fault = ctx.faults.take(req.path);
+    if (!fault) return next();
+    ctx.log('fault', fault.kind, 'on', req.method, req.path);
+    return ctx.faults.apply(fault, req, res, next);
+  };
+}
+
+module.exports = { pipeline };

@@ -1,0 +1,58 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { startServer, api, control, login } = require('../harness/support');
+
+test('armed faults hit the next matching requests only', async (t) => {
+  const server = await startServer();
+  t.after(() => server.close());
+  const user = await login(server);
+  const session = [['user_id', user.id], ['token', user.token]];
+  const wallet = () => api(server, '/api/User/wallet', session);
+
+  const cases = [
+    ['delay', { ms: 300 }, async () => {
+      const start = Date.now();
+      assert.equal((await wallet()).json().code, 200);
+      assert.ok(Date.now() - start >= 290);
+    }],
+    ['drop', {}, async () => {
+      const outcome = await Promise.race([wallet().then(() => 'answered', () => 'failed'), delay(400, 'hanging')]);
+      assert.equal(outcome, 'hanging');
+    }],
+    ['http500', {}, async () => assert.equal((await wallet()).status, 500)],
+    ['badjson', {}, async () => {
+      const res = await wallet();
+      assert.equal(res.status, 200);
+      assert.throws(() => res.json(), SyntaxError);
+    }],
+  ];
+  for (const [kind, extra, check] of cases) {
+    await t.test(kind, async () => {
+      await control(server.base, 'fault', { path: '/api/user/WALLET', kind, count: 1, ...extra });
+      await check();
+      assert.equal((await wallet()).json().code, 200, 'the fault is used up');
+    });
+  }
+
+  await t.test('cut: the request takes effect, the connection dies, nothing is sent twice', async () => {
+    await control(server.base, 'clear', {});
+    await control(server.base, 'fault', { path: '*', kind: 'cut' });
+    const change = [...session, ['old_password', server.ctx.config.password], ['new_password', 'changed']];
+    await assert.rejects(api(server, '/api/user/change_password', change), /socket hang up|ECONNRESET/);
+    const seen = (await control(server.base, 'requests')).body;
+    assert.deepEqual(seen.map((r) => r.path), ['/api/user/change_password']);
+    const relogin = await api(server, '/api/User/login', [['mobile', server.ctx.config.mobile], ['password', 'changed']]);
+    assert.equal(relogin.json().code, 200);
+  });
+
+  await t.test('bad fault requests are refused', async () => {
+    for (const body of [{ path: '*', kind: 'explode' }, { kind: 'drop' }, { path: '*', kind: 'drop', count: 0 }]) {
+      assert.equal((await control(server.base, 'fault', body)).status, 400, JSON.stringify(body));
+    }
+  });
+});
+
+function delay(ms, value) {
+  return new Promise((resolve) => setTimeout(resolve, ms, value));
+}
