@@ -2,7 +2,7 @@
 function(cardroom_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-    -Wno-gnu-zero-variadic-macro-arguments)
+   )
   if(CARDROOM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

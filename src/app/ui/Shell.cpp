@@ -4,7 +4,10 @@
 
 #include <QQmlEngine>
 
-Shell::Shell(Audio *audio, Toasts *toasts, QObject *parent) : QObject(parent), m_audio(audio), m_toasts(toasts) {}
+Shell::Shell(Audio *audio, Toasts *toasts, QString productName, QObject *parent)
+    : QObject(parent), m_audio(audio), m_toasts(toasts), m_productName(std::move(productName))
+{
+}
 
 void Shell::click()
 {
@@ -21,7 +24,7 @@ Shell *Shell::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *shell = qobject_cast<Shell *>(engine->property("cardroomShell").value<QObject *>());
     if (!shell)
-        shell = new Shell(nullptr, nullptr, engine); // a view loaded on its own, as in a preview
+        shell = new Shell(nullptr, nullptr, QStringLiteral("Cardroom"), engine); // a view loaded on its own, as in a preview
     QQmlEngine::setObjectOwnership(shell, QQmlEngine::CppOwnership);
     return shell;
 }

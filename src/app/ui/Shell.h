@@ -19,8 +19,10 @@ class Shell : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(Toasts *toasts READ toasts CONSTANT)
+    Q_PROPERTY(QString productName READ productName CONSTANT)
 public:
-    Shell(Audio *audio, Toasts *toasts, QObject *parent = nullptr);
+    Shell(Audio *audio, Toasts *toasts, QString productName, QObject *parent = nullptr);
+    QString productName() const { return m_productName; }
 
     Q_INVOKABLE void click();
     Toasts *toasts() const { return m_toasts; }
@@ -32,6 +34,7 @@ public:
 private:
     QPointer<Audio> m_audio;
     QPointer<Toasts> m_toasts;
+    QString m_productName;
 };
 
 // Money and date text for views that list server rows.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Records.h"
+#include "Routine.h"
+#include "Services.h"
+
+#include <QObject>
+
+struct NotificationUser
+{
+    QString id, name, gender, coin, avatar, added_date, updated_date, isDeleted;
+};
+BOOST_DESCRIBE_STRUCT(NotificationUser, (), (id, name, gender, coin, avatar, added_date, updated_date, isDeleted))
+
+struct notificationUserList
+{
+    QList<NotificationUser> List;
+    QString message;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(notificationUserList, (), (List, message, code))
+
+// Turns a stored session into an open home screen: asks for the profile,
+// stores the session and profile fields, makes sure the player's picture is
+// in the holder, and tells the caller how it went. One per run.
+class ProfileManager : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome { Home, Expired, Failed };
+    using Done = std::function<void(Outcome)>;
+
+    ProfileManager(Services &services, QObject *parent = nullptr);
+
+    // Runs on the calling screen and ends with it.
+    void GetProfileDetails(QObject &screen, Done done);
+    // The bot players, fetched once per run; nothing shows them.
+    const notificationUserList &notifications() const { return m_notifications; }
+    bool ludoloaded = false;
+
+private:
+    static Routine refresh(QObject &screen, ProfileManager *self, Done done);
+    static Routine fetchBots(ProfileManager &self);
+
+    Services &m_services;
+    notificationUserList m_notifications;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ProfileManager.h"
+#include "Services.h"
+
+class SceneRegistry;
+
+// The home lobby and its names: "DODAvudEduz", and "Main" and "HomePage",
+// which open it too.
+void registerLobbyScenes(SceneRegistry &registry, Services &services, ProfileManager &profiles);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Pictures.h"
+
+#include <QPointer>
+#include <QQuickImageProvider>
+
+// Serves the picture holder to views: image://pictures/profile,
+// image://pictures/avatar/<name>, image://pictures/banner/<index> and
+// image://pictures/notification. Views add "?<revision>" to see new pictures.
+class PictureProvider final : public QQuickImageProvider
+{
+public:
+    explicit PictureProvider(Pictures &pictures) : QQuickImageProvider(Image), m_pictures(&pictures) {}
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        QImage picture = m_pictures ? m_pictures->picture(id) : QImage();
+        if (size)
+            *size = picture.size();
+        if (!picture.isNull() && requestedSize.isValid())
+            picture = picture.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        return picture;
+    }
+
+private:
+    QPointer<Pictures> m_pictures;
+};

@@ -1,0 +1,92 @@
+#include "Client.h"
+
+#include "AccountScenes.h"
+#include "LobbyScenes.h"
+#include "PictureProvider.h"
+#include "Shell.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlContext>
+
+Q_LOGGING_CATEGORY(lcClient, "cardroom.client")
+
+Client::Client(Options options, QObject *parent) : QObject(parent), m_options(std::move(options))
+{
+    const QDir data(m_options.dataDir);
+    data.mkpath(QStringLiteral("."));
+    m_store = std::make_unique<Store>(data.filePath(QStringLiteral("store.json")));
+    if (m_options.secretsInMemory)
+        m_secrets = std::make_unique<MemorySecrets>();
+    else
+        m_secrets = std::make_unique<FileSecrets>(data.filePath(QStringLiteral("session.secret")));
+    m_config = std::make_unique<Configuration>(*m_store, *m_secrets, m_options.settings);
+    m_http = std::make_unique<Http>();
+    m_api = std::make_unique<OperatorApi>(*m_http, *m_config);
+    if (!m_options.clock)
+        m_ownClock = std::make_unique<SystemClock>();
+    Clock &clock = m_options.clock ? *m_options.clock : *m_ownClock;
+    m_random = m_options.seed ? std::make_unique<Random>(*m_options.seed) : std::make_unique<Random>();
+    m_audio = std::make_unique<Audio>(QUrl(QStringLiteral("qrc:/sounds/")), QStringLiteral("music"));
+    m_sound = std::make_unique<NewAudioManager>(*m_config, *m_audio);
+    m_toasts = std::make_unique<Toasts>(clock);
+    m_navigator = std::make_unique<Navigator>(m_registry);
+    if (!m_options.device)
+        m_ownDevice = std::make_unique<DesktopDevice>();
+    Device &device = m_options.device ? *m_options.device : *m_ownDevice;
+    m_pictures = std::make_unique<Pictures>(*m_api, data.filePath(QStringLiteral("CustomResources")));
+    m_panels = std::make_unique<Panels>();
+    m_web = std::make_unique<WebPopup>();
+    m_services.reset(new Services{clock, *m_random, *m_http, *m_api, *m_config, *m_audio, *m_toasts, *m_navigator,
+                                  device, *m_pictures, *m_panels, *m_web, *m_sound});
+    m_profiles = std::make_unique<ProfileManager>(*m_services);
+    m_shell = std::make_unique<Shell>(m_audio.get(), m_toasts.get(), m_options.settings.productName);
+
+    registerAccountScenes(m_registry, *m_services, *m_profiles);
+    registerLobbyScenes(m_registry, *m_services, *m_profiles);
+
+    connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::closeNow);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_navigator->resumeAll();
+        else if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+            m_navigator->pauseAll();
+    });
+}
+
+Client::~Client()
+{
+    // Views go before the managers and services they show.
+    m_engine.reset();
+    m_panels->closeNow();
+}
+
+bool Client::start()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    Shell::provide(*m_engine, m_shell.get());
+    m_engine->addImageProvider(QStringLiteral("pictures"), new PictureProvider(*m_pictures));
+    m_engine->setInitialProperties({
+        {QStringLiteral("navigator"), QVariant::fromValue<QObject *>(m_navigator.get())},
+        {QStringLiteral("panels"), QVariant::fromValue<QObject *>(m_panels.get())},
+        {QStringLiteral("toasts"), QVariant::fromValue<QObject *>(m_toasts.get())},
+        {QStringLiteral("web"), QVariant::fromValue<QObject *>(m_web.get())},
+        {QStringLiteral("device"), QVariant::fromValue<QObject *>(&m_services->device)},
+        {QStringLiteral("productName"), m_options.settings.productName},
+    });
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Client/qml/Root.qml")));
+    if (m_engine->rootObjects().isEmpty()) {
+        qCCritical(lcClient) << "the window could not be built";
+        return false;
+    }
+    m_navigator->open(m_options.firstScene);
+    return true;
+}
+
+QQuickWindow *Client::window() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+}

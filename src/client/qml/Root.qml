@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Dialogs
+import Cardroom.Ui
+
+// The one window: scenes are drawn on a 1280×720 canvas (720×1280 for
+// portrait scenes) scaled to fit, with panels, toasts and the web page above.
+Window {
+    id: window
+    required property var navigator
+    required property var panels
+    required property var toasts
+    required property var web
+    required property var device
+    required property string productName
+
+    readonly property bool portrait: navigator.portrait
+    readonly property size design: portrait ? Qt.size(720, 1280) : Qt.size(1280, 720)
+
+    width: 1280
+    height: 720
+    minimumWidth: 360
+    minimumHeight: 360
+    visible: true
+    title: productName
+    color: Theme.night
+
+    onPortraitChanged: {
+        // Desktop windows turn with the scene, as a phone would.
+        if ((portrait && width > height) || (!portrait && height > width)) {
+            const w = width
+            width = height
+            height = w
+        }
+    }
+
+    Backdrop { anchors.fill: parent }
+
+    Item {
+        id: canvas
+        width: window.design.width
+        height: window.design.height
+        scale: Math.min(window.width / width, window.height / height)
+        anchors.centerIn: parent
+        clip: true
+
+        Loader {
+            id: scene
+            objectName: "scene"
+            anchors.fill: parent
+            focus: true
+        }
+        Connections {
+            target: window.navigator
+            function onChanged() {
+                if (window.navigator.view.toString() === "")
+                    scene.source = ""
+                else
+                    scene.setSource(window.navigator.view, { manager: window.navigator.manager })
+            }
+        }
+
+        Loader {
+            id: panel
+            objectName: "panel"
+            anchors.fill: parent
+            z: 100
+        }
+        Connections {
+            target: window.panels
+            function onChanged() {
+                if (window.panels.current === "")
+                    panel.source = ""
+                else
+                    panel.setSource(window.panels.view, { manager: window.panels.manager, panels: window.panels })
+            }
+        }
+
+        ToastView { toasts: window.toasts }
+
+        Loader {
+            id: webPage
+            z: 300
+            anchors.fill: parent
+            active: window.web.shown
+            source: "WebPage.qml"
+            onLoaded: item.web = window.web
+        }
+    }
+
+    FileDialog {
+        id: picker
+        title: qsTr("Choose a picture")
+        nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg)")]
+        onAccepted: window.device.picked(selectedFile)
+        onRejected: window.device.picked("")
+    }
+    Connections {
+        target: window.device
+        ignoreUnknownSignals: true
+        function onPickRequested() { picker.open() }
+    }
+}

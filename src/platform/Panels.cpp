@@ -1,0 +1,42 @@
+#include "Panels.h"
+
+#include "Routine.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPanels, "cardroom.panels")
+
+bool Panels::open(const QString &name, const QVariantMap &arguments)
+{
+    const auto found = m_entries.constFind(name);
+    if (found == m_entries.constEnd()) {
+        qCWarning(lcPanels).noquote() << "no panel named" << name;
+        return false;
+    }
+    closeNow();
+    m_current = name;
+    m_view = found->view;
+    m_manager = found->factory ? found->factory(this, arguments) : nullptr;
+    emit changed();
+    return true;
+}
+
+void Panels::close()
+{
+    closeNow();
+}
+
+void Panels::closeNow()
+{
+    if (m_current.isEmpty())
+        return;
+    QObject *previous = m_manager;
+    m_current.clear();
+    m_view.clear();
+    m_manager = nullptr;
+    emit changed();
+    if (previous) {
+        stopRoutines(previous);
+        previous->deleteLater();
+    }
+}
