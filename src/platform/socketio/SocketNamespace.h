@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class SocketManager;
+namespace socketio {
+struct Packet;
+}
+
+// One namespace of a SocketManager's connection; the manager owns it. It joins
+// whenever the connection opens, until it leaves, the server refuses it or the
+// server sends it away. See SocketManager.h for the whole picture.
+class SocketNamespace final : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const QJsonArray &args)>;
+    using TextHandler = std::function<void(const QString &first)>;
+
+    QString name() const { return m_name; }
+    bool isConnected() const { return m_connected; }
+    QString sid() const { return m_sid; }
+
+    // Sent with every connect request of this namespace; set it before the
+    // connection opens.
+    void setAuth(const QJsonObject &auth) { m_auth = auth; }
+
+    // Handlers of one event run in the order they were added.
+    void on(const QString &event, Handler handler);
+    // The first argument as text: a string as it is, anything else as
+    // compact JSON, nothing as empty text.
+    void onText(const QString &event, TextHandler handler);
+
+    // Sent at once while connected, else kept and sent when the namespace
+    // connects. Dropped once the namespace has left or was refused.
+    void emitEvent(const QString &event);
+    void emitEvent(const QString &event, const QJsonValue &argument);
+
+    // Leaves the namespace for good; disconnected() follows if it was connected.
+    void disconnect();
+
+    static QString firstText(const QJsonArray &args);
+
+signals:
+    void connected(const QString &sid);
+    void disconnected();
+    void connectError(const QString &message);
+
+private:
+    friend class SocketManager;
+    SocketNamespace(SocketManager &manager, const QString &name);
+
+    bool wantsToJoin() const { return m_joining; }
+    void join();
+    void receive(const socketio::Packet &packet);
+    void dispatch(const socketio::Packet &packet);
+    void lose();
+    void fail(const QString &message);
+    void forget();
+    void send(const QJsonArray &event);
+
+    SocketManager &m_manager;
+    QString m_name;
+    QJsonObject m_auth;
+    bool m_joining = true;
+    bool m_connected = false;
+    QString m_sid;
+    QStringList m_unsent;
+    std::map<QString, std::vector<Handler>> m_handlers;
+};

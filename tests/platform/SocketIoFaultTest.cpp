@@ -1,0 +1,138 @@
+#include "SocketRig.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+// The socket client when the server misbehaves: frames outside the protocol,
+// a quiet or frozen server, a server that restarts.
+namespace {
+
+const QString table = QStringLiteral("/table");
+const QStringList heartbeat = {QStringLiteral("--ping-interval"), QStringLiteral("100"),
+                               QStringLiteral("--ping-timeout"), QStringLiteral("100")};
+
+// A connected namespace on a server that pings every 100 ms and waits 100 ms
+// for the pong; in real time, with quick retries.
+class SocketIoHeartbeat : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SocketOptions options;
+        options.reconnectionDelay = 50;
+        options.reconnectionDelayMax = 100;
+        ASSERT_TRUE(rig.start(clock, options));
+        space = rig.manager->socket(table);
+        watch = std::make_unique<SocketWatch>(space, QStringList{QStringLiteral("echo")});
+        ASSERT_TRUE(waitFor([&] { return watch->saw(QStringLiteral("connected")); }));
+    }
+
+    SystemClock clock;
+    SocketRig rig{heartbeat};
+    SocketNamespace *space = nullptr;
+    std::unique_ptr<SocketWatch> watch;
+};
+
+} // namespace
+
+TEST(SocketIoFaults, FramesOutsideTheProtocolAreSkipped)
+{
+    const QStringList frames = {
+        QStringLiteral("hello"),                         // no packet at all
+        QString(),                                       // empty frame
+        QStringLiteral("9"),                             // unknown frame type
+        QStringLiteral("47"),                            // unknown packet type
+        QStringLiteral(R"(42["x",)"),                    // cut short
+        QStringLiteral(R"(42["x"})"),                    // broken JSON
+        QStringLiteral(R"(42["x",1]1)"),                 // trailing bytes
+        QStringLiteral(R"(42["x"],["y"])"),              // two values
+        QStringLiteral(R"(42{"x":1})"),                  // event that is no list
+        QStringLiteral("42[]"),                          // event without a name
+        QStringLiteral(R"(42[7,"x"])"),                  // name that is no text
+        QStringLiteral(R"(42["y","fine"])"),             // a good one among them
+        // a binary event, then its attachment
+        QStringLiteral(R"(451-["x",{"_placeholder":true,"num":0}])"),
+        QStringLiteral("binary:some bytes"),
+        QStringLiteral(R"(42/table,["x",1])"),           // namespace not joined
+        QStringLiteral(R"(0{"sid":"again"})"),           // second open packet
+        QStringLiteral("40"),                            // connect reply without sid
+    };
+    SystemClock clock;
+    SocketRig rig({QStringLiteral("--raw")});
+    ASSERT_TRUE(rig.start(clock));
+    SocketNamespace *space = rig.manager->socket(QStringLiteral("/"));
+    SocketWatch watch(space, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("done")});
+    space->emitEvent(QStringLiteral("send"), QJsonArray::fromStringList(frames));
+    ASSERT_TRUE(waitFor([&] { return watch.saw(QStringLiteral("done: ")); }));
+    EXPECT_EQ(watch.log,
+              QStringList({QStringLiteral("connected"), QStringLiteral("y: fine"), QStringLiteral("done: ")}));
+    EXPECT_TRUE(space->isConnected());
+}
+
+TEST_F(SocketIoHeartbeat, PongsKeepAQuietConnectionPastThePingTimeout)
+{
+    QTest::qWait(1000); // five ping rounds; each side gives up after 200 ms without one
+    space->emitEvent(QStringLiteral("echo"), QStringLiteral("awake"));
+    ASSERT_TRUE(waitFor([&] { return watch->saw(QStringLiteral("echo: awake")); }));
+    EXPECT_EQ(watch->log, QStringList({QStringLiteral("connected"), QStringLiteral("echo: awake")}));
+}
+
+TEST_F(SocketIoHeartbeat, AFrozenServerIsNoticedByItsMissingPings)
+{
+    const QString firstSid = space->sid();
+    rig.peer.freeze();
+    const bool noticed = waitFor([&] { return watch->saw(QStringLiteral("disconnected")); }, 2000);
+    rig.peer.thaw();
+    ASSERT_TRUE(noticed);
+    ASSERT_TRUE(waitFor([&] { return watch->seen(QStringLiteral("connected")) == 2; }));
+    EXPECT_NE(space->sid(), firstSid);
+}
+
+TEST(SocketIoFaults, AfterAServerRestartEveryNamespaceJoinsAgainOnTheClock)
+{
+    ManualClock clock;
+    SocketRig rig;
+    ASSERT_TRUE(rig.start(clock));
+    SocketNamespace *main = rig.manager->socket(QStringLiteral("/"));
+    SocketNamespace *other = rig.manager->socket(table);
+    SocketWatch mainWatch(main);
+    SocketWatch otherWatch(other, {QStringLiteral("echo")});
+    const auto both = [&](const QString &line, qsizetype times) {
+        return waitFor([&] { return mainWatch.seen(line) == times && otherWatch.seen(line) == times; });
+    };
+    ASSERT_TRUE(both(QStringLiteral("connected"), 1));
+    const QString firstSid = other->sid();
+
+    rig.peer.kill();
+    ASSERT_TRUE(both(QStringLiteral("disconnected"), 1));
+    clock.advance(1500); // the first retry comes after 1 s ± 50 %, and finds no server
+    ASSERT_TRUE(waitFor([&] { return mainWatch.log.size() == 3 && otherWatch.log.size() == 3; }));
+    EXPECT_TRUE(mainWatch.log.last().startsWith(u"error: "));
+
+    ASSERT_TRUE(rig.peer.start(rig.peer.port()));
+    QTest::qWait(200);
+    EXPECT_EQ(otherWatch.seen(QStringLiteral("connected")), 1) << "retried without the clock";
+    clock.advance(3000); // the second after 2 s ± 50 %
+    ASSERT_TRUE(both(QStringLiteral("connected"), 2));
+    EXPECT_NE(other->sid(), firstSid);
+    other->emitEvent(QStringLiteral("echo"), QStringLiteral("back"));
+    EXPECT_TRUE(waitFor([&] { return otherWatch.saw(QStringLiteral("echo: back")); }));
+}
+
+TEST(SocketIoFaults, AServerThatNeverOpensTimesOutAndIsTriedAgain)
+{
+    ManualClock clock;
+    SocketRig rig({QStringLiteral("--mute")});
+    ASSERT_TRUE(rig.start(clock));
+    SocketWatch watch(rig.manager->socket(table));
+    QTest::qWait(200); // the WebSocket opens; the open packet never comes
+    clock.advance(19999);
+    EXPECT_EQ(watch.log, QStringList());
+    clock.advance(1);
+    EXPECT_EQ(watch.log, QStringList{QStringLiteral("error: timeout")});
+    clock.advance(1500);
+    QTest::qWait(200);
+    clock.advance(20000);
+    EXPECT_EQ(watch.log.size(), 2) << "not tried again";
+}
