@@ -65,6 +65,7 @@ Client::~Client()
 bool Client::start()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     Shell::provide(*m_engine, m_shell.get());
     m_engine->addImageProvider(QStringLiteral("pictures"), new PictureProvider(*m_pictures));
     m_engine->setInitialProperties({
@@ -75,7 +76,7 @@ bool Client::start()
         {QStringLiteral("device"), QVariant::fromValue<QObject *>(&m_services->device)},
         {QStringLiteral("productName"), m_options.settings.productName},
     });
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Client/qml/Root.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Client/Root.qml")));
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcClient) << "the window could not be built";
         return false;

@@ -39,10 +39,19 @@ void Audio::setSoundOn(bool on)
     emit switchesChanged();
 }
 
+void Audio::setEnabled(bool on)
+{
+    if (m_enabled == on)
+        return;
+    m_enabled = on;
+    applyMusic();
+    emit switchesChanged();
+}
+
 void Audio::play(const QString &clip)
 {
     m_lastClip = clip;
-    if (!m_soundOn || clip.isEmpty())
+    if (!m_soundOn || !m_enabled || clip.isEmpty())
         return;
     QSoundEffect *sound = effect(clip);
     if (sound->status() == QSoundEffect::Error) {
@@ -59,7 +68,7 @@ void Audio::applyMusic()
     QSoundEffect *music = effect(m_music);
     music->setLoopCount(QSoundEffect::Infinite);
     music->setVolume(0.45f);
-    if (m_musicOn)
+    if (m_musicOn && m_enabled)
         music->play();
     else
         music->stop();

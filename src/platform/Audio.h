@@ -13,6 +13,7 @@ class Audio : public QObject
     Q_OBJECT
     Q_PROPERTY(bool musicOn READ musicOn WRITE setMusicOn NOTIFY switchesChanged)
     Q_PROPERTY(bool soundOn READ soundOn WRITE setSoundOn NOTIFY switchesChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY switchesChanged)
 public:
     // folder holds <clip>.wav files; music is the name of the looping clip.
     Audio(QUrl folder, QString music, QObject *parent = nullptr);
@@ -22,6 +23,9 @@ public:
     bool soundOn() const { return m_soundOn; }
     void setMusicOn(bool on);
     void setSoundOn(bool on);
+    // The master switch over music and clips alike.
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on);
 
     // Plays a clip once when sound is on. Unknown clips are logged once.
     Q_INVOKABLE void play(const QString &clip);
@@ -39,6 +43,7 @@ private:
     QString m_music;
     bool m_musicOn = false;
     bool m_soundOn = false;
+    bool m_enabled = true;
     QString m_lastClip;
     QHash<QString, QSoundEffect *> m_effects;
 };

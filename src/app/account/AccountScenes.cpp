@@ -5,7 +5,7 @@
 
 void registerAccountScenes(SceneRegistry &registry, Services &services, ProfileManager &profiles)
 {
-    const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Account/qml/");
+    const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Account/");
     registry.add(QStringLiteral("Loading_Scene"),
                  {QUrl(views + QStringLiteral("LoadingScene.qml")), Orientation::Landscape,
                   [&services, &profiles](QObject *parent) { return new LoadingHome(services, profiles, parent); }});

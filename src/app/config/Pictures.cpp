@@ -112,8 +112,9 @@ void Pictures::touch()
 
 QImage Pictures::picture(const QString &id) const
 {
-    const QString kind = id.section(QLatin1Char('/'), 0, 0);
-    const QString rest = id.section(QLatin1Char('/'), 1).section(QLatin1Char('?'), 0, 0);
+    const QString path = id.section(QLatin1Char('?'), 0, 0); // "?n" only makes views ask again
+    const QString kind = path.section(QLatin1Char('/'), 0, 0);
+    const QString rest = path.section(QLatin1Char('/'), 1);
     if (kind == QLatin1String("profile"))
         return profile;
     if (kind == QLatin1String("notification"))

@@ -101,6 +101,8 @@ Routine SetHomePageDetails::firstProfile(SetHomePageDetails &self)
                         profile::Session | profile::ReferralLink | profile::Dollar | profile::Email | profile::Mobile))
         co_return;
     self.refreshTexts();
+    self.setsettings(reply->setting.contact_us, reply->setting.terms, reply->setting.privacy_policy,
+                     reply->setting.about_us, reply->setting.refund_policy);
     if (!reply->notification_image.isEmpty() && s.config.showbanner) {
         s.config.showbanner = false;
         const HttpResult banner =
@@ -185,9 +187,18 @@ void SetHomePageDetails::opengame(const QString &game)
         comingsoonpanel(*this); // its screen is not part of this build yet
 }
 
+void SetHomePageDetails::setsettings(const QString &contactinfo, const QString &termsinfo,
+                                     const QString &privacyinfo, const QString &about, const QString &refund)
+{
+    m_legal = {{QStringLiteral("contactus"), CleanHtml(contactinfo)}, {QStringLiteral("terms"), CleanHtml(termsinfo)},
+               {QStringLiteral("privacy"), CleanHtml(privacyinfo)}, {QStringLiteral("about"), CleanHtml(about)},
+               {QStringLiteral("refund"), CleanHtml(refund)}};
+}
+
 void SetHomePageDetails::openPanel(const QString &name)
 {
-    if (!m_services.panels.open(name))
+    const QVariantMap arguments = name == QLatin1String("Settings") ? m_legal : QVariantMap();
+    if (!m_services.panels.open(name, arguments))
         comingsoonpanel(*this);
 }
 

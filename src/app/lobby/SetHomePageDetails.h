@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void refreshTexts();
 
     static QString CleanHtml(const QString &html);
+    void setsettings(const QString &contactinfo, const QString &termsinfo, const QString &privacyinfo,
+                     const QString &about, const QString &refund);
 
 signals:
     void playerChanged();
@@ -112,4 +114,5 @@ private:
     bool m_comingSoon = false;
     int m_comingSoonRuns = 0;
     bool m_notificationShown = false;
+    QVariantMap m_legal; // the settings panel's pages
 };

@@ -16,6 +16,11 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
         QImage picture = m_pictures ? m_pictures->picture(id) : QImage();
+        if (picture.isNull()) {
+            // Not here (yet): a clear pixel, so that the view shows what lies beneath.
+            picture = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+        }
         if (size)
             *size = picture.size();
         if (!picture.isNull() && requestedSize.isValid())

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Cardroom.Ui
 
 // Music and sound switches. As in the rest of the app, "checked" means muted:
 // the icon shows what a tap will give.

@@ -142,7 +142,7 @@ Item {
                 onClicked: root.manager.OnClickLogIn()
             }
             LinkText {
-                text: qsTr("Forgot password?")
+                label: qsTr("Forgot password?")
                 onActivated: root.manager.panel = "forgot"
             }
         }
@@ -226,7 +226,7 @@ Item {
                 onClicked: root.manager.OnClickOtp()
             }
             LinkText {
-                text: qsTr("Back")
+                label: qsTr("Back")
                 onActivated: { root.manager.ClearOTPDetails(); root.manager.panel = "signup" }
             }
         }
@@ -265,7 +265,7 @@ Item {
                 onClicked: root.manager.forgotpassword()
             }
             LinkText {
-                text: qsTr("Back to login")
+                label: qsTr("Back to login")
                 onActivated: { root.manager.ClearOTPDetails(); root.manager.panel = "login" }
             }
         }
@@ -273,14 +273,14 @@ Item {
 
     component LinkText: AbstractButton {
         id: link
-        property alias text: label.text
+        property alias label: caption.text
         signal activated()
-        width: label.implicitWidth + 20
+        width: caption.implicitWidth + 20
         height: 52
-        Accessible.name: text
+        Accessible.name: label
         onClicked: { Shell.click(); activated() }
         Text {
-            id: label
+            id: caption
             anchors.centerIn: parent
             color: link.down ? Theme.goldLight : Theme.text
             font.family: Theme.bodyFont
@@ -328,7 +328,7 @@ Item {
         }
         LinkText {
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Terms")
+            label: qsTr("Terms")
             onActivated: root.manager.OpenTurmCondition()
         }
         Text {
@@ -340,7 +340,7 @@ Item {
         }
         LinkText {
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Privacy Policy")
+            label: qsTr("Privacy Policy")
             onActivated: root.manager.OnClickPrivacyAndPolicy()
         }
     }

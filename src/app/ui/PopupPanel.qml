@@ -17,6 +17,8 @@ Item {
     property real panelWidth: 1020
     property real panelHeight: 600
     signal closed()
+    // The closing motion has ended.
+    signal finished()
 
     anchors.fill: parent
     visible: shown || closing.running
@@ -77,7 +79,7 @@ Item {
         IconButton {
             visible: root.closable
             label: qsTr("Close")
-            icon: "close"
+            iconName: "close"
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 14
@@ -107,6 +109,6 @@ Item {
     SequentialAnimation {
         id: closing
         NumberAnimation { target: card; property: "scale"; to: 0; duration: root.closeDuration; easing.type: Easing.InBack }
-        ScriptAction { script: card.scale = 1 }
+        ScriptAction { script: { card.scale = 1; root.finished() } }
     }
 }

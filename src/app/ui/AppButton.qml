@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Cardroom.Ui
 
 // The app's button: gold for the main action, violet or outlined for others.
 // Every tap plays the click sound.
 Button {
     id: control
     property string variant: "primary" // gold, primary, outline, danger, green
-    property string icon: ""
+    property string iconName: ""
     property int textSize: Theme.textBody
 
     implicitHeight: Theme.hit
@@ -22,12 +23,17 @@ Button {
     scale: down ? 0.96 : 1.0
     Behavior on scale { NumberAnimation { duration: 90 } }
 
-    contentItem: Row {
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+    Row {
+        id: row
         spacing: 10
         anchors.centerIn: parent
-        Icon {
-            visible: control.icon !== ""
-            name: control.icon
+        TintedIcon {
+            visible: control.iconName !== ""
+            name: control.iconName
+            color: control.variant === "gold" ? Theme.ink : Theme.text
             width: visible ? control.textSize + 6 : 0
             height: width
             anchors.verticalCenter: parent.verticalCenter
@@ -38,6 +44,7 @@ Button {
             color: control.variant === "gold" ? Theme.ink : Theme.text
             anchors.verticalCenter: parent.verticalCenter
         }
+    }
     }
 
     background: Rectangle {

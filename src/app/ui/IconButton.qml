@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Cardroom.Ui
 
 // A round button with a line icon; its accessible name says what it does.
 AbstractButton {
     id: control
-    property string icon
+    property string iconName
     property bool active: false
     property int size: 60
     required property string label
@@ -30,7 +31,7 @@ AbstractButton {
             anchors.centerIn: parent
             width: control.size * 0.5
             height: width
-            name: control.icon
+            name: control.iconName
         }
     }
 }

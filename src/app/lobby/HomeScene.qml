@@ -105,11 +105,11 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: 0
-            IconButton { label: qsTr("Daily bonus"); icon: "gift"; onClicked: root.manager.openPanel("DailyBonus") }
-            IconButton { label: qsTr("History"); icon: "history"; onClicked: root.manager.openPanel("History") }
-            IconButton { label: qsTr("Share"); icon: "share"; onClicked: root.manager.openPanel("Share") }
-            IconButton { label: qsTr("Notifications"); icon: "bell"; onClicked: root.manager.openPanel("Notifications") }
-            IconButton { label: qsTr("Settings"); icon: "settings"; onClicked: root.manager.openPanel("Settings") }
+            IconButton { label: qsTr("Daily bonus"); iconName: "gift"; onClicked: root.manager.openPanel("DailyBonus") }
+            IconButton { label: qsTr("History"); iconName: "history"; onClicked: root.manager.openPanel("History") }
+            IconButton { label: qsTr("Share"); iconName: "share"; onClicked: root.manager.openPanel("Share") }
+            IconButton { label: qsTr("Notifications"); iconName: "bell"; onClicked: root.manager.openPanel("Notifications") }
+            IconButton { label: qsTr("Settings"); iconName: "settings"; onClicked: root.manager.openPanel("Settings") }
         }
     }
 

@@ -42,7 +42,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Close page")
-                icon: "close"
+                iconName: "close"
                 onClicked: root.web.close()
             }
         }

@@ -57,15 +57,26 @@ Rectangle {
         }
     }
 
+    // Operator banners are wide: each slides slowly past the card while it shows.
     Repeater {
         model: root.count
         Image {
+            id: banner
             required property int index
-            anchors.fill: parent
+            readonly property bool current: index === root.current
+            height: root.height
+            width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : root.width
             source: "image://pictures/banner/" + index + "?" + root.revision
             fillMode: Image.PreserveAspectCrop
-            opacity: index === root.current ? 1 : 0
+            opacity: current ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 450 } }
+            NumberAnimation on x {
+                running: banner.current && root.visible
+                from: 0
+                to: Math.min(0, root.width - banner.width)
+                duration: 5000
+                easing.type: Easing.InOutSine
+            }
         }
     }
 

@@ -17,6 +17,12 @@ Item {
         border.width: 3
         border.color: root.ring
     }
+    Icon {
+        anchors.centerIn: parent
+        width: parent.width * 0.6
+        height: width
+        name: "bust"
+    }
     Image {
         id: picture
         anchors.fill: parent
@@ -38,13 +44,5 @@ Item {
         anchors.fill: picture
         source: picture
         maskSource: mask
-        visible: picture.status === Image.Ready
-    }
-    Icon {
-        anchors.centerIn: parent
-        width: parent.width * 0.6
-        height: width
-        name: "bust"
-        visible: picture.status !== Image.Ready
     }
 }

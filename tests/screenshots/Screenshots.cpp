@@ -1,0 +1,74 @@
+// Drives the real app through its scenes and panels against the development
+// server and writes a PNG of each into the folder given as the argument.
+#include "UiDriver.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+struct Shots
+{
+    QDir folder;
+    int failures = 0;
+
+    void take(UiDriver &app, const QString &name, int settleMs = 700)
+    {
+        app.settle(settleMs);
+        const QString path = folder.filePath(name + QStringLiteral(".png"));
+        if (app.screenshot(path)) {
+            std::printf("screenshots: %s\n", qPrintable(path));
+        } else {
+            std::printf("screenshots: could not write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    void expect(bool ok, const char *what)
+    {
+        if (!ok) {
+            std::printf("screenshots: %s failed\n", what);
+            ++failures;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication application(argc, argv);
+    Shots shots{QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"))};
+    shots.folder.mkpath(QStringLiteral("."));
+
+    DevServer server;
+    if (!server.running()) {
+        std::printf("screenshots: the development server did not start\n");
+        return 1;
+    }
+    UiDriver app(server);
+    app.settle(900);
+    shots.take(app, QStringLiteral("Loading_Scene"), 0);
+    shots.expect(app.waitForScene(QStringLiteral("Login_Register")), "sign-in");
+    shots.take(app, QStringLiteral("Login_Register"));
+    app.tap(QStringLiteral("Sign Up"));
+    shots.take(app, QStringLiteral("Login_Register-signup"));
+    app.tap(QStringLiteral("Login"));
+    app.type(QStringLiteral("Mobile number"), server.mobile());
+    app.type(QStringLiteral("Password"), server.password());
+    app.tap(QStringLiteral("Login"));
+    shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home");
+    shots.take(app, QStringLiteral("DODAvudEduz"), 1500);
+    if (app.find(QStringLiteral("Close")))
+        app.tap(QStringLiteral("Close"));
+    app.settle(500);
+    app.tap(QStringLiteral("Rummy"));
+    shots.take(app, QStringLiteral("DODAvudEduz-rummy"));
+    app.tap(QStringLiteral("Settings"));
+    shots.take(app, QStringLiteral("DODAvudEduz-settings"));
+    app.tap(QStringLiteral("Terms & Conditions"));
+    shots.take(app, QStringLiteral("DODAvudEduz-settings-terms"));
+    return shots.failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,169 @@
+#include "UiDriver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QTest>
+
+namespace {
+
+bool shown(const QQuickItem *item)
+{
+    for (const QQuickItem *at = item; at; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0.01)
+            return false;
+    }
+    return item->width() > 0 && item->height() > 0;
+}
+
+void collect(QQuickItem *item, QList<QQuickItem *> &out)
+{
+    if (!item || !item->isVisible())
+        return;
+    out.append(item);
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collect(child, out);
+}
+
+} // namespace
+
+QString accessibleName(const QQuickItem *item)
+{
+    QQmlContext *context = qmlContext(item);
+    if (!context)
+        return {};
+    return QQmlProperty(const_cast<QQuickItem *>(item), QStringLiteral("Accessible.name"), context).read().toString();
+}
+
+UiDriver::UiDriver(DevServer &server, Options options)
+{
+    if (options.dataDir.isEmpty()) {
+        m_temporary = std::make_unique<QTemporaryDir>();
+        m_dataDir = m_temporary->path();
+    } else {
+        m_dataDir = options.dataDir;
+    }
+    QString error;
+    Client::Options clientOptions;
+    clientOptions.settings = *Settings::fromJson(server.settingsJson(), &error);
+    clientOptions.dataDir = m_dataDir;
+    clientOptions.firstScene = options.firstScene;
+    clientOptions.device = options.device;
+    clientOptions.clock = options.clock;
+    clientOptions.seed = 7;
+    m_client = std::make_unique<Client>(clientOptions);
+    m_client->start();
+    waitFor([this] { return window() && window()->isExposed(); }, 5000);
+}
+
+UiDriver::~UiDriver() = default;
+
+bool UiDriver::waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+bool UiDriver::waitForScene(const QString &name, int ms)
+{
+    return waitFor([&] { return scene() == name; }, ms) && (settle(150), true);
+}
+
+QQuickItem *UiDriver::find(const QString &name) const
+{
+    if (!window())
+        return nullptr;
+    QList<QQuickItem *> items;
+    collect(window()->contentItem(), items);
+    // Later items are drawn above earlier ones: take the topmost match.
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        if (shown(*it) && accessibleName(*it) == name)
+            return *it;
+    }
+    return nullptr;
+}
+
+bool UiDriver::waitForControl(const QString &name, int ms)
+{
+    return waitFor([&] { return find(name) != nullptr; }, ms);
+}
+
+QStringList UiDriver::visibleNames() const
+{
+    QStringList names;
+    QList<QQuickItem *> items;
+    if (window())
+        collect(window()->contentItem(), items);
+    for (QQuickItem *item : std::as_const(items)) {
+        const QString name = accessibleName(item);
+        if (!name.isEmpty() && shown(item))
+            names.append(name);
+    }
+    return names;
+}
+
+bool UiDriver::tapAt(QPointF point)
+{
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool UiDriver::tap(const QString &name)
+{
+    if (!waitForControl(name, 5000))
+        return false;
+    QQuickItem *item = find(name);
+    if (!item->isEnabled())
+        return false;
+    return tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+bool UiDriver::type(const QString &field, const QString &text)
+{
+    if (!tap(field))
+        return false;
+    QQuickItem *item = find(field);
+    item->forceActiveFocus();
+    for (const QChar ch : text)
+        QTest::keyClick(window(), ch.toLatin1());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool UiDriver::drag(const QString &from, QPointF to, int steps)
+{
+    QQuickItem *item = find(from);
+    if (!item)
+        return false;
+    const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    for (int i = 1; i <= steps; ++i) {
+        const QPointF at = start + (to - start) * (double(i) / steps);
+        QTest::mouseMove(window(), at.toPoint(), 8);
+    }
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, to.toPoint(), 8);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void UiDriver::settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+bool UiDriver::screenshot(const QString &path)
+{
+    if (!window())
+        return false;
+    return window()->grabWindow().save(path);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Client.h"
+#include "DevServer.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// Drives one real client the way a player does: finds controls by their
+// accessible name, taps and drags them with real input events, types into
+// fields and waits for conditions. Several drivers may share one server.
+class UiDriver
+{
+public:
+    struct Options
+    {
+        QString dataDir;               // empty: a fresh temporary folder
+        QString firstScene = QStringLiteral("Loading_Scene");
+        Device *device = nullptr;
+        Clock *clock = nullptr;
+    };
+
+    UiDriver(DevServer &server, Options options);
+    explicit UiDriver(DevServer &server) : UiDriver(server, Options{}) {}
+    ~UiDriver();
+
+    Client &client() { return *m_client; }
+    QQuickWindow *window() const { return m_client->window(); }
+    QString dataDir() const { return m_dataDir; }
+    QString scene() const { return m_client->scenes().current(); }
+
+    // Waits, turning the event loop, until done() holds or ms pass.
+    bool waitFor(const std::function<bool()> &done, int ms = 8000);
+    bool waitForScene(const QString &name, int ms = 8000);
+    // The first visible control whose accessible name is name, or null.
+    QQuickItem *find(const QString &name) const;
+    bool waitForControl(const QString &name, int ms = 8000);
+    QStringList visibleNames() const;
+
+    bool tap(const QString &name);
+    bool tapAt(QPointF windowPoint);
+    bool type(const QString &field, const QString &text);
+    bool drag(const QString &from, QPointF toWindowPoint, int steps = 12);
+    // Lets animations run for a while.
+    void settle(int ms = 400);
+    bool screenshot(const QString &path);
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temporary;
+    QString m_dataDir;
+    std::unique_ptr<Client> m_client;
+};
+
+QString accessibleName(const QQuickItem *item);
