@@ -3,6 +3,7 @@
 #include "AccountScenes.h"
 #include "LobbyScenes.h"
 #include "PictureProvider.h"
+#include "ProfilePanels.h"
 #include "Shell.h"
 
 #include <QDir>
@@ -45,6 +46,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
 
     registerAccountScenes(m_registry, *m_services, *m_profiles);
     registerLobbyScenes(m_registry, *m_services, *m_profiles);
+    registerProfilePanels(*m_panels, *m_services, *m_profiles);
 
     connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::closeNow);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

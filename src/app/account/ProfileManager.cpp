@@ -1,5 +1,6 @@
 #include "ProfileManager.h"
 
+#include "MoneyText.h"
 #include "ProfileRequest.h"
 
 #include <QLoggingCategory>
@@ -67,4 +68,33 @@ Routine ProfileManager::fetchBots(ProfileManager &self)
     const auto reply = co_await self.m_services.api.post<notificationUserList>(QStringLiteral("api/User/randomBoatUsers"), form);
     if (reply)
         self.m_notifications = *reply;
+}
+
+void ProfileManager::setallprofiledetails(QObject &screen, std::function<void()> filled)
+{
+    formRefresh(screen, this, true, std::move(filled));
+}
+
+void ProfileManager::setdetails(QObject &screen)
+{
+    formRefresh(screen, this, false, nullptr);
+}
+
+Routine ProfileManager::formRefresh(QObject &screen, ProfileManager *self, bool full, std::function<void()> filled)
+{
+    Services &s = self->m_services;
+    const auto reply = co_await profile::request(s.api, s.config.settings().appVersion);
+    const unsigned keep = profile::Session | profile::Email | profile::Mobile | (full ? profile::ReferralLink : 0u);
+    if (profile::settle(s.scenes, s.config, reply, keep, profile::OnExpired::SignIn) != profile::Result::Stored) {
+        if (reply && reply->code != 411)
+            qCInfo(lcProfile).noquote() << QStringLiteral("errornew ") + reply->message;
+        co_return;
+    }
+    self->m_kept = *reply;
+    // The full refresh shortens the balance as the home does; the quiet one shows it as received.
+    const QString wallet = s.config.GetWallet();
+    emit self->usercoinsChanged(full ? money::FormatNumber(wallet) : wallet);
+    if (filled)
+        filled();
+    Q_UNUSED(screen);
 }

@@ -38,10 +38,24 @@ public:
     const notificationUserList &notifications() const { return m_notifications; }
     bool ludoloaded = false;
 
+    // The account forms' refreshes, on the calling screen. Both act on 411 by
+    // opening "Login_Register". The full one keeps the referral link too and
+    // calls filled after a stored reply; the quiet one only stores.
+    void setallprofiledetails(QObject &screen, std::function<void()> filled);
+    void setdetails(QObject &screen);
+    // The last reply of either refresh that carried a user record.
+    const newLogInOutputs &LogInOutput() const { return m_kept; }
+
+signals:
+    // The balance text the home's header shows after a refresh.
+    void usercoinsChanged(const QString &text);
+
 private:
+    static Routine formRefresh(QObject &screen, ProfileManager *self, bool full, std::function<void()> filled);
     static Routine refresh(QObject &screen, ProfileManager *self, Done done);
     static Routine fetchBots(ProfileManager &self);
 
     Services &m_services;
     notificationUserList m_notifications;
+    newLogInOutputs m_kept;
 };

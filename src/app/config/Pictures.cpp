@@ -79,6 +79,17 @@ QUrl Pictures::address(Folder folder, const QString &name) const
     return m_api.address(QLatin1String(paths[int(folder)]) + QString::fromUtf8(QUrl::toPercentEncoding(name)));
 }
 
+QString Pictures::base64Png(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.convertToFormat(QImage::Format_RGBA8888).save(&buffer, "PNG");
+    return QString::fromLatin1(png.toBase64());
+}
+
 void Pictures::fetch(QObject *owner, Folder folder, const QString &name, std::function<void(const QImage &)> done)
 {
     if (name.isEmpty())
@@ -119,6 +130,8 @@ QImage Pictures::picture(const QString &id) const
         return profile;
     if (kind == QLatin1String("notification"))
         return notificationbanner;
+    if (kind == QLatin1String("form"))
+        return forms.value(rest);
     if (kind == QLatin1String("avatar"))
         return avatars.value(QUrl::fromPercentEncoding(rest.toUtf8()));
     if (kind == QLatin1String("banner")) {

@@ -25,6 +25,8 @@ public:
     QImage LoadSpriteFromCustomResources(const QString &imageName) const;
     bool SaveImageToCustomFolder(const QImage &picture, const QString &imageName) const;
     QUrl address(Folder folder, const QString &name) const;
+    // The Base64 text of a picture encoded as PNG, as the forms send pictures.
+    static QString base64Png(const QImage &picture);
 
     // Cached download: from the cache when present, else fetched, cached and
     // handed to done. Runs on owner and ends with it.
@@ -39,6 +41,7 @@ public:
     QList<QImage> appbanner;
     QStringList appbannername;
     QHash<QString, QImage> avatars; // by name, one per name
+    QHash<QString, QImage> forms;   // the account forms' pictures: "profile", "pan", "adhar", "passbook"
     QStringList avatarNames() const { return avatarname; }
 
     void setProfile(const QImage &picture);

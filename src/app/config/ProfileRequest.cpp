@@ -56,4 +56,17 @@ bool store(Configuration &config, const newLogInOutputs &reply, unsigned keep)
     return true;
 }
 
+Result settle(Navigator &scenes, Configuration &config, const Reply<newLogInOutputs> &reply, unsigned keep,
+              OnExpired onExpired)
+{
+    if (!reply)
+        return Result::Failed;
+    if (reply->code == 411) {
+        if (onExpired == OnExpired::SignIn)
+            scenes.open(QStringLiteral("Login_Register"));
+        return Result::Expired;
+    }
+    return store(config, *reply, keep) ? Result::Stored : Result::Failed;
+}
+
 } // namespace profile

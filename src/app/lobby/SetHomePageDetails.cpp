@@ -3,7 +3,6 @@
 #include "MoneyText.h"
 #include "ProfileRequest.h"
 
-#include <QBuffer>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QHash>
@@ -18,6 +17,10 @@ SetHomePageDetails::SetHomePageDetails(Services &services, ProfileManager &profi
     connect(&m_services.config, &Configuration::storeChanged, this, &SetHomePageDetails::playerChanged);
     connect(&m_services.pictures, &Pictures::changed, this, &SetHomePageDetails::playerChanged);
     connect(&m_services.sound, &NewAudioManager::changed, this, &SetHomePageDetails::audioChanged);
+    connect(&m_profiles, &ProfileManager::usercoinsChanged, this, [this](const QString &text) {
+        m_usercoins = text;
+        emit playerChanged();
+    });
 }
 
 QString SetHomePageDetails::username() const
@@ -61,13 +64,7 @@ void SetHomePageDetails::enter()
         s.config.showbanner = false;
         setNotificationShown(true);
     }
-    if (!s.pictures.profile.isNull()) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        s.pictures.profile.save(&buffer, "PNG");
-        base64forimg = QString::fromLatin1(png.toBase64());
-    }
+    base64forimg = Pictures::base64Png(s.pictures.profile);
     s.config.store().remove(QStringLiteral("create"));
     s.config.store().remove(QStringLiteral("join"));
     refreshTexts();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QTcpServer>
+
+// A loopback operator that answers each path with the replies a test queues
+// (the last one repeats), and keeps the form fields of every post in order.
+class ScriptedOperator : public QObject
+{
+public:
+    using Fields = QList<QPair<QString, QString>>;
+
+    ScriptedOperator();
+
+    QUrl base() const;
+    // A JSON reply, or an empty one: the connection is closed unanswered.
+    void reply(const QString &path, const QByteArray &json) { m_replies[path].append(json); }
+    void cut(const QString &path) { m_replies[path].append(QByteArray()); }
+    void file(const QString &path, const QByteArray &body) { m_files.insert(path, body); }
+    QList<Fields> posts(const QString &path) const { return m_posts.value(path); }
+    static QString value(const Fields &fields, const QString &name);
+    // The field names in order, joined by commas.
+    static QString names(const Fields &fields);
+
+private:
+    void answer(class QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QHash<QString, QList<QByteArray>> m_replies;
+    QHash<QString, QByteArray> m_files;
+    QHash<QString, QList<Fields>> m_posts;
+};
