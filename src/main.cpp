@@ -29,12 +29,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("The installation settings (JSON)."),
-                                    QStringLiteral("FILE"),
-                                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                                        + QStringLiteral("/config.json"));
+        QStringLiteral("FILE"),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/config.json"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Where the app keeps its state."),
-                                     QStringLiteral("DIR"),
-                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStringLiteral("DIR"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     parser.addOption(config);
     parser.addOption(dataDir);
     parser.process(app);

@@ -109,8 +109,8 @@ HttpCall::~HttpCall()
 void HttpCall::await_suspend(std::coroutine_handle<> frame)
 {
     m_waker = std::make_unique<QObject>();
-    QObject::connect(m_reply, &QNetworkReply::finished, m_waker.get(), [frame] { frame.resume(); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        m_reply, &QNetworkReply::finished, m_waker.get(), [frame] { frame.resume(); }, Qt::QueuedConnection);
 }
 
 HttpResult HttpCall::await_resume()

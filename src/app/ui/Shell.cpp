@@ -6,8 +6,7 @@
 
 Shell::Shell(Audio *audio, Toasts *toasts, QString productName, QObject *parent)
     : QObject(parent), m_audio(audio), m_toasts(toasts), m_productName(std::move(productName))
-{
-}
+{ }
 
 void Shell::click()
 {
@@ -24,7 +23,8 @@ Shell *Shell::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *shell = qobject_cast<Shell *>(engine->property("cardroomShell").value<QObject *>());
     if (!shell)
-        shell = new Shell(nullptr, nullptr, QStringLiteral("Cardroom"), engine); // a view loaded on its own, as in a preview
+        shell = new Shell(
+            nullptr, nullptr, QStringLiteral("Cardroom"), engine); // a view loaded on its own, as in a preview
     QQmlEngine::setObjectOwnership(shell, QQmlEngine::CppOwnership);
     return shell;
 }
