@@ -23,6 +23,8 @@ public:
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_bytes.size() - m_at + QIODevice::bytesAvailable(); }
     bool atEnd() const override { return m_at >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
+    // Qt tries to rewind the body before a resend; refusing is what stops it.
+    bool seek(qint64) override { return false; }
 
 protected:
     qint64 readData(char *data, qint64 max) override
