@@ -13,6 +13,8 @@ Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_LobbyPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ClientPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_Betting_RoundPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_Betting_CardsPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,7 @@
 #include "Client.h"
 
 #include "AccountScenes.h"
+#include "CardGames.h"
 #include "LobbyScenes.h"
 #include "PictureProvider.h"
 #include "Shell.h"
@@ -45,6 +46,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
 
     registerAccountScenes(m_registry, *m_services, *m_profiles);
     registerLobbyScenes(m_registry, *m_services, *m_profiles);
+    registerCardGames(m_registry, *m_services);
 
     connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::closeNow);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

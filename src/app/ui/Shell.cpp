@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include "CardId.h"
 #include "MoneyText.h"
 
 #include <QQmlEngine>
@@ -42,4 +43,24 @@ QString Money::own(const QString &number) const
 QString Money::date(const QString &text) const
 {
     return money::FormatDateTime(text);
+}
+
+QString Cards::rank(const QString &id) const
+{
+    return cards::rankText(cards::read(id).rank);
+}
+
+int Cards::suit(const QString &id) const
+{
+    return int(cards::read(id).suit);
+}
+
+bool Cards::joker(const QString &id) const
+{
+    return cards::read(id).joker;
+}
+
+bool Cards::valid(const QString &id) const
+{
+    return cards::read(id).valid();
 }
