@@ -13,6 +13,8 @@ Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_LobbyPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ClientPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_Betting_RoundPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_Betting_CardsPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -29,12 +31,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("The installation settings (JSON)."),
-                                    QStringLiteral("FILE"),
-                                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                                        + QStringLiteral("/config.json"));
+        QStringLiteral("FILE"),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/config.json"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Where the app keeps its state."),
-                                     QStringLiteral("DIR"),
-                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStringLiteral("DIR"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     parser.addOption(config);
     parser.addOption(dataDir);
     parser.process(app);

@@ -1,6 +1,7 @@
 #include "Client.h"
 
 #include "AccountScenes.h"
+#include "CardGames.h"
 #include "LobbyScenes.h"
 #include "PictureProvider.h"
 #include "ProfilePanels.h"
@@ -40,12 +41,13 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     m_panels = std::make_unique<Panels>();
     m_web = std::make_unique<WebPopup>();
     m_services.reset(new Services{clock, *m_random, *m_http, *m_api, *m_config, *m_audio, *m_toasts, *m_navigator,
-                                  device, *m_pictures, *m_panels, *m_web, *m_sound});
+        device, *m_pictures, *m_panels, *m_web, *m_sound});
     m_profiles = std::make_unique<ProfileManager>(*m_services);
     m_shell = std::make_unique<Shell>(m_audio.get(), m_toasts.get(), m_options.settings.productName);
 
     registerAccountScenes(m_registry, *m_services, *m_profiles);
     registerLobbyScenes(m_registry, *m_services, *m_profiles);
+    registerCardGames(m_registry, *m_services);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
 
     connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::closeNow);

@@ -36,9 +36,9 @@ public:
     {
         Settings settings;
         QString dataDir;
-        Clock *clock = nullptr;       // a test's clock; the real one otherwise
-        Device *device = nullptr;     // a test's device; the desktop otherwise
-        std::optional<quint32> seed;  // fixed chance for tests
+        Clock *clock = nullptr;      // a test's clock; the real one otherwise
+        Device *device = nullptr;    // a test's device; the desktop otherwise
+        std::optional<quint32> seed; // fixed chance for tests
         QString firstScene = QStringLiteral("Loading_Scene");
         bool secretsInMemory = false;
     };

@@ -7,8 +7,7 @@ Q_LOGGING_CATEGORY(lcAudio, "cardroom.audio")
 
 Audio::Audio(QUrl folder, QString music, QObject *parent)
     : QObject(parent), m_folder(std::move(folder)), m_music(std::move(music))
-{
-}
+{ }
 
 Audio::~Audio() = default;
 

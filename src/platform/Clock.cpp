@@ -7,8 +7,7 @@
 
 SystemClock::SystemClock(double speed, QObject *parent)
     : Clock(parent), m_speed(speed > 0 ? speed : 1.0), m_started(QDateTime::currentMSecsSinceEpoch())
-{
-}
+{ }
 
 qint64 SystemClock::now() const
 {

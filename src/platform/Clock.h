@@ -32,7 +32,7 @@ public:
 class Clock::Sleep
 {
 public:
-    Sleep(Clock &clock, qint64 delayMs) : m_clock(&clock), m_delay(delayMs) {}
+    Sleep(Clock &clock, qint64 delayMs) : m_clock(&clock), m_delay(delayMs) { }
     Sleep(const Sleep &) = delete;
     Sleep &operator=(const Sleep &) = delete;
     ~Sleep()
@@ -49,7 +49,7 @@ public:
             frame.resume();
         });
     }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 
 private:
     QPointer<Clock> m_clock;

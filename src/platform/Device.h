@@ -44,8 +44,8 @@ public:
     void pickPicture(QObject *context, Picked done) override;
     bool requestPermission(const QString &) override { return true; }
     void notify(const QString &title, const QString &text) override;
-    void vibrate(int) override {}
-    void keepAwake(bool) override {}
+    void vibrate(int) override { }
+    void keepAwake(bool) override { }
     void setOrientation(Orientation orientation) override;
 
     // The window's file dialog answers a pickRequested with this.

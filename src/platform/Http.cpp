@@ -23,6 +23,8 @@ public:
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_bytes.size() - m_at + QIODevice::bytesAvailable(); }
     bool atEnd() const override { return m_at >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
+    // Qt tries to rewind the body before a resend; refusing is what stops it.
+    bool seek(qint64) override { return false; }
 
 protected:
     qint64 readData(char *data, qint64 max) override
@@ -109,8 +111,8 @@ HttpCall::~HttpCall()
 void HttpCall::await_suspend(std::coroutine_handle<> frame)
 {
     m_waker = std::make_unique<QObject>();
-    QObject::connect(m_reply, &QNetworkReply::finished, m_waker.get(), [frame] { frame.resume(); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        m_reply, &QNetworkReply::finished, m_waker.get(), [frame] { frame.resume(); }, Qt::QueuedConnection);
 }
 
 HttpResult HttpCall::await_resume()

@@ -55,12 +55,12 @@ private:
 class HttpCall
 {
 public:
-    HttpCall(Http &http, QNetworkReply *reply) : m_http(&http), m_reply(reply) {}
+    HttpCall(Http &http, QNetworkReply *reply) : m_http(&http), m_reply(reply) { }
     HttpCall(HttpCall &&other) noexcept
-        : m_http(std::exchange(other.m_http, nullptr)), m_reply(std::exchange(other.m_reply, nullptr)),
+        : m_http(std::exchange(other.m_http, nullptr)),
+          m_reply(std::exchange(other.m_reply, nullptr)),
           m_waker(std::move(other.m_waker))
-    {
-    }
+    { }
     HttpCall(const HttpCall &) = delete;
     HttpCall &operator=(const HttpCall &) = delete;
     ~HttpCall();

@@ -26,26 +26,26 @@ qint64 integerOf(const QJsonValue &value);
 double realOf(const QJsonValue &value);
 bool flagOf(const QJsonValue &value);
 
-template<typename T>
-struct IsList : std::false_type {};
-template<typename T>
-struct IsList<QList<T>> : std::true_type {};
-template<typename T>
-struct IsList<std::vector<T>> : std::true_type {};
+template <typename T> struct IsList : std::false_type
+{
+};
+template <typename T> struct IsList<QList<T>> : std::true_type
+{
+};
+template <typename T> struct IsList<std::vector<T>> : std::true_type
+{
+};
 
-template<typename T>
-void read(const QJsonValue &value, T &out);
+template <typename T> void read(const QJsonValue &value, T &out);
 
-template<typename T>
-T from(const QJsonValue &value)
+template <typename T> T from(const QJsonValue &value)
 {
     T out{};
     read(value, out);
     return out;
 }
 
-template<typename T>
-void read(const QJsonValue &value, T &out)
+template <typename T> void read(const QJsonValue &value, T &out)
 {
     if constexpr (std::is_same_v<T, QString>) {
         out = textOf(value);
@@ -77,11 +77,11 @@ void read(const QJsonValue &value, T &out)
     }
 }
 
-template<typename T>
-QJsonValue write(const T &in)
+template <typename T> QJsonValue write(const T &in)
 {
-    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, bool> || std::is_same_v<T, QJsonObject>
-                  || std::is_same_v<T, QJsonValue>) {
+    if constexpr (
+        std::is_same_v<T,
+            QString> || std::is_same_v<T, bool> || std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonValue>) {
         return QJsonValue(in);
     } else if constexpr (std::is_integral_v<T>) {
         return QJsonValue(qint64(in));
@@ -104,8 +104,7 @@ QJsonValue write(const T &in)
 }
 
 // Parses a reply or event text. Empty when the text is not a JSON object.
-template<typename T>
-std::optional<T> parse(const QByteArray &text)
+template <typename T> std::optional<T> parse(const QByteArray &text)
 {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -114,8 +113,7 @@ std::optional<T> parse(const QByteArray &text)
     return from<T>(document.object());
 }
 
-template<typename T>
-QByteArray serialise(const T &in)
+template <typename T> QByteArray serialise(const T &in)
 {
     return QJsonDocument(write(in).toObject()).toJson(QJsonDocument::Compact);
 }

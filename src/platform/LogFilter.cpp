@@ -50,7 +50,8 @@ QString clean(QString line)
             line.replace(secret, QStringLiteral("***"));
     }
     static const QRegularExpression fields(
-        QStringLiteral(R"re((["']?(?:token|password|pass|Mypass|new_password|confirm_password)["']?\s*[:=]\s*["']?)[^"'&\s,}]+)re"),
+        QStringLiteral(
+            R"re((["']?(?:token|password|pass|Mypass|new_password|confirm_password)["']?\s*[:=]\s*["']?)[^"'&\s,}]+)re"),
         QRegularExpression::CaseInsensitiveOption);
     line.replace(fields, QStringLiteral("\\1***"));
     static const QRegularExpression blobs(QStringLiteral("[A-Za-z0-9+/%]{40,}={0,2}"));

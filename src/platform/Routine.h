@@ -24,24 +24,18 @@ class Routine
 public:
     struct promise_type
     {
-        template<typename Owner, typename... Args>
-            requires std::derived_from<std::remove_cvref_t<Owner>, QObject>
-        explicit promise_type(Owner &owner, Args &&...)
-        {
-            attach(&owner);
-        }
-        template<typename Owner, typename... Args>
-            requires std::derived_from<std::remove_cvref_t<Owner>, QObject>
-        explicit promise_type(Owner *owner, Args &&...)
-        {
-            attach(owner);
-        }
+        template <typename Owner, typename... Args>
+        requires std::derived_from<std::remove_cvref_t<Owner>, QObject>
+        explicit promise_type(Owner &owner, Args &&...) { attach(&owner); }
+        template <typename Owner, typename... Args>
+        requires std::derived_from<std::remove_cvref_t<Owner>, QObject>
+        explicit promise_type(Owner *owner, Args &&...) { attach(owner); }
         ~promise_type();
 
         Routine get_return_object() noexcept { return {}; }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_never final_suspend() noexcept { return {}; }
-        void return_void() noexcept {}
+        void return_void() noexcept { }
         void unhandled_exception() noexcept;
 
         QObject *owner() const noexcept;
@@ -64,7 +58,7 @@ public:
     int running() const { return int(m_frames.size()); }
 
 private:
-    explicit RoutineScope(QObject *owner) : QObject(owner) {}
+    explicit RoutineScope(QObject *owner) : QObject(owner) { }
     std::unordered_set<void *> m_frames;
 };
 

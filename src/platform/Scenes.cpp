@@ -13,7 +13,7 @@ const SceneRegistry::Entry *SceneRegistry::find(const QString &name) const
     return found == m_entries.constEnd() ? nullptr : &*found;
 }
 
-Navigator::Navigator(const SceneRegistry &registry, QObject *parent) : QObject(parent), m_registry(registry) {}
+Navigator::Navigator(const SceneRegistry &registry, QObject *parent) : QObject(parent), m_registry(registry) { }
 
 bool Navigator::open(const QString &name)
 {

@@ -16,9 +16,9 @@ class Scene : public QObject
 public:
     using QObject::QObject;
     // The screen is shown: bind sockets, start requests.
-    virtual void enter() {}
-    virtual void pause() {}
-    virtual void resume() {}
+    virtual void enter() { }
+    virtual void pause() { }
+    virtual void resume() { }
 };
 
 enum class Orientation { Landscape, Portrait };

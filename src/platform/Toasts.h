@@ -13,7 +13,7 @@ class Toasts : public QObject
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
 public:
-    explicit Toasts(Clock &clock, QObject *parent = nullptr) : QObject(parent), m_clock(clock) {}
+    explicit Toasts(Clock &clock, QObject *parent = nullptr) : QObject(parent), m_clock(clock) { }
 
     QString text() const { return m_text; }
     bool shown() const { return m_shown; }

@@ -22,16 +22,24 @@ TEST(Kit, EveryControlBuilds)
     Shell shell(nullptr, &toasts, QStringLiteral("Cardroom"));
     Shell::provide(engine, &shell);
     const char *controls[] = {
-        "AppButton { text: 'Pay' }", "AppTextField {}", "Avatar {}", "Backdrop {}", "BalancePill { amount: '12.3k' }",
-        "BusyOverlay { busy: true }", "Icon { name: 'coin' }", "IconButton { label: 'Close'; iconName: 'close' }",
-        "PopupPanel { title: 'Add Cash' }", "SoundSwitch { label: 'Music' }", "TintedIcon { name: 'bell' }",
+        "AppButton { text: 'Pay' }",
+        "AppTextField {}",
+        "Avatar {}",
+        "Backdrop {}",
+        "BalancePill { amount: '12.3k' }",
+        "BusyOverlay { busy: true }",
+        "Icon { name: 'coin' }",
+        "IconButton { label: 'Close'; iconName: 'close' }",
+        "PopupPanel { title: 'Add Cash' }",
+        "SoundSwitch { label: 'Music' }",
+        "TintedIcon { name: 'bell' }",
         "ToastView { toasts: Shell.toasts }",
     };
     for (const char *control : controls) {
         QQmlComponent component(&engine);
-        component.setData(QByteArray("import QtQuick\nimport Cardroom.Ui\nItem { width: 1280; height: 720; ") + control
-                              + " }",
-                          QUrl(QStringLiteral("qrc:/kit-test.qml")));
+        component.setData(
+            QByteArray("import QtQuick\nimport Cardroom.Ui\nItem { width: 1280; height: 720; ") + control + " }",
+            QUrl(QStringLiteral("qrc:/kit-test.qml")));
         std::unique_ptr<QObject> item(component.create());
         EXPECT_TRUE(item) << control << ": " << qPrintable(component.errorString());
     }

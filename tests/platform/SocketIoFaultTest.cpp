@@ -9,8 +9,8 @@
 namespace {
 
 const QString table = QStringLiteral("/table");
-const QStringList heartbeat = {QStringLiteral("--ping-interval"), QStringLiteral("100"),
-                               QStringLiteral("--ping-timeout"), QStringLiteral("100")};
+const QStringList heartbeat = {
+    QStringLiteral("--ping-interval"), QStringLiteral("100"), QStringLiteral("--ping-timeout"), QStringLiteral("100")};
 
 // A connected namespace on a server that pings every 100 ms and waits 100 ms
 // for the pong; in real time, with quick retries.
@@ -39,24 +39,23 @@ protected:
 TEST(SocketIoFaults, FramesOutsideTheProtocolAreSkipped)
 {
     const QStringList frames = {
-        QStringLiteral("hello"),                         // no packet at all
-        QString(),                                       // empty frame
-        QStringLiteral("9"),                             // unknown frame type
-        QStringLiteral("47"),                            // unknown packet type
-        QStringLiteral(R"(42["x",)"),                    // cut short
-        QStringLiteral(R"(42["x"})"),                    // broken JSON
-        QStringLiteral(R"(42["x",1]1)"),                 // trailing bytes
-        QStringLiteral(R"(42["x"],["y"])"),              // two values
-        QStringLiteral(R"(42{"x":1})"),                  // event that is no list
-        QStringLiteral("42[]"),                          // event without a name
-        QStringLiteral(R"(42[7,"x"])"),                  // name that is no text
-        QStringLiteral(R"(42["y","fine"])"),             // a good one among them
+        QStringLiteral("hello"),             // no packet at all
+        QString(),                           // empty frame
+        QStringLiteral("9"),                 // unknown frame type
+        QStringLiteral("47"),                // unknown packet type
+        QStringLiteral(R"(42["x",)"),        // cut short
+        QStringLiteral(R"(42["x"})"),        // broken JSON
+        QStringLiteral(R"(42["x",1]1)"),     // trailing bytes
+        QStringLiteral(R"(42["x"],["y"])"),  // two values
+        QStringLiteral(R"(42{"x":1})"),      // event that is no list
+        QStringLiteral("42[]"),              // event without a name
+        QStringLiteral(R"(42[7,"x"])"),      // name that is no text
+        QStringLiteral(R"(42["y","fine"])"), // a good one among them
         // a binary event, then its attachment
-        QStringLiteral(R"(451-["x",{"_placeholder":true,"num":0}])"),
-        QStringLiteral("binary:some bytes"),
-        QStringLiteral(R"(42/table,["x",1])"),           // namespace not joined
-        QStringLiteral(R"(0{"sid":"again"})"),           // second open packet
-        QStringLiteral("40"),                            // connect reply without sid
+        QStringLiteral(R"(451-["x",{"_placeholder":true,"num":0}])"), QStringLiteral("binary:some bytes"),
+        QStringLiteral(R"(42/table,["x",1])"), // namespace not joined
+        QStringLiteral(R"(0{"sid":"again"})"), // second open packet
+        QStringLiteral("40"),                  // connect reply without sid
     };
     SystemClock clock;
     SocketRig rig({QStringLiteral("--raw")});
@@ -65,8 +64,8 @@ TEST(SocketIoFaults, FramesOutsideTheProtocolAreSkipped)
     SocketWatch watch(space, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("done")});
     space->emitEvent(QStringLiteral("send"), QJsonArray::fromStringList(frames));
     ASSERT_TRUE(waitFor([&] { return watch.saw(QStringLiteral("done: ")); }));
-    EXPECT_EQ(watch.log,
-              QStringList({QStringLiteral("connected"), QStringLiteral("y: fine"), QStringLiteral("done: ")}));
+    EXPECT_EQ(
+        watch.log, QStringList({QStringLiteral("connected"), QStringLiteral("y: fine"), QStringLiteral("done: ")}));
     EXPECT_TRUE(space->isConnected());
 }
 

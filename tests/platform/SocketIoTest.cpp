@@ -21,8 +21,8 @@ TEST(SocketIo, EachNamespaceJoinsWithTheSidTheServerKnows)
     for (const QString &name : {QStringLiteral("/"), table}) {
         SocketNamespace *space = rig.manager->socket(name);
         SocketWatch watch(space, {QStringLiteral("whoami")});
-        QObject::connect(space, &SocketNamespace::connected, &watch,
-                         [space] { space->emitEvent(QStringLiteral("whoami")); });
+        QObject::connect(
+            space, &SocketNamespace::connected, &watch, [space] { space->emitEvent(QStringLiteral("whoami")); });
         ASSERT_TRUE(waitFor([&] { return watch.log.size() == 2; })) << name.toStdString();
         EXPECT_FALSE(space->sid().isEmpty());
         EXPECT_EQ(watch.log, QStringList({QStringLiteral("connected"), u"whoami: " + space->sid()}));
@@ -42,7 +42,7 @@ TEST(SocketIo, EventsCarryTextNumbersAndObjectsBothWays)
         {42, QStringLiteral("42")},
         {2.5, QStringLiteral("2.5")},
         {QJsonObject{{QStringLiteral("seat"), 3}, {QStringLiteral("name"), QStringLiteral("Asha")}},
-         QStringLiteral(R"({"name":"Asha","seat":3})")},
+            QStringLiteral(R"({"name":"Asha","seat":3})")},
         {QJsonArray{1, QStringLiteral("two")}, QStringLiteral(R"([1,"two"])")},
         {QJsonValue::Undefined, QString()},
     };

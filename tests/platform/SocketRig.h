@@ -22,7 +22,7 @@ struct SocketWatch : QObject
         connect(space, &SocketNamespace::connected, this, [this] { log << QStringLiteral("connected"); });
         connect(space, &SocketNamespace::disconnected, this, [this] { log << QStringLiteral("disconnected"); });
         connect(space, &SocketNamespace::connectError, this,
-                [this](const QString &message) { log << u"error: " + message; });
+            [this](const QString &message) { log << u"error: " + message; });
         for (const QString &event : events)
             space->onText(event, [this, event](const QString &text) { log << event + u": " + text; });
     }
@@ -38,7 +38,7 @@ struct SocketRig
     Random random{1};
     std::unique_ptr<SocketManager> manager;
 
-    explicit SocketRig(QStringList peerArguments = {}) : peer(std::move(peerArguments)) {}
+    explicit SocketRig(QStringList peerArguments = {}) : peer(std::move(peerArguments)) { }
 
     bool start(Clock &clock, const SocketOptions &options = {})
     {

@@ -19,7 +19,7 @@ TEST(Store, KeepsValuesAcrossRunsInAnOwnerOnlyFile)
         ASSERT_TRUE(store.save());
     }
     EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
-              QFileDevice::Permissions());
+        QFileDevice::Permissions());
     Store again(path);
     EXPECT_EQ(again.text(QStringLiteral("id")), QStringLiteral("1042"));
     EXPECT_EQ(again.integer(QStringLiteral("Audio")), 1);

@@ -18,13 +18,12 @@ DevServer::DevServer(const QStringList &arguments)
 {
     m_process.setProgram(QStringLiteral("node"));
     m_process.setArguments(QStringList{QStringLiteral(CARDROOM_SOURCE_DIR "/devserver/main.js"),
-                                       QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                                       QStringLiteral("0"), QStringLiteral("--control"),
-                                       QStringLiteral("--stdin-lifeline")}
-                           + arguments);
+                               QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                               QStringLiteral("0"), QStringLiteral("--control"), QStringLiteral("--stdin-lifeline")}
+        + arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.setStandardErrorFile(QDir::temp().filePath(QStringLiteral("cardroom-devserver-%1.log")
-                                                             .arg(QCoreApplication::applicationPid())));
+    m_process.setStandardErrorFile(
+        QDir::temp().filePath(QStringLiteral("cardroom-devserver-%1.log").arg(QCoreApplication::applicationPid())));
     m_process.start();
     QElapsedTimer timer;
     timer.start();
@@ -92,7 +91,6 @@ QList<QList<QPair<QString, QString>>> DevServer::posts(const QString &path)
 QByteArray DevServer::settingsJson() const
 {
     return QJsonDocument(QJsonObject{{QStringLiteral("BaseUrl"), QString(base() + QLatin1Char('/'))},
-                                     {QStringLiteral("BaseSocketUrl"), base()},
-                                     {QStringLiteral("TokenLoginHeader"), m_token}})
+                             {QStringLiteral("BaseSocketUrl"), base()}, {QStringLiteral("TokenLoginHeader"), m_token}})
         .toJson();
 }

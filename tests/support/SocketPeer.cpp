@@ -5,7 +5,7 @@
 #include <csignal>
 #include <utility>
 
-SocketPeer::SocketPeer(QStringList arguments) : m_arguments(std::move(arguments)) {}
+SocketPeer::SocketPeer(QStringList arguments) : m_arguments(std::move(arguments)) { }
 
 SocketPeer::~SocketPeer()
 {
@@ -24,9 +24,9 @@ bool SocketPeer::start(quint16 port)
         return false;
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(node, QStringList{QStringLiteral(CARDROOM_SOCKETIO_PEER), QStringLiteral("--port"),
-                                       QString::number(port)}
-                               + m_arguments);
+    m_process->start(node,
+        QStringList{QStringLiteral(CARDROOM_SOCKETIO_PEER), QStringLiteral("--port"), QString::number(port)}
+            + m_arguments);
     const QByteArray announce("listening ");
     while (m_process->waitForReadyRead(5000)) {
         while (m_process->canReadLine()) {

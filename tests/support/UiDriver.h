@@ -17,14 +17,14 @@ class UiDriver
 public:
     struct Options
     {
-        QString dataDir;               // empty: a fresh temporary folder
+        QString dataDir; // empty: a fresh temporary folder
         QString firstScene = QStringLiteral("Loading_Scene");
         Device *device = nullptr;
         Clock *clock = nullptr;
     };
 
     UiDriver(DevServer &server, Options options);
-    explicit UiDriver(DevServer &server) : UiDriver(server, Options{}) {}
+    explicit UiDriver(DevServer &server) : UiDriver(server, Options{}) { }
     ~UiDriver();
 
     Client &client() { return *m_client; }

@@ -7,9 +7,9 @@ void registerAccountScenes(SceneRegistry &registry, Services &services, ProfileM
 {
     const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Account/");
     registry.add(QStringLiteral("Loading_Scene"),
-                 {QUrl(views + QStringLiteral("LoadingScene.qml")), Orientation::Landscape,
-                  [&services, &profiles](QObject *parent) { return new LoadingHome(services, profiles, parent); }});
+        {QUrl(views + QStringLiteral("LoadingScene.qml")), Orientation::Landscape,
+            [&services, &profiles](QObject *parent) { return new LoadingHome(services, profiles, parent); }});
     registry.add(QStringLiteral("Login_Register"),
-                 {QUrl(views + QStringLiteral("LoginScene.qml")), Orientation::Landscape,
-                  [&services, &profiles](QObject *parent) { return new HomePageAPIManager(services, profiles, parent); }});
+        {QUrl(views + QStringLiteral("LoginScene.qml")), Orientation::Landscape,
+            [&services, &profiles](QObject *parent) { return new HomePageAPIManager(services, profiles, parent); }});
 }

@@ -6,8 +6,7 @@ Q_LOGGING_CATEGORY(lcLogin, "cardroom.login")
 
 HomePageAPIManager::HomePageAPIManager(Services &services, ProfileManager &profiles, QObject *parent)
     : Scene(parent), m_services(services), m_profiles(profiles)
-{
-}
+{ }
 
 void HomePageAPIManager::enter()
 {
@@ -183,7 +182,8 @@ Routine HomePageAPIManager::reset(HomePageAPIManager &self, QString mobile)
 {
     Form form;
     form.add(QStringLiteral("mobile"), mobile);
-    const auto reply = co_await self.m_services.api.post<messageprint>(QStringLiteral("api/User/forgot_password"), form);
+    const auto reply =
+        co_await self.m_services.api.post<messageprint>(QStringLiteral("api/User/forgot_password"), form);
     if (!reply)
         co_return;
     self.toast(reply->message);

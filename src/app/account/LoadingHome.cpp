@@ -6,8 +6,7 @@ Q_LOGGING_CATEGORY(lcLoading, "cardroom.loading")
 
 LoadingHome::LoadingHome(Services &services, ProfileManager &profiles, QObject *parent)
     : Scene(parent), m_services(services), m_profiles(profiles)
-{
-}
+{ }
 
 void LoadingHome::enter()
 {

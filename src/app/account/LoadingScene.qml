@@ -85,16 +85,14 @@ Item {
             height: parent.height - 6
             width: 0
             radius: height / 2
+
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Theme.gold }
                 GradientStop { position: 1; color: Theme.goldLight }
             }
-            NumberAnimation on width {
-                from: 0
-                to: track.width - 6
-                duration: root.manager.duration
-            }
+            Component.onCompleted: fill.width = Qt.binding(() => track.width - 6)
+            Behavior on width { NumberAnimation { duration: root.manager.duration } }
         }
     }
     Text {

@@ -65,7 +65,8 @@ Routine ProfileManager::fetchBots(ProfileManager &self)
 {
     Form form;
     form.add(QStringLiteral("user_id"), QString()).add(QStringLiteral("token"), QString());
-    const auto reply = co_await self.m_services.api.post<notificationUserList>(QStringLiteral("api/User/randomBoatUsers"), form);
+    const auto reply =
+        co_await self.m_services.api.post<notificationUserList>(QStringLiteral("api/User/randomBoatUsers"), form);
     if (reply)
         self.m_notifications = *reply;
 }

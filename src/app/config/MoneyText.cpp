@@ -94,8 +94,8 @@ QString Plain(double value)
 
 QString GetMonthAbbreviation(int month)
 {
-    static const char *const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char *const names[] = {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     return month >= 1 && month <= 12 ? QLatin1String(names[month - 1]) : QString();
 }
 
@@ -109,8 +109,8 @@ QString FormatDateTime(const QString &inputDateTime)
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     return two(date.day()) + QLatin1Char('-') + GetMonthAbbreviation(date.month()) + QLatin1Char('-')
-           + two(date.year() % 100) + QLatin1Char('\n') + two(hour12) + QLatin1Char('.') + two(time.minute())
-           + (time.hour() >= 12 ? QStringLiteral(" PM") : QStringLiteral(" AM"));
+        + two(date.year() % 100) + QLatin1Char('\n') + two(hour12) + QLatin1Char('.') + two(time.minute())
+        + (time.hour() >= 12 ? QStringLiteral(" PM") : QStringLiteral(" AM"));
 }
 
 } // namespace money

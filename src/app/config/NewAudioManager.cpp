@@ -35,7 +35,7 @@ void NewAudioManager::apply()
 void NewAudioManager::ToggleMusic(bool isOn)
 {
     qCDebug(lcSound).noquote() << QStringLiteral("RES_Check + Toggle clicked ::Check::")
-                                      + (isOn ? QStringLiteral("True") : QStringLiteral("False"));
+            + (isOn ? QStringLiteral("True") : QStringLiteral("False"));
     m_config.setText("music", isOn ? QString() : QStringLiteral("on"));
     m_config.save();
     apply();
@@ -44,7 +44,7 @@ void NewAudioManager::ToggleMusic(bool isOn)
 void NewAudioManager::ToggleSound(bool isOn)
 {
     qCDebug(lcSound).noquote() << QStringLiteral("RES_Check + Toggle clicked ::Check::")
-                                      + (isOn ? QStringLiteral("True") : QStringLiteral("False"));
+            + (isOn ? QStringLiteral("True") : QStringLiteral("False"));
     m_config.setText("sound", isOn ? QString() : QStringLiteral("on"));
     m_config.save();
     apply();

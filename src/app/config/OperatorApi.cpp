@@ -4,8 +4,7 @@ Q_LOGGING_CATEGORY(lcApi, "cardroom.api")
 
 OperatorApi::OperatorApi(Http &http, Configuration &config, QObject *parent)
     : QObject(parent), m_http(http), m_config(config)
-{
-}
+{ }
 
 Form OperatorApi::signedIn() const
 {

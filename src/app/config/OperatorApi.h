@@ -12,8 +12,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcApi)
 
 // The answer of one operator call: the record when the exchange succeeded and
 // the body was a JSON object, otherwise empty with the reason in error.
-template<typename T>
-struct Reply
+template <typename T> struct Reply
 {
     std::optional<T> record;
     QString error;
@@ -36,14 +35,12 @@ struct CallOptions
     QString headerValue;
 };
 
-template<typename T>
-class ApiCall
+template <typename T> class ApiCall
 {
 public:
     ApiCall(HttpCall call, QString path, bool logReply)
         : m_call(std::move(call)), m_path(std::move(path)), m_logReply(logReply)
-    {
-    }
+    { }
     bool await_ready() const noexcept { return m_call.await_ready(); }
     void await_suspend(std::coroutine_handle<> frame) { m_call.await_suspend(frame); }
     Reply<T> await_resume()
@@ -57,7 +54,8 @@ public:
             return reply;
         }
         if (m_logReply)
-            qCDebug(lcApi).noquote() << QStringLiteral("RES_Value + ") + m_path + QStringLiteral(" ") + QString::fromUtf8(result.body);
+            qCDebug(lcApi).noquote() << QStringLiteral("RES_Value + ") + m_path + QStringLiteral(" ")
+                    + QString::fromUtf8(result.body);
         reply.record = json::parse<T>(result.body);
         if (!reply.record) {
             reply.error = QStringLiteral("reply is not a JSON object");
@@ -83,8 +81,7 @@ public:
     // A form that starts with the signed-in player's user_id and token.
     Form signedIn() const;
 
-    template<typename T>
-    ApiCall<T> post(const QString &path, const Form &form, const CallOptions &options = {})
+    template <typename T> ApiCall<T> post(const QString &path, const Form &form, const CallOptions &options = {})
     {
         return ApiCall<T>(send(path, form, options), path, options.logReply);
     }

@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcPictures, "cardroom.pictures")
 namespace {
 
 Routine download(QObject &owner, OperatorApi &api, QUrl address, QPointer<Pictures> pictures, QString cacheName,
-                 std::function<void(const QImage &)> done)
+    std::function<void(const QImage &)> done)
 {
     qCDebug(lcPictures).noquote() << QStringLiteral("Res_Check_Profile_URL ") + address.toString();
     const HttpResult result = co_await api.download(address);
@@ -34,13 +34,12 @@ Routine download(QObject &owner, OperatorApi &api, QUrl address, QPointer<Pictur
 
 Pictures::Pictures(OperatorApi &api, QString cacheFolder, QObject *parent)
     : QObject(parent), m_api(api), m_folder(std::move(cacheFolder))
-{
-}
+{ }
 
 bool Pictures::isPlainName(const QString &name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 QImage Pictures::LoadSpriteFromCustomResources(const QString &imageName) const

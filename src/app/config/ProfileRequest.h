@@ -9,12 +9,12 @@
 namespace profile {
 
 enum Keep : unsigned {
-    Session = 1,       // id, token, wallet, profile_pic, name, share_text, referral_code, document pictures
-    ReferralLink = 2,  // setting.referral_link
-    Dollar = 4,        // setting.dollar under "getdollar"
-    Email = 8,         // "MyEmail"
-    Mobile = 16,       // "mobile", read by the agent withdrawal
-    WalletOnly = 32,   // the games: only the balance, as received
+    Session = 1,      // id, token, wallet, profile_pic, name, share_text, referral_code, document pictures
+    ReferralLink = 2, // setting.referral_link
+    Dollar = 4,       // setting.dollar under "getdollar"
+    Email = 8,        // "MyEmail"
+    Mobile = 16,      // "mobile", read by the agent withdrawal
+    WalletOnly = 32,  // the games: only the balance, as received
 };
 
 ApiCall<newLogInOutputs> request(OperatorApi &api, const QString &appVersion);

@@ -34,8 +34,8 @@ struct UserDatum
         bonus_wallet, token;
 };
 BOOST_DESCRIBE_STRUCT(UserDatum, (),
-                      (id, name, email, mobile, upi, profile_pic, referral_code, wallet, unutilized_wallet,
-                       winning_wallet, bonus_wallet, token))
+    (id, name, email, mobile, upi, profile_pic, referral_code, wallet, unutilized_wallet, winning_wallet, bonus_wallet,
+        token))
 
 struct UserKyc
 {
@@ -55,8 +55,8 @@ struct ProfileSettings
         dollar, referral_link, referral_id, refund_policy, about_us;
 };
 BOOST_DESCRIBE_STRUCT(ProfileSettings, (),
-                      (min_redeem, referral_amount, contact_us, terms, privacy_policy, help_support, app_version,
-                       share_text, dollar, referral_link, referral_id, refund_policy, about_us))
+    (min_redeem, referral_amount, contact_us, terms, privacy_policy, help_support, app_version, share_text, dollar,
+        referral_link, referral_id, refund_policy, about_us))
 
 // The reply of the profile refresh and of login.
 struct newLogInOutputs
@@ -72,8 +72,7 @@ struct newLogInOutputs
     QList<AppBanner> app_banner;
 };
 BOOST_DESCRIBE_STRUCT(newLogInOutputs, (),
-                      (message, code, user_data, user_kyc, user_bank_details, setting, avatar, notification_image,
-                       app_banner))
+    (message, code, user_data, user_kyc, user_bank_details, setting, avatar, notification_image, app_banner))
 
 // The reply of the start-up settings call.
 struct UserSettingOutPuts

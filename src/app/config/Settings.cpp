@@ -61,7 +61,8 @@ std::optional<Settings> Settings::fromJson(const QByteArray &json, QString *erro
     }
     settings.BaseSocketUrl = QUrl(text(object, "BaseSocketUrl"));
     if (!isAllowedAddress(settings.BaseSocketUrl) || settings.BaseSocketUrl.path().endsWith(QLatin1Char('/'))) {
-        *error = QStringLiteral("BaseSocketUrl must be an https address without a closing \"/\" (http only for this machine)");
+        *error = QStringLiteral(
+            "BaseSocketUrl must be an https address without a closing \"/\" (http only for this machine)");
         return std::nullopt;
     }
     settings.TokenLoginHeader = text(object, "TokenLoginHeader");

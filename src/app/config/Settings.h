@@ -9,13 +9,13 @@
 // base, the socket base and the application token are required.
 struct Settings
 {
-    QUrl BaseUrl;               // API base, ends with "/"
-    QUrl BaseSocketUrl;         // socket server base, no closing "/"
-    QString TokenLoginHeader;   // application token, sent as the "Token" header
-    int addchip = 1;            // 1: plan and redeem panels; 0: agent cashier
+    QUrl BaseUrl;             // API base, ends with "/"
+    QUrl BaseSocketUrl;       // socket server base, no closing "/"
+    QString TokenLoginHeader; // application token, sent as the "Token" header
+    int addchip = 1;          // 1: plan and redeem panels; 0: agent cashier
     QString productName = QStringLiteral("Cardroom");
     QString appVersion = QStringLiteral("1.0");
-    QString AviatorToken;       // the crash game's second header value
+    QString AviatorToken; // the crash game's second header value
 
     // Reads and checks a settings file; on failure error holds one line that
     // names the file and the value at fault.

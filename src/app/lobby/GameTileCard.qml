@@ -43,7 +43,7 @@ AbstractButton {
             width: 118
             height: 118
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 40
+            Component.onCompleted: y = 40
             SequentialAnimation on y {
                 loops: Animation.Infinite
                 running: tile.visible

@@ -4,16 +4,18 @@ using namespace Qt::Literals::StringLiterals;
 
 QVariantMap GameTile::toMap() const
 {
-    return {{QStringLiteral("Index"), Index},   {QStringLiteral("name"), name},
-            {QStringLiteral("title"), title},   {QStringLiteral("icon"), icon},
-            {QStringLiteral("top"), colourTop}, {QStringLiteral("bottom"), colourBottom},
-            {QStringLiteral("panel"), panel}};
+    return {{QStringLiteral("Index"), Index}, {QStringLiteral("name"), name}, {QStringLiteral("title"), title},
+        {QStringLiteral("icon"), icon}, {QStringLiteral("top"), colourTop}, {QStringLiteral("bottom"), colourBottom},
+        {QStringLiteral("panel"), panel}};
 }
 
 namespace tiles {
 namespace {
 
-constexpr unsigned bit(Category c) { return 1u << unsigned(c); }
+constexpr unsigned bit(Category c)
+{
+    return 1u << unsigned(c);
+}
 
 } // namespace
 
@@ -24,9 +26,11 @@ const QList<GameTile> &all()
         {8, u"point_rummy"_s, u"Point Rummy"_s, u"cards"_s, u"#1FA672"_s, u"#0B5A3C"_s, bit(Rummy), {}},
         {22, u"deal_rummy"_s, u"Deal Rummy"_s, u"cards"_s, u"#1B8FA8"_s, u"#0B4A5A"_s, bit(Rummy), {}},
         {23, u"pool_rummy"_s, u"Pool Rummy"_s, u"cards"_s, u"#2E6FE0"_s, u"#15307A"_s, bit(Rummy), {}},
-        {-1, u"private_rummy"_s, u"Private Rummy"_s, u"key"_s, u"#4E5BD6"_s, u"#222A78"_s, bit(Rummy), u"PrivateRummy"_s},
+        {-1, u"private_rummy"_s, u"Private Rummy"_s, u"key"_s, u"#4E5BD6"_s, u"#222A78"_s, bit(Rummy),
+            u"PrivateRummy"_s},
         {9, u"teen_patti"_s, u"Teen Patti"_s, u"crown"_s, u"#C2266E"_s, u"#5E0E3A"_s, bit(Small), {}},
-        {-1, u"private_table"_s, u"Private Table"_s, u"key"_s, u"#A3338F"_s, u"#4C1246"_s, bit(Small), u"PrivateTable"_s},
+        {-1, u"private_table"_s, u"Private Table"_s, u"key"_s, u"#A3338F"_s, u"#4C1246"_s, bit(Small),
+            u"PrivateTable"_s},
         {-1, u"custom_boot"_s, u"Custom Boot"_s, u"gem"_s, u"#8C3BD1"_s, u"#3F1570"_s, bit(Small), u"CustomBoot"_s},
         {29, u"ludo_online"_s, u"Ludo"_s, u"dice"_s, u"#E0A21B"_s, u"#7A4A05"_s, bit(Small), {}},
         {16, u"head_tails"_s, u"Head & Tail"_s, u"coin"_s, u"#7E4CF5"_s, u"#34187F"_s, bit(Coin), {}},
@@ -42,8 +46,10 @@ const QList<GameTile> &all()
         {11, u"seven_up_down"_s, u"7 Up Down"_s, u"dice"_s, u"#C9452E"_s, u"#5A1A10"_s, bit(Coin), {}},
         {28, u"jhandi_munda"_s, u"Jhandi Munda"_s, u"dice"_s, u"#B0691D"_s, u"#4E2B08"_s, bit(Coin), {}},
         {3, u"roulette"_s, u"Roulette"_s, u"star"_s, u"#B02A3E"_s, u"#3E0A16"_s, bit(Roulette), {}},
-        {25, u"color_prediction"_s, u"Colour Prediction"_s, u"sparkles"_s, u"#9A3BE0"_s, u"#3E1275"_s, bit(Roulette), {}},
-        {27, u"color_prediction_vertical"_s, u"Colour Rooms"_s, u"crystal"_s, u"#5B3BE0"_s, u"#24157A"_s, bit(Roulette), {}},
+        {25, u"color_prediction"_s, u"Colour Prediction"_s, u"sparkles"_s, u"#9A3BE0"_s, u"#3E1275"_s, bit(Roulette),
+            {}},
+        {27, u"color_prediction_vertical"_s, u"Colour Rooms"_s, u"crystal"_s, u"#5B3BE0"_s, u"#24157A"_s, bit(Roulette),
+            {}},
         {21, u"poker"_s, u"Poker"_s, u"spade"_s, u"#3A4A6E"_s, u"#161E36"_s, bit(Small), {}},
         {30, u"ludo_local"_s, u"Local Ludo"_s, u"dice"_s, u"#C98A1A"_s, u"#5E3D06"_s, bit(Small), {}},
         {18, u"ludo_computer"_s, u"Ludo vs Computer"_s, u"dice"_s, u"#8E7A2A"_s, u"#3E320A"_s, bit(Small), {}},
@@ -90,10 +96,12 @@ Action action(const GameTile &tile)
     if (!tile.panel.isEmpty())
         return Action::Panel;
     switch (tile.Index) {
-    case 13: case 17: case 18: case 19: case 33:
-        return Action::ComingSoon;
-    default:
-        return sceneFor(tile.Index, false).isEmpty() ? Action::Nothing : Action::Scene;
+    case 13:
+    case 17:
+    case 18:
+    case 19:
+    case 33: return Action::ComingSoon;
+    default: return sceneFor(tile.Index, false).isEmpty() ? Action::Nothing : Action::Scene;
     }
 }
 

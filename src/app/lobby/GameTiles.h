@@ -8,13 +8,13 @@
 // categories list it and what a tap does.
 struct GameTile
 {
-    int Index = -1;        // the tile number; decides the tap
-    QString name;          // the switch of game_on_off that offers it
+    int Index = -1; // the tile number; decides the tap
+    QString name;   // the switch of game_on_off that offers it
     QString title;
     QString icon;
     QString colourTop, colourBottom;
     unsigned categories = 0; // bit 1 rummy, 2 small games, 3 roulette, 4 coin games
-    QString panel;          // tiles that open a dialog rather than a scene
+    QString panel;           // tiles that open a dialog rather than a scene
 
     QVariantMap toMap() const;
 };

@@ -6,13 +6,12 @@
 void registerLobbyScenes(SceneRegistry &registry, Services &services, ProfileManager &profiles)
 {
     registry.add(QStringLiteral("DODAvudEduz"),
-                 {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Lobby/HomeScene.qml")), Orientation::Landscape,
-                  [&services, &profiles](QObject *parent) { return new SetHomePageDetails(services, profiles, parent); }});
+        {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Lobby/HomeScene.qml")), Orientation::Landscape,
+            [&services, &profiles](QObject *parent) { return new SetHomePageDetails(services, profiles, parent); }});
     registry.alias(QStringLiteral("Main"), QStringLiteral("DODAvudEduz"));
     registry.alias(QStringLiteral("HomePage"), QStringLiteral("DODAvudEduz"));
     services.panels.add(QStringLiteral("Settings"),
-                        {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Lobby/SettingsPanel.qml")),
-                         [&services](QObject *parent, const QVariantMap &texts) {
-                             return new SettingDetials(services, texts, parent);
-                         }});
+        {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Lobby/SettingsPanel.qml")),
+            [&services](
+                QObject *parent, const QVariantMap &texts) { return new SettingDetials(services, texts, parent); }});
 }

@@ -3,9 +3,9 @@
 #include "MoneyText.h"
 #include "ProfileRequest.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QHash>
 
 #include <boost/mp11.hpp>
 
@@ -95,11 +95,11 @@ Routine SetHomePageDetails::firstProfile(SetHomePageDetails &self)
         co_return;
     // A 411 on entry is left alone: the forms' refreshes act on it.
     if (!profile::store(s.config, *reply,
-                        profile::Session | profile::ReferralLink | profile::Dollar | profile::Email | profile::Mobile))
+            profile::Session | profile::ReferralLink | profile::Dollar | profile::Email | profile::Mobile))
         co_return;
     self.refreshTexts();
     self.setsettings(reply->setting.contact_us, reply->setting.terms, reply->setting.privacy_policy,
-                     reply->setting.about_us, reply->setting.refund_policy);
+        reply->setting.about_us, reply->setting.refund_policy);
     if (!reply->notification_image.isEmpty() && s.config.showbanner) {
         s.config.showbanner = false;
         const HttpResult banner =
@@ -127,7 +127,8 @@ Routine SetHomePageDetails::walletRefresh(SetHomePageDetails &self)
 
 Routine SetHomePageDetails::offeredGames(SetHomePageDetails &self)
 {
-    const auto reply = co_await self.m_services.api.post<GameRootObject>(QStringLiteral("api/user/game_on_off"), Form());
+    const auto reply =
+        co_await self.m_services.api.post<GameRootObject>(QStringLiteral("api/user/game_on_off"), Form());
     if (reply) {
         QStringList names;
         using Members = boost::describe::describe_members<GameSetting, boost::describe::mod_public>;
@@ -160,12 +161,8 @@ void SetHomePageDetails::tap(int row)
         return;
     const GameTile &tile = m_shown.at(row);
     switch (tiles::action(tile)) {
-    case tiles::Action::Panel:
-        openPanel(tile.panel);
-        break;
-    case tiles::Action::ComingSoon:
-        comingsoonpanel(*this);
-        break;
+    case tiles::Action::Panel: openPanel(tile.panel); break;
+    case tiles::Action::ComingSoon: comingsoonpanel(*this); break;
     case tiles::Action::Scene: {
         const QString scene = tiles::sceneFor(tile.Index, m_profiles.ludoloaded);
         if (tile.Index == 29)
@@ -173,8 +170,7 @@ void SetHomePageDetails::tap(int row)
         opengame(scene);
         break;
     }
-    case tiles::Action::Nothing:
-        break;
+    case tiles::Action::Nothing: break;
     }
 }
 
@@ -184,12 +180,12 @@ void SetHomePageDetails::opengame(const QString &game)
         comingsoonpanel(*this); // its screen is not part of this build yet
 }
 
-void SetHomePageDetails::setsettings(const QString &contactinfo, const QString &termsinfo,
-                                     const QString &privacyinfo, const QString &about, const QString &refund)
+void SetHomePageDetails::setsettings(const QString &contactinfo, const QString &termsinfo, const QString &privacyinfo,
+    const QString &about, const QString &refund)
 {
     m_legal = {{QStringLiteral("contactus"), CleanHtml(contactinfo)}, {QStringLiteral("terms"), CleanHtml(termsinfo)},
-               {QStringLiteral("privacy"), CleanHtml(privacyinfo)}, {QStringLiteral("about"), CleanHtml(about)},
-               {QStringLiteral("refund"), CleanHtml(refund)}};
+        {QStringLiteral("privacy"), CleanHtml(privacyinfo)}, {QStringLiteral("about"), CleanHtml(about)},
+        {QStringLiteral("refund"), CleanHtml(refund)}};
 }
 
 void SetHomePageDetails::openPanel(const QString &name)
@@ -245,13 +241,20 @@ QString SetHomePageDetails::CleanHtml(const QString &html)
     static const QRegularExpression tags(QStringLiteral("<.*?>"), QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression references(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
     static const QHash<QString, QChar> named = {
-        {QStringLiteral("amp"), QLatin1Char('&')},  {QStringLiteral("lt"), QLatin1Char('<')},
-        {QStringLiteral("gt"), QLatin1Char('>')},   {QStringLiteral("quot"), QLatin1Char('"')},
-        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0xA0)},
-        {QStringLiteral("ndash"), QChar(0x2013)},   {QStringLiteral("mdash"), QChar(0x2014)},
-        {QStringLiteral("rsquo"), QChar(0x2019)},   {QStringLiteral("lsquo"), QChar(0x2018)},
-        {QStringLiteral("rdquo"), QChar(0x201D)},   {QStringLiteral("ldquo"), QChar(0x201C)},
-        {QStringLiteral("copy"), QChar(0xA9)},      {QStringLiteral("hellip"), QChar(0x2026)},
+        {QStringLiteral("amp"), QLatin1Char('&')},
+        {QStringLiteral("lt"), QLatin1Char('<')},
+        {QStringLiteral("gt"), QLatin1Char('>')},
+        {QStringLiteral("quot"), QLatin1Char('"')},
+        {QStringLiteral("apos"), QLatin1Char('\'')},
+        {QStringLiteral("nbsp"), QChar(0xA0)},
+        {QStringLiteral("ndash"), QChar(0x2013)},
+        {QStringLiteral("mdash"), QChar(0x2014)},
+        {QStringLiteral("rsquo"), QChar(0x2019)},
+        {QStringLiteral("lsquo"), QChar(0x2018)},
+        {QStringLiteral("rdquo"), QChar(0x201D)},
+        {QStringLiteral("ldquo"), QChar(0x201C)},
+        {QStringLiteral("copy"), QChar(0xA9)},
+        {QStringLiteral("hellip"), QChar(0x2026)},
     };
     QString text = html;
     text.remove(tags);

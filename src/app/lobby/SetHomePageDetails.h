@@ -11,18 +11,17 @@
 struct GameSetting
 {
     QString id, teen_patti, dragon_tiger, andar_bahar, point_rummy, private_rummy, pool_rummy, deal_rummy,
-        private_table, custom_boot, seven_up_down, car_roulette, jackpot_teen_patti, animal_roulette,
-        color_prediction, color_prediction_vertical, poker, head_tails, red_vs_black, ludo_local, ludo_online,
-        ludo_computer, bacarate, jhandi_munda, roulette, tournament_rummy, Aviator, aviator_vertical, Lottery,
-        maintainance, added_date, updated_date, isDeleted, aviator_ui_type, color_prediction_ui_type;
+        private_table, custom_boot, seven_up_down, car_roulette, jackpot_teen_patti, animal_roulette, color_prediction,
+        color_prediction_vertical, poker, head_tails, red_vs_black, ludo_local, ludo_online, ludo_computer, bacarate,
+        jhandi_munda, roulette, tournament_rummy, Aviator, aviator_vertical, Lottery, maintainance, added_date,
+        updated_date, isDeleted, aviator_ui_type, color_prediction_ui_type;
 };
 BOOST_DESCRIBE_STRUCT(GameSetting, (),
-                      (id, teen_patti, dragon_tiger, andar_bahar, point_rummy, private_rummy, pool_rummy, deal_rummy,
-                       private_table, custom_boot, seven_up_down, car_roulette, jackpot_teen_patti, animal_roulette,
-                       color_prediction, color_prediction_vertical, poker, head_tails, red_vs_black, ludo_local,
-                       ludo_online, ludo_computer, bacarate, jhandi_munda, roulette, tournament_rummy, Aviator,
-                       aviator_vertical, Lottery, maintainance, added_date, updated_date, isDeleted, aviator_ui_type,
-                       color_prediction_ui_type))
+    (id, teen_patti, dragon_tiger, andar_bahar, point_rummy, private_rummy, pool_rummy, deal_rummy, private_table,
+        custom_boot, seven_up_down, car_roulette, jackpot_teen_patti, animal_roulette, color_prediction,
+        color_prediction_vertical, poker, head_tails, red_vs_black, ludo_local, ludo_online, ludo_computer, bacarate,
+        jhandi_munda, roulette, tournament_rummy, Aviator, aviator_vertical, Lottery, maintainance, added_date,
+        updated_date, isDeleted, aviator_ui_type, color_prediction_ui_type))
 
 struct GameRootObject
 {
@@ -88,7 +87,7 @@ public:
 
     static QString CleanHtml(const QString &html);
     void setsettings(const QString &contactinfo, const QString &termsinfo, const QString &privacyinfo,
-                     const QString &about, const QString &refund);
+        const QString &about, const QString &refund);
 
 signals:
     void playerChanged();

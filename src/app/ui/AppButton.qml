@@ -23,28 +23,11 @@ Button {
     scale: down ? 0.96 : 1.0
     Behavior on scale { NumberAnimation { duration: 90 } }
 
-    contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
-    Row {
-        id: row
-        spacing: 10
-        anchors.centerIn: parent
-        TintedIcon {
-            visible: control.iconName !== ""
-            name: control.iconName
-            color: control.variant === "gold" ? Theme.ink : Theme.text
-            width: visible ? control.textSize + 6 : 0
-            height: width
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        Text {
-            text: control.text
-            font: control.font
-            color: control.variant === "gold" ? Theme.ink : Theme.text
-            anchors.verticalCenter: parent.verticalCenter
-        }
-    }
+    contentItem: ButtonLabel {
+        text: control.text
+        iconName: control.iconName
+        font: control.font
+        color: control.variant === "gold" ? Theme.ink : Theme.text
     }
 
     background: Rectangle {

@@ -11,7 +11,7 @@
 class PictureProvider final : public QQuickImageProvider
 {
 public:
-    explicit PictureProvider(Pictures &pictures) : QQuickImageProvider(Image), m_pictures(&pictures) {}
+    explicit PictureProvider(Pictures &pictures) : QQuickImageProvider(Image), m_pictures(&pictures) { }
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {

@@ -25,6 +25,7 @@ Item {
     z: 100
 
     function open() { shown = true }
+    function rest() { card.scale = 1 }
     function close() {
         if (!shown)
             return
@@ -104,11 +105,11 @@ Item {
         id: opening
         PauseAnimation { duration: root.openDelay }
         NumberAnimation { target: card; property: "scale"; from: 0; to: 1; duration: root.openDuration; easing.type: Easing.OutBack }
-        ScriptAction { script: card.scale = 1 }
+        ScriptAction { script: root.rest() }
     }
     SequentialAnimation {
         id: closing
         NumberAnimation { target: card; property: "scale"; to: 0; duration: root.closeDuration; easing.type: Easing.InBack }
-        ScriptAction { script: { card.scale = 1; root.finished() } }
+        ScriptAction { script: { root.rest(); root.finished() } }
     }
 }

@@ -1,13 +1,13 @@
 #include "Shell.h"
 
+#include "CardId.h"
 #include "MoneyText.h"
 
 #include <QQmlEngine>
 
 Shell::Shell(Audio *audio, Toasts *toasts, QString productName, QObject *parent)
     : QObject(parent), m_audio(audio), m_toasts(toasts), m_productName(std::move(productName))
-{
-}
+{ }
 
 void Shell::click()
 {
@@ -24,7 +24,8 @@ Shell *Shell::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *shell = qobject_cast<Shell *>(engine->property("cardroomShell").value<QObject *>());
     if (!shell)
-        shell = new Shell(nullptr, nullptr, QStringLiteral("Cardroom"), engine); // a view loaded on its own, as in a preview
+        shell = new Shell(
+            nullptr, nullptr, QStringLiteral("Cardroom"), engine); // a view loaded on its own, as in a preview
     QQmlEngine::setObjectOwnership(shell, QQmlEngine::CppOwnership);
     return shell;
 }
@@ -42,4 +43,24 @@ QString Money::own(const QString &number) const
 QString Money::date(const QString &text) const
 {
     return money::FormatDateTime(text);
+}
+
+QString Cards::rank(const QString &id) const
+{
+    return cards::rankText(cards::read(id).rank);
+}
+
+int Cards::suit(const QString &id) const
+{
+    return int(cards::read(id).suit);
+}
+
+bool Cards::joker(const QString &id) const
+{
+    return cards::read(id).joker;
+}
+
+bool Cards::valid(const QString &id) const
+{
+    return cards::read(id).valid();
 }

@@ -49,3 +49,18 @@ public:
     Q_INVOKABLE QString own(const QString &number) const;
     Q_INVOKABLE QString date(const QString &text) const;
 };
+
+// Card names read for views: rank text and suit of a card id.
+class Cards : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QString rank(const QString &id) const;
+    // 0 hearts, 1 clubs, 2 diamonds, 3 spades, 4 none.
+    Q_INVOKABLE int suit(const QString &id) const;
+    Q_INVOKABLE bool joker(const QString &id) const;
+    Q_INVOKABLE bool valid(const QString &id) const;
+};

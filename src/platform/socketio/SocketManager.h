@@ -65,8 +65,8 @@ class SocketManager final : public QObject
 {
     Q_OBJECT
 public:
-    SocketManager(const QUrl &base, Clock &clock, Random &random, SocketOptions options = {},
-                  QObject *parent = nullptr);
+    SocketManager(
+        const QUrl &base, Clock &clock, Random &random, SocketOptions options = {}, QObject *parent = nullptr);
     ~SocketManager() override;
 
     // The same object for the same name; "" is the default namespace "/".
@@ -94,8 +94,7 @@ private:
     void armPingCheck();
     void releaseSocket();
     void cancelTimers();
-    template<typename Body>
-    void fromSocket(Body body);
+    template <typename Body> void fromSocket(Body body);
 
     Clock &m_clock;
     Random &m_random;

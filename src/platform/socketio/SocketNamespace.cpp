@@ -14,8 +14,7 @@ using namespace socketio;
 
 SocketNamespace::SocketNamespace(SocketManager &manager, const QString &name)
     : QObject(&manager), m_manager(manager), m_name(name)
-{
-}
+{ }
 
 void SocketNamespace::on(const QString &event, Handler handler)
 {
@@ -114,8 +113,7 @@ void SocketNamespace::receive(const Packet &packet)
         if (m_connected)
             dispatch(packet);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -24,19 +24,13 @@ std::optional<QJsonValue> readJson(QStringView text)
 bool fitsType(const Packet &packet)
 {
     switch (packet.type) {
-    case PacketType::Connect:
-        return packet.data.isObject() && packet.data.toObject().value(u"sid").isString();
-    case PacketType::Disconnect:
-        return true;
-    case PacketType::Event:
-        return !packet.eventName().isEmpty();
-    case PacketType::Ack:
-        return packet.data.isArray();
-    case PacketType::ConnectError:
-        return packet.data.isObject() || packet.data.isString();
+    case PacketType::Connect: return packet.data.isObject() && packet.data.toObject().value(u"sid").isString();
+    case PacketType::Disconnect: return true;
+    case PacketType::Event: return !packet.eventName().isEmpty();
+    case PacketType::Ack: return packet.data.isArray();
+    case PacketType::ConnectError: return packet.data.isObject() || packet.data.isString();
     case PacketType::BinaryEvent:
-    case PacketType::BinaryAck:
-        break;
+    case PacketType::BinaryAck: break;
     }
     return false;
 }
@@ -50,7 +44,7 @@ std::optional<EngineOpen> parseOpen(QStringView payload)
         return std::nullopt;
     const QJsonObject object = value->toObject();
     EngineOpen open{object.value(u"sid").toString(), qint64(object.value(u"pingInterval").toDouble()),
-                    qint64(object.value(u"pingTimeout").toDouble())};
+        qint64(object.value(u"pingTimeout").toDouble())};
     if (open.sid.isEmpty() || open.pingInterval <= 0 || open.pingTimeout <= 0)
         return std::nullopt;
     return open;

@@ -11,8 +11,7 @@
 // the heartbeat. The lifecycle and the namespaces are in SocketManager.cpp.
 using namespace socketio;
 
-template<typename Body>
-void SocketManager::fromSocket(Body body)
+template <typename Body> void SocketManager::fromSocket(Body body)
 {
     // The socket may not be deleted inside its own signal; see releaseSocket().
     const QPointer<SocketManager> self(this);
@@ -29,7 +28,7 @@ void SocketManager::attempt()
         return;
     m_socket = new QWebSocket();
     connect(m_socket, &QWebSocket::textMessageReceived, this,
-            [this](const QString &frame) { fromSocket([&] { receive(frame); }); });
+        [this](const QString &frame) { fromSocket([&] { receive(frame); }); });
     connect(m_socket, &QWebSocket::binaryMessageReceived, this, [this] { fromSocket([&] { receiveBinary(); }); });
     // Errors can be raised inside a send; the drop waits for the event loop so
     // that no handler runs inside emitEvent(). The guarded pointer tells a late

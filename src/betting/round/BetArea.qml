@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Cardroom.Ui
+
+// A side of the table to bet on: its stake label, its name and its colour.
+// It glows when it wins and blinks green with the result.
+AbstractButton {
+    id: area
+    property string name
+    property string label
+    property color tone: Theme.blue
+    property bool winner: false
+    property bool green: false
+    Accessible.name: name
+    Accessible.role: Accessible.Button
+    onClicked: Shell.click()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        border.width: area.winner ? 5 : 2
+        border.color: area.winner ? Theme.goldLight : Qt.lighter(area.tone, 1.5)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.darker(area.tone, 1.25) }
+            GradientStop { position: 1; color: Qt.darker(area.tone, 2.2) }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: area.green ? "#6632D17A" : (area.down ? "#22FFFFFF" : "transparent")
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            width: parent.width - 40
+            height: 36
+            radius: 18
+            color: "#66000000"
+            Text {
+                anchors.centerIn: parent
+                text: area.label
+                color: Theme.goldText
+                font.family: Theme.bodyFont
+                font.pixelSize: Theme.textBody
+                font.weight: Font.Bold
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            text: area.name
+            color: "white"
+            font.family: Theme.titleFont
+            font.pixelSize: 40
+            font.weight: Font.Black
+            opacity: 0.92
+        }
+    }
+}

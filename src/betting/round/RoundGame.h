@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One timed betting game as data: its names, paths, areas and rules. The
+// round client runs any game from such a row plus the few hooks it overrides.
+struct RoundArea
+{
+    QString code;      // the bet and winning code, "0", "1", ...
+    QString label;     // shown on the area
+    QString totalKey;  // the status field with every player's stake on it
+};
+
+struct RoundGame
+{
+    QString title;
+    QString nameSpace;     // the socket namespace
+    QString timerEvent;    // emitted with its own name as the argument
+    QString statusEvent;
+    QString betPath;       // api/<Game>/place_bet
+    QString resultPath;    // api/<Game>/get_result
+    QString roundKey;      // the stored id of the last round handled
+    QList<RoundArea> areas;
+    QStringList chips = {QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("1000"),
+                         QStringLiteral("5000")};
+
+    enum class BalanceTest { Greater, AtLeast, None };
+    BalanceTest balanceTest = BalanceTest::Greater;
+    bool winOn103WithAmount = true; // a 103 with a positive win_amount is a win
+    int toastMs = 2000;
+
+    // The timeline after the round ends, in milliseconds from the decision.
+    int blinkAt = 2500;
+    int settleAt = 5500;
+    int zeroAt = 7500;
+    int clearAt = 8000;
+};

@@ -1,0 +1,320 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Cardroom.Ui
+import Cardroom.Betting.Round
+
+// The frame of every timed betting screen: header, felt, bot seats, the
+// player's bar with the chip rack, banners, the toast and the flying chips.
+// A game puts its centrepiece and its bet areas inside and names the areas
+// in `areas`, in the order of its area codes.
+Item {
+    id: table
+    required property RoundClient manager
+    property list<Item> areas
+    property var chipColours: [0, 1, 2, 3, 4, 5]
+    property int coinSize: 34
+    default property alias content: felt.data
+    signal historyRequested()
+
+    Backdrop { anchors.fill: parent }
+
+    // Header.
+    IconButton {
+        x: 12
+        y: 6
+        label: qsTr("Back")
+        iconName: "back"
+        onClicked: table.manager.Disconnect()
+    }
+    Text {
+        x: 96
+        y: 22
+        text: table.manager.title
+        color: Theme.text
+        font.family: Theme.titleFont
+        font.pixelSize: 30
+        font.weight: Font.Bold
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 6
+        IconButton { label: qsTr("Results history"); iconName: "stats"; onClicked: table.historyRequested() }
+        SoundSwitch {
+            label: qsTr("Music")
+            iconOn: "music"
+            iconOff: "musicoff"
+            checked: table.manager.musicMuted
+            onToggled: table.manager.ToggleMusic(checked)
+        }
+        SoundSwitch {
+            label: qsTr("Sound")
+            iconOn: "volume"
+            iconOff: "volumeoff"
+            checked: table.manager.soundMuted
+            onToggled: table.manager.changesound(checked)
+        }
+    }
+
+    // The felt in its wooden rim.
+    Rectangle {
+        x: 52
+        y: 84
+        width: 1176
+        height: 532
+        radius: 250
+        color: "#5A3214"
+        border.color: "#3A1E0A"
+        border.width: 4
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 14
+            radius: 240
+            border.color: "#E0B04A"
+            border.width: 3
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.feltLight }
+                GradientStop { position: 1; color: Theme.felt }
+            }
+        }
+    }
+    Item {
+        id: felt
+        anchors.fill: parent
+    }
+
+    // Bot seats: three on each side.
+    Repeater {
+        model: Math.min(table.manager.seats.length, 6)
+        BotSeat {
+            required property int index
+            readonly property var bot: table.manager.seats[index]
+            x: index < 3 ? 64 : 1086
+            y: 118 + (index % 3) * 160
+            name: bot.name
+            coin: bot.coin
+            avatar: bot.avatar
+        }
+    }
+
+    // Banners.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 556
+        width: banner.implicitWidth + 56
+        height: 44
+        radius: 22
+        color: "#CC120C2C"
+        visible: table.manager.betOpen || table.manager.waiting
+        Text {
+            id: banner
+            anchors.centerIn: parent
+            text: table.manager.betOpen ? qsTr("Place your bets") : qsTr("Waiting for the next round")
+            color: table.manager.betOpen ? "#7CF0B5" : Theme.muted
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.textBody
+            font.weight: Font.DemiBold
+        }
+    }
+
+    // The player's bar.
+    Rectangle {
+        id: bar
+        y: 620
+        width: parent.width
+        height: 100
+        color: "#120C2C"
+        Rectangle { width: parent.width; height: 1; color: Theme.line }
+        Avatar {
+            id: own
+            x: 24
+            anchors.verticalCenter: parent.verticalCenter
+            size: 66
+            source: table.manager.ownPicture
+        }
+        Column {
+            anchors.left: own.right
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                text: table.manager.ownName
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.family: Theme.bodyFont
+                font.pixelSize: Theme.textBody
+                font.weight: Font.DemiBold
+            }
+            Text {
+                text: table.manager.ownBalance
+                color: Theme.goldText
+                font.family: Theme.bodyFont
+                font.pixelSize: Theme.textLarge
+                font.weight: Font.Bold
+                Accessible.name: qsTr("Balance %1").arg(text)
+            }
+        }
+        Row {
+            id: rack
+            anchors.centerIn: parent
+            spacing: 20
+            Repeater {
+                model: table.manager.chips
+                AbstractButton {
+                    id: chipButton
+                    required property string modelData
+                    required property int index
+                    readonly property bool chosen: table.manager.chosenChip === index
+                    width: 84
+                    height: 84
+                    Accessible.name: qsTr("Chip %1").arg(modelData)
+                    Accessible.role: Accessible.Button
+                    onClicked: { Shell.click(); table.manager.chooseChip(index) }
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 88
+                        height: 88
+                        radius: 44
+                        color: "transparent"
+                        border.color: Theme.goldLight
+                        border.width: 4
+                        visible: chipButton.chosen
+                        opacity: table.manager.glowingChip === chipButton.index ? 1 : 0.55
+                        SequentialAnimation on scale {
+                            running: table.manager.glowingChip === chipButton.index
+                            loops: Animation.Infinite
+                            NumberAnimation { to: 1.08; duration: 600; easing.type: Easing.InOutSine }
+                            NumberAnimation { to: 1.0; duration: 600; easing.type: Easing.InOutSine }
+                        }
+                    }
+                    Chip {
+                        anchors.centerIn: parent
+                        width: chipButton.chosen ? 80 : 68
+                        height: width
+                        value: chipButton.modelData
+                        tone: table.chipColours[chipButton.index]
+                        Behavior on width { NumberAnimation { duration: 120 } }
+                    }
+                }
+            }
+        }
+        Item {
+            id: online
+            x: 1000
+            width: Theme.hit
+            height: Theme.hit
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.name: qsTr("Players online")
+            Rectangle {
+                anchors.centerIn: parent
+                width: 60
+                height: 60
+                radius: 30
+                color: table.manager.onlineActive ? Theme.violet : "#221A4A"
+                border.color: Theme.line
+                border.width: 2
+                Behavior on color { ColorAnimation { duration: 200 } }
+                TintedIcon { anchors.centerIn: parent; width: 30; height: 30; name: "people" }
+            }
+        }
+        AppButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Add Cash")
+            variant: "gold"
+            onClicked: table.manager.openAddCash()
+        }
+    }
+
+    // Where chips come from and go to, in this item's coordinates.
+    function centreOf(item) {
+        const p = item.mapToItem(table, item.width / 2, item.height / 2)
+        return Qt.point(p.x - coinSize / 2, p.y - coinSize / 2)
+    }
+    function originPoint(origin) {
+        if (origin === "player") {
+            const button = rack.children[Math.max(0, table.manager.chosenChip)]
+            return button ? centreOf(button) : centreOf(own)
+        }
+        if (origin === "online")
+            return centreOf(online)
+        const seat = Number(origin.split(":")[1])
+        return Qt.point(seat < 3 ? 128 - coinSize / 2 : 1150 - coinSize / 2, 150 + (seat % 3) * 160)
+    }
+    function spot(area, fx, fy) {
+        const item = table.areas[area]
+        if (!item)
+            return Qt.point(640 - coinSize / 2, 200)
+        const p = item.mapToItem(table, 0, 0)
+        return Qt.point(p.x + 24 + fx * Math.max(0, item.width - 48 - coinSize),
+                        p.y + 54 + fy * Math.max(0, item.height - 120 - coinSize))
+    }
+    function destination(area, fx, fy, stage, target) {
+        if (stage === CoinTable.Collect || (stage === CoinTable.Winner && area < 0))
+            return Qt.point(640 - coinSize / 2, 150)
+        if (stage === CoinTable.Payout)
+            return target === "player" ? centreOf(own) : originPoint(target)
+        return spot(area, fx, fy)
+    }
+
+    Repeater {
+        model: table.manager.coins
+        Chip {
+            id: coin
+            required property int chip
+            required property int area
+            required property real fx
+            required property real fy
+            required property string origin
+            required property int stage
+            required property string target
+            property bool ready: false
+            readonly property point goal: table.destination(area, fx, fy, stage, target)
+            readonly property int flight: stage === CoinTable.Fly ? (origin === "player" ? 1000 : 800)
+                                        : stage === CoinTable.Payout ? 700 : 600
+            z: 20
+            width: table.coinSize
+            height: table.coinSize
+            value: table.manager.chips[chip]
+            tone: table.chipColours[chip]
+            opacity: stage === CoinTable.Payout ? 0.2 : 1
+            Behavior on x { enabled: coin.ready; NumberAnimation { duration: coin.flight; easing.type: Easing.OutCubic } }
+            Behavior on y { enabled: coin.ready; NumberAnimation { duration: coin.flight; easing.type: Easing.OutCubic } }
+            Behavior on opacity { NumberAnimation { duration: 700 } }
+            Component.onCompleted: {
+                const from = table.originPoint(origin)
+                x = from.x
+                y = from.y
+                ready = true
+                x = Qt.binding(() => coin.goal.x)
+                y = Qt.binding(() => coin.goal.y)
+            }
+        }
+    }
+
+    // The game's own toast.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 300
+        width: Math.min(toastText.implicitWidth + 80, 900)
+        height: 84
+        radius: 24
+        z: 60
+        visible: table.manager.toastShown
+        color: "#EE1B1340"
+        border.color: Theme.goldLight
+        border.width: 3
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: table.manager.toastText
+        Text {
+            id: toastText
+            anchors.centerIn: parent
+            text: table.manager.toastText
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.Bold
+        }
+    }
+}

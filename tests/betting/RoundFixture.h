@@ -1,0 +1,68 @@
+#pragma once
+
+#include "AndarBaharSocketConnection.h"
+#include "Client.h"
+#include "DevServer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// An Andar Bahar manager on a manual clock, fed status and timer events by
+// hand; its calls go to a development server.
+struct RoundFixture
+{
+    DevServer server;
+    QTemporaryDir data;
+    ManualClock clock;
+    RecordingDevice device;
+    std::unique_ptr<Client> client;
+    std::unique_ptr<AndarBaharSocketConnection> game;
+
+    RoundFixture()
+    {
+        QString error;
+        Client::Options options;
+        options.settings = *Settings::fromJson(server.settingsJson(), &error);
+        options.dataDir = data.path();
+        options.clock = &clock;
+        options.device = &device;
+        options.seed = 3;
+        options.secretsInMemory = true;
+        client = std::make_unique<Client>(options);
+        Configuration &config = client->config();
+        config.setText("id", QStringLiteral("101"));
+        config.SetToken(QStringLiteral("t0k3n"));
+        config.setText("wallet", QStringLiteral("100.00"));
+        config.setText("name", QStringLiteral("Asha"));
+        game = std::make_unique<AndarBaharSocketConnection>(client->services());
+    }
+
+    static QString status(const QString &id, const QString &state, const QString &winning = QString(),
+                          int cards = 0, int bots = 6)
+    {
+        QJsonArray botList;
+        for (int i = 0; i < bots; ++i)
+            botList.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("Bot %1").arg(i)},
+                                       {QStringLiteral("coin"), 12345 + i},
+                                       {QStringLiteral("avatar"), QStringLiteral("avatar_1.png")}});
+        QJsonArray dealt;
+        for (int i = 0; i < cards; ++i)
+            dealt.append(QJsonObject{{QStringLiteral("card"), i % 2 ? QStringLiteral("BP5") : QStringLiteral("RS9")}});
+        const QJsonObject round{{QStringLiteral("id"), id},
+                                {QStringLiteral("status"), state},
+                                {QStringLiteral("winning"), winning},
+                                {QStringLiteral("main_card"), QStringLiteral("RPK")}};
+        const QJsonObject body{{QStringLiteral("game_data"), QJsonArray{round}},
+                               {QStringLiteral("bot_user"), botList},
+                               {QStringLiteral("game_cards"), dealt},
+                               {QStringLiteral("ander_bet"), 15400},
+                               {QStringLiteral("bahar_bet"), QStringLiteral("2150")},
+                               {QStringLiteral("last_winning"),
+                                QJsonArray{QJsonObject{{QStringLiteral("winning"), QStringLiteral("0")}},
+                                           QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}}}}};
+        return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    }
+};

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb against the development server and
+# checks that it reaches the sign-in scene without a QML warning, that
+# --help and --version answer, and that a bad settings file is refused.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+cleanup() { kill "${server:-}" "${app:-}" 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+"$program" --help | grep -q -- "--config"
+"$program" --version | grep -q "cardroom"
+echo '{"BaseUrl": "http://example.org/"}' >"$work/bad.json"
+if "$program" --config "$work/bad.json" --data-dir "$work/data" 2>"$work/bad.err"; then
+  echo "a bad settings file was accepted"; exit 1
+fi
+grep -q "BaseUrl" "$work/bad.err"
+
+mkfifo "$work/lifeline"
+node "$here/devserver/main.js" --port 0 --stdin-lifeline <"$work/lifeline" >"$work/ready" 2>"$work/server.log" &
+server=$!
+exec 3>"$work/lifeline"
+for _ in $(seq 100); do [ -s "$work/ready" ] && break; sleep 0.1; done
+python3 - "$work" <<'PY'
+import json, sys
+work = sys.argv[1]
+ready = json.loads(open(f"{work}/ready").readline())
+base = f"http://127.0.0.1:{ready['port']}"
+json.dump({"BaseUrl": base + "/", "BaseSocketUrl": base, "TokenLoginHeader": ready["token"]},
+          open(f"{work}/config.json", "w"))
+PY
+
+export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
+xvfb-run -a -s "-screen 0 1280x720x24" "$program" --config "$work/config.json" --data-dir "$work/data" \
+  >"$work/app.log" 2>&1 &
+app=$!
+for _ in $(seq 200); do
+  grep -q "scene Login_Register" "$work/app.log" && break
+  sleep 0.1
+done
+sleep 1
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+if ! grep -q "scene Login_Register" "$work/app.log"; then
+  echo "the program did not reach the sign-in scene:"; cat "$work/app.log"; exit 1
+fi
+if grep -E "qrc:/.*(Error|Warning|warning|is not|Cannot|undefined)" "$work/app.log"; then
+  echo "the program's views warned"; exit 1
+fi
+echo "program started and reached the sign-in scene"
