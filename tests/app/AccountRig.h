@@ -44,10 +44,10 @@ struct AccountRig
         api = std::make_unique<OperatorApi>(http, *config);
         sound = std::make_unique<NewAudioManager>(*config, audio);
         pictures = std::make_unique<Pictures>(*api, folder.filePath(QStringLiteral("CustomResources")));
-        services.reset(new Services{clock, random, http, *api, *config, audio, toasts, scenes, device, *pictures,
-                                    panels, web, *sound});
-        registry.add(QStringLiteral("Login_Register"), {QUrl(), Orientation::Landscape,
-                                                        [](QObject *parent) { return new Scene(parent); }});
+        services.reset(new Services{
+            clock, random, http, *api, *config, audio, toasts, scenes, device, *pictures, panels, web, *sound});
+        registry.add(QStringLiteral("Login_Register"),
+            {QUrl(), Orientation::Landscape, [](QObject *parent) { return new Scene(parent); }});
         server.reply(QStringLiteral("api/User/randomBoatUsers"), QByteArrayLiteral("{\"code\":200,\"List\":[]}"));
         profiles = std::make_unique<ProfileManager>(*services);
         config->setText("id", QStringLiteral("7"));
@@ -63,7 +63,10 @@ struct AccountRig
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }
-    static void settle() { waitFor([] { return false; }, 150); }
+    static void settle()
+    {
+        waitFor([] { return false; }, 150);
+    }
     // A profile reply for player 7; kyc is the record's status, or none.
     static QByteArray profileReply(const QString &wallet, const char *kyc = nullptr, int code = 200, bool user = true);
     bool waitForPosts(const QString &path, int count)

@@ -27,7 +27,10 @@ struct Screenshots : ScreenshotReceiver
 {
     QStringList got;
     void manualScreenshot(const QImage &, const QString &base64) override { got << QStringLiteral("manual:") + base64; }
-    void providerScreenshot(const QImage &, const QString &base64) override { got << QStringLiteral("provider:") + base64; }
+    void providerScreenshot(const QImage &, const QString &base64) override
+    {
+        got << QStringLiteral("provider:") + base64;
+    }
 };
 
 } // namespace

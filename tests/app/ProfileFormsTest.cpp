@@ -24,7 +24,10 @@ struct Opened : AccountRig
 // The profile form refuses in order, and each refusal closes the form 3 s later.
 TEST(ProfileForm, ChecksInOrderAndClosesLater)
 {
-    struct Case { const char *name, *email, *toast; };
+    struct Case
+    {
+        const char *name, *email, *toast;
+    };
     const Case cases[] = {
         {"", "", "Please Enter Name"},
         {"Asha", "", "Please Enter Email"},
@@ -69,11 +72,10 @@ TEST(ProfileForm, PostsInOrderThenRefreshesFully)
     EXPECT_TRUE(rig.panel->runner()->busy());
     ASSERT_TRUE(rig.waitForPosts(QStringLiteral("api/user/update_profile"), 1));
     const auto sent = rig.server.posts(QStringLiteral("api/user/update_profile")).first();
-    EXPECT_EQ(ScriptedOperator::names(sent),
-              QStringLiteral("user_id,token,email,name,mobile,profile_pic"));
+    EXPECT_EQ(ScriptedOperator::names(sent), QStringLiteral("user_id,token,email,name,mobile,profile_pic"));
     EXPECT_EQ(ScriptedOperator::value(sent, QStringLiteral("mobile")), QStringLiteral("9876543210"));
     EXPECT_TRUE(rig.waitForPosts(Profile, 2));
-    EXPECT_FALSE(rig.panel->runner()->busy());
+    EXPECT_TRUE(AccountRig::waitFor([&] { return !rig.panel->runner()->busy(); }));
     EXPECT_EQ(rig.toasts.text(), QStringLiteral("Profile Updated Successfully"));
 }
 
@@ -86,7 +88,8 @@ TEST(FormRunner, TransportFailureHidesOverlayAndRefusalShowsMessage)
     kyc.setProperty("aadharNumber", QStringLiteral("123412341234"));
     kyc.base64forimgpan = kyc.base64forimgadhar = QStringLiteral("iVBORw0KGgo=");
     rig.server.cut(QStringLiteral("api/user/update_kyc"));
-    rig.server.reply(QStringLiteral("api/user/update_kyc"), QByteArrayLiteral("{\"code\":406,\"message\":\"KYC pictures must be PNG or JPEG images\"}"));
+    rig.server.reply(QStringLiteral("api/user/update_kyc"),
+        QByteArrayLiteral("{\"code\":406,\"message\":\"KYC pictures must be PNG or JPEG images\"}"));
     rig.toasts.hide();
     kyc.OnUpdate_kyc();
     EXPECT_TRUE(rig.panel->runner()->busy());
@@ -97,7 +100,7 @@ TEST(FormRunner, TransportFailureHidesOverlayAndRefusalShowsMessage)
     EXPECT_EQ(rig.toasts.text(), QStringLiteral("KYC pictures must be PNG or JPEG images"));
     EXPECT_FALSE(rig.panel->runner()->busy());
     EXPECT_EQ(ScriptedOperator::names(rig.server.posts(QStringLiteral("api/user/update_kyc")).first()),
-              QStringLiteral("user_id,token,aadhar_no,aadhar_img,pan_img,pan_no"));
+        QStringLiteral("user_id,token,aadhar_no,aadhar_img,pan_img,pan_no"));
 }
 
 // Refusals before sending: KYC needs both pictures, the bank form four inputs,
@@ -130,14 +133,16 @@ TEST(AccountForms, RefuseBeforeSending)
     EXPECT_TRUE(rig.server.posts(QStringLiteral("api/user/change_password")).isEmpty());
 
     // The crypto form needs only its two inputs and goes without a QR picture.
-    rig.server.reply(QStringLiteral("api/user/update_bank_details"), QByteArrayLiteral("{\"code\":200,\"message\":\"ok\"}"));
+    rig.server.reply(
+        QStringLiteral("api/user/update_bank_details"), QByteArrayLiteral("{\"code\":200,\"message\":\"ok\"}"));
     bank.OnUpdate_Token_Details();
     ASSERT_TRUE(rig.waitForPosts(QStringLiteral("api/user/update_bank_details"), 1));
     const auto sent = rig.server.posts(QStringLiteral("api/user/update_bank_details")).first();
-    EXPECT_EQ(ScriptedOperator::names(sent),
-              QStringLiteral("crypto_address,crypto_wallet_type,user_id,token,crypto_qr"));
+    EXPECT_EQ(
+        ScriptedOperator::names(sent), QStringLiteral("crypto_address,crypto_wallet_type,user_id,token,crypto_qr"));
     EXPECT_EQ(ScriptedOperator::value(sent, QStringLiteral("crypto_address")), QStringLiteral("State Bank"));
-    ASSERT_TRUE(AccountRig::waitFor([&] { return rig.toasts.text() == QLatin1String("Token Details Update Successfully"); }));
+    ASSERT_TRUE(
+        AccountRig::waitFor([&] { return rig.toasts.text() == QLatin1String("Token Details Update Successfully"); }));
 }
 
 TEST(AccountForms, BankAndPasswordFieldOrder)
@@ -154,7 +159,7 @@ TEST(AccountForms, BankAndPasswordFieldOrder)
     ASSERT_TRUE(rig.waitForPosts(QStringLiteral("api/user/change_password"), 1));
     ASSERT_TRUE(rig.waitForPosts(QStringLiteral("api/user/update_bank_details"), 1));
     EXPECT_EQ(ScriptedOperator::names(rig.server.posts(QStringLiteral("api/user/update_bank_details")).first()),
-              QStringLiteral("ifsc_code,acc_holder_name,bank_name,acc_no,user_id,token,passbook_img"));
+        QStringLiteral("ifsc_code,acc_holder_name,bank_name,acc_no,user_id,token,passbook_img"));
     EXPECT_EQ(ScriptedOperator::names(rig.server.posts(QStringLiteral("api/user/change_password")).first()),
-              QStringLiteral("old_password,new_password,user_id,token"));
+        QStringLiteral("old_password,new_password,user_id,token"));
 }

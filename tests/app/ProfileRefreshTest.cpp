@@ -17,7 +17,8 @@ TEST(ProfileRefresh, FullRefreshStoresAndFills)
     rig.config->setText("referral_link", QStringLiteral("old"));
     rig.server.reply(Profile, AccountRig::profileReply(QStringLiteral("12345"), "0"));
     QStringList coins;
-    QObject::connect(rig.profiles.get(), &ProfileManager::usercoinsChanged, [&](const QString &text) { coins << text; });
+    QObject::connect(
+        rig.profiles.get(), &ProfileManager::usercoinsChanged, [&](const QString &text) { coins << text; });
     ProfilePanel panel(*rig.services, *rig.profiles);
     panel.setPage(QStringLiteral("kyc"));
     ASSERT_TRUE(AccountRig::waitFor([&] { return panel.page() == QLatin1String("profile"); }));
@@ -49,9 +50,11 @@ TEST(ProfileRefresh, FailuresStoreNothing)
     rig.server.reply(Profile, AccountRig::profileReply(QStringLiteral("99"), nullptr, 200, false));
     rig.server.reply(Profile, AccountRig::profileReply(QStringLiteral("99"), nullptr, 411));
     ProfilePanel panel(*rig.services, *rig.profiles);
+    EXPECT_TRUE(panel.runner()->busy());
     panel.setPage(QStringLiteral("bank"));
     ASSERT_TRUE(rig.waitForPosts(Profile, 1));
     AccountRig::settle();
+    EXPECT_FALSE(panel.runner()->busy());
     EXPECT_EQ(rig.config->GetWallet(), QStringLiteral("50"));
     EXPECT_EQ(rig.config->GetToken(), QStringLiteral("session-7"));
     EXPECT_TRUE(rig.profiles->LogInOutput().user_data.isEmpty());
@@ -67,7 +70,13 @@ TEST(ProfileRefresh, FailuresStoreNothing)
 // The review state of the KYC record: pending and approved lock the form.
 TEST(ProfileRefresh, KycState)
 {
-    struct Case { const char *status; const char *text; const char *kind; bool locked; };
+    struct Case
+    {
+        const char *status;
+        const char *text;
+        const char *kind;
+        bool locked;
+    };
     const Case cases[] = {
         {"0", "Pending", "pending", true},
         {"1", "Approved", "approved", true},

@@ -1,5 +1,5 @@
-#include "AccountRig.h"
 #include "ProfileWidgets.h"
+#include "AccountRig.h"
 
 #include <QBuffer>
 
@@ -9,7 +9,10 @@ TEST(ProfileDetails, BannerIndexWrapsAndClonesOnce)
 {
     AccountRig rig;
     ProfileDetails widget(*rig.services);
-    struct Case { int max, count, next; };
+    struct Case
+    {
+        int max, count, next;
+    };
     for (const Case c : {Case{3, 2, 0}, Case{0, 0, 0}, Case{3, 0, 1}, Case{1, 0, 0}, Case{2, 5, 5}}) {
         widget.MaxCount = c.max;
         widget.Count = c.count;
@@ -60,9 +63,13 @@ TEST(ProfileDetails, SeatPicturesFollowTheFlag)
 // its sound switch is on (muted) exactly when sound is not "on".
 TEST(ProfileDetailsManager, FillsFromTheStore)
 {
-    struct Case { const char *wallet, *shown, *sound; bool muted; };
-    for (const Case c : {Case{"12345", "12.3k", "on", false}, Case{"999", "999", "", true},
-                         Case{"abc", "abc", "off", true}}) {
+    struct Case
+    {
+        const char *wallet, *shown, *sound;
+        bool muted;
+    };
+    for (const Case c :
+        {Case{"12345", "12.3k", "on", false}, Case{"999", "999", "", true}, Case{"abc", "abc", "off", true}}) {
         AccountRig rig;
         rig.config->setText("name", QStringLiteral("Asha"));
         rig.config->setText("wallet", QLatin1String(c.wallet));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -33,6 +34,45 @@ struct Shots
         }
     }
 };
+
+// The profile panel and each of its account forms.
+void profileShots(UiDriver &app, DevServer &server, Shots &shots)
+{
+    app.tap(QStringLiteral("Close"));
+    app.settle(500);
+    app.tap(QStringLiteral("Profile"));
+    const auto idle = [&] { return !app.find(QStringLiteral("Please wait")); };
+    shots.expect(app.waitFor(idle), "profile");
+    shots.take(app, QStringLiteral("DODAvudEduz-profile"));
+    app.tap(QStringLiteral("Edit Profile"));
+    shots.take(app, QStringLiteral("DODAvudEduz-profile-edit"));
+    app.tap(QStringLiteral("Choose Avatar"));
+    app.settle(600);
+    app.tap(QStringLiteral("Avatar avatar_2.png"));
+    shots.take(app, QStringLiteral("DODAvudEduz-profile-avatars"));
+    app.tap(QStringLiteral("Back"));
+    app.tap(QStringLiteral("Back"));
+    app.tap(QStringLiteral("Bank Details"));
+    shots.take(app, QStringLiteral("DODAvudEduz-profile-bank"));
+    app.tap(QStringLiteral("Back"));
+    app.tap(QStringLiteral("Crypto Token"));
+    shots.take(app, QStringLiteral("DODAvudEduz-profile-crypto"));
+    app.tap(QStringLiteral("Back"));
+    app.tap(QStringLiteral("Change Password"));
+    shots.take(app, QStringLiteral("DODAvudEduz-profile-password"));
+    app.tap(QStringLiteral("Back"));
+    app.tap(QStringLiteral("KYC"));
+    shots.take(app, QStringLiteral("DODAvudEduz-profile-kyc"));
+    server.control(QStringLiteral("kyc"),
+        QJsonObject{{QStringLiteral("user_id"), app.client().config().GetId()},
+            {QStringLiteral("status"), QStringLiteral("2")}});
+    app.tap(QStringLiteral("Close"));
+    app.settle(500);
+    app.tap(QStringLiteral("Profile"));
+    shots.expect(app.waitFor(idle), "profile again");
+    app.tap(QStringLiteral("KYC"));
+    shots.take(app, QStringLiteral("DODAvudEduz-profile-kyc-rejected"));
+}
 
 } // namespace
 
@@ -70,5 +110,6 @@ int main(int argc, char **argv)
     shots.take(app, QStringLiteral("DODAvudEduz-settings"));
     app.tap(QStringLiteral("Terms & Conditions"));
     shots.take(app, QStringLiteral("DODAvudEduz-settings-terms"));
+    profileShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

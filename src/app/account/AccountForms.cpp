@@ -4,8 +4,7 @@
 
 ProfileForm::ProfileForm(FormRunner &runner, std::function<void()> refresh, QObject *parent)
     : QObject(parent), m_runner(runner), m_refresh(std::move(refresh))
-{
-}
+{ }
 
 void ProfileForm::fill(const newLogInOutputs &kept)
 {
@@ -35,10 +34,10 @@ bool ProfileForm::validEmail(const QString &email)
 
 void ProfileForm::updateprofiledetails()
 {
-    const QString refusal = m_name.isEmpty()    ? QStringLiteral("Please Enter Name")
-                            : m_email.isEmpty() ? QStringLiteral("Please Enter Email")
-                            : !validEmail(m_email) ? QStringLiteral("Please Enter Valid Email")
-                                                   : QString();
+    const QString refusal = m_name.isEmpty() ? QStringLiteral("Please Enter Name")
+        : m_email.isEmpty()                  ? QStringLiteral("Please Enter Email")
+        : !validEmail(m_email)               ? QStringLiteral("Please Enter Valid Email")
+                                             : QString();
     if (!refusal.isEmpty()) {
         m_runner.refuse(refusal);
         closeLater(*this);
@@ -53,7 +52,7 @@ void ProfileForm::updateprofiledetails()
         .add(QStringLiteral("mobile"), m_mobile)
         .add(QStringLiteral("profile_pic"), base64forimg);
     m_runner.send({QStringLiteral("api/user/update_profile"), form, QStringLiteral("Profile Updated Successfully"),
-                   true, m_refresh});
+        true, m_refresh});
 }
 
 Routine ProfileForm::closeLater(ProfileForm &self)
@@ -62,7 +61,7 @@ Routine ProfileForm::closeLater(ProfileForm &self)
     emit self.closeRequested();
 }
 
-BankForm::BankForm(FormRunner &runner, QObject *parent) : QObject(parent), m_runner(runner) {}
+BankForm::BankForm(FormRunner &runner, QObject *parent) : QObject(parent), m_runner(runner) { }
 
 QString BankForm::fill(const newLogInOutputs &kept)
 {
@@ -89,7 +88,7 @@ void BankForm::OnUpdate_bank_details()
     m_runner.appendSession(form);
     form.add(QStringLiteral("passbook_img"), base64forimgpassbook);
     m_runner.send({QStringLiteral("api/user/update_bank_details"), form,
-                   QStringLiteral("Bank Details Update Successfully"), true, nullptr});
+        QStringLiteral("Bank Details Update Successfully"), true, nullptr});
 }
 
 void BankForm::OnUpdate_Token_Details()
@@ -101,7 +100,7 @@ void BankForm::OnUpdate_Token_Details()
     m_runner.appendSession(form);
     form.add(QStringLiteral("crypto_qr"), base64forimgpassbook);
     m_runner.send({QStringLiteral("api/user/update_bank_details"), form,
-                   QStringLiteral("Token Details Update Successfully"), true, nullptr});
+        QStringLiteral("Token Details Update Successfully"), true, nullptr});
 }
 
 void PasswordForm::OnUpdate_Password()
@@ -114,5 +113,5 @@ void PasswordForm::OnUpdate_Password()
     form.add(QStringLiteral("old_password"), m_old).add(QStringLiteral("new_password"), m_new);
     m_runner.appendSession(form);
     m_runner.send({QStringLiteral("api/user/change_password"), form, QStringLiteral("Password Updated Successfully"),
-                   false, nullptr});
+        false, nullptr});
 }

@@ -77,7 +77,7 @@ class PasswordForm : public QObject
     Q_PROPERTY(QString oldPassword MEMBER m_old NOTIFY changed)
     Q_PROPERTY(QString newPassword MEMBER m_new NOTIFY changed)
 public:
-    explicit PasswordForm(FormRunner &runner, QObject *parent = nullptr) : QObject(parent), m_runner(runner) {}
+    explicit PasswordForm(FormRunner &runner, QObject *parent = nullptr) : QObject(parent), m_runner(runner) { }
 
     Q_INVOKABLE void OnUpdate_Password();
 

@@ -20,6 +20,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         Grid {
             id: grid
+            x: (list.width - width) / 2
             columns: 6
             spacing: 18
             Repeater {

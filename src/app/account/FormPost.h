@@ -12,8 +12,8 @@ struct FormPost
 {
     QString path;
     Form form;
-    QString success;           // toast on code 200
-    bool overlay = true;       // the loading overlay while it travels
+    QString success;            // toast on code 200
+    bool overlay = true;        // the loading overlay while it travels
     std::function<void()> then; // after a 200
 };
 
@@ -27,9 +27,11 @@ class FormRunner : public QObject
     QML_UNCREATABLE("part of a panel")
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
-    explicit FormRunner(Services &services, QObject *parent = nullptr) : QObject(parent), m_services(services) {}
+    explicit FormRunner(Services &services, QObject *parent = nullptr) : QObject(parent), m_services(services) { }
 
     bool busy() const { return m_busy > 0; }
+    // Holds the overlay for work other than a form post.
+    void hold(int delta) { setBusy(delta); }
     void send(FormPost post);
     // A refusal found before sending.
     void refuse(const QString &text) { m_services.toasts.show(text, 3000); }

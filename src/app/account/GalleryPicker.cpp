@@ -26,7 +26,7 @@ constexpr Route routes[] = {
 
 } // namespace
 
-GalleryPicker::GalleryPicker(Services &services, QObject *parent) : QObject(parent), m_services(services) {}
+GalleryPicker::GalleryPicker(Services &services, QObject *parent) : QObject(parent), m_services(services) { }
 
 void GalleryPicker::LoadImage(const QString &imgname)
 {
@@ -61,7 +61,7 @@ void GalleryPicker::picked(const QString &key, const QImage &picture)
 void ScreenshotReceiver::routeInto(GalleryPicker &picker)
 {
     picker.route(QStringLiteral("manual"),
-                 [this](const QImage &picture, const QString &base64) { manualScreenshot(picture, base64); });
+        [this](const QImage &picture, const QString &base64) { manualScreenshot(picture, base64); });
     picker.route(QStringLiteral("Morvessa"),
-                 [this](const QImage &picture, const QString &base64) { providerScreenshot(picture, base64); });
+        [this](const QImage &picture, const QString &base64) { providerScreenshot(picture, base64); });
 }

@@ -2,8 +2,7 @@
 
 KycForm::KycForm(FormRunner &runner, std::function<void()> refresh, QObject *parent)
     : QObject(parent), m_runner(runner), m_refresh(std::move(refresh))
-{
-}
+{ }
 
 bool KycForm::fill(const newLogInOutputs &kept)
 {
@@ -39,6 +38,6 @@ void KycForm::OnUpdate_kyc()
         .add(QStringLiteral("aadhar_img"), base64forimgadhar)
         .add(QStringLiteral("pan_img"), base64forimgpan)
         .add(QStringLiteral("pan_no"), m_pan);
-    m_runner.send({QStringLiteral("api/user/update_kyc"), form, QStringLiteral("KYC Updated successfully."), true,
-                   m_refresh});
+    m_runner.send(
+        {QStringLiteral("api/user/update_kyc"), form, QStringLiteral("KYC Updated successfully."), true, m_refresh});
 }

@@ -27,17 +27,6 @@ Item {
             readOnly: root.form.locked
             onEdited: text => root.form.aadharNumber = text
         }
-        Row {
-            visible: root.form.status !== ""
-            spacing: 12
-            Text {
-                text: qsTr("Status")
-                color: Theme.muted
-                font.family: Theme.bodyFont
-                font.pixelSize: Theme.textBody
-            }
-            KycStatus { width: 300; status: root.form.status; kind: root.form.statusKind }
-        }
     }
 
     PictureBox {
@@ -61,10 +50,26 @@ Item {
         onUpload: root.manager.gallery.LoadImage("adhar")
     }
 
+    Column {
+        x: 456
+        y: 290
+        width: 628
+        spacing: 6
+        visible: root.form.status !== ""
+        Text {
+            text: qsTr("Status")
+            color: Theme.muted
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.textSmall
+            font.weight: Font.DemiBold
+        }
+        KycStatus { width: parent.width; status: root.form.status; kind: root.form.statusKind; wrapMode: Text.Wrap; maximumLineCount: 3 }
+    }
+
     AppButton {
         visible: !root.form.locked
         x: 36
-        y: 400
+        y: 270
         width: 380
         text: qsTr("Submit KYC")
         variant: "gold"

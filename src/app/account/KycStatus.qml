@@ -5,7 +5,9 @@ import Cardroom.Ui
 Text {
     required property string status
     required property string kind
-    text: status
+    // Only the state, without a rejection's reason.
+    property bool brief: false
+    text: brief ? status.split(":")[0] : status
     textFormat: Text.PlainText
     color: kind === "approved" ? "#43E09B" : kind === "rejected" ? "#FF7A8A" : Theme.text
     font.family: Theme.bodyFont

@@ -33,12 +33,12 @@ Item {
         width: parent.width - x - 36
         spacing: 14
         ActionRow { width: parent.width; label: qsTr("Edit Profile"); iconName: "edit"; onClicked: root.manager.page = "edit" }
-        ActionRow { width: parent.width; label: qsTr("Bank Details"); iconName: "bank"; onClicked: root.manager.page = "bank" }
+        ActionRow { width: parent.width; label: qsTr("Bank Details"); iconName: "bankicon"; onClicked: root.manager.page = "bank" }
         ActionRow { width: parent.width; label: qsTr("Crypto Token"); iconName: "bitcoin"; onClicked: root.manager.page = "crypto" }
         ActionRow {
             width: parent.width
             label: qsTr("KYC")
-            iconName: "idcard"
+            iconName: "kycicon"
             onClicked: root.manager.page = "kyc"
             KycStatus {
                 anchors.right: parent.right
@@ -47,6 +47,7 @@ Item {
                 width: Math.min(implicitWidth, 200)
                 status: root.manager.kyc.status
                 kind: root.manager.kyc.statusKind
+                brief: true
             }
         }
         ActionRow { width: parent.width; label: qsTr("Change Password"); iconName: "lockicon"; onClicked: root.manager.page = "password" }

@@ -71,9 +71,9 @@ Routine ProfileManager::fetchBots(ProfileManager &self)
         self.m_notifications = *reply;
 }
 
-void ProfileManager::setallprofiledetails(QObject &screen, std::function<void()> filled)
+void ProfileManager::setallprofiledetails(QObject &screen, std::function<void(bool stored)> done)
 {
-    formRefresh(screen, this, true, std::move(filled));
+    formRefresh(screen, this, true, std::move(done));
 }
 
 void ProfileManager::setdetails(QObject &screen)
@@ -81,7 +81,7 @@ void ProfileManager::setdetails(QObject &screen)
     formRefresh(screen, this, false, nullptr);
 }
 
-Routine ProfileManager::formRefresh(QObject &screen, ProfileManager *self, bool full, std::function<void()> filled)
+Routine ProfileManager::formRefresh(QObject &screen, ProfileManager *self, bool full, std::function<void(bool)> done)
 {
     Services &s = self->m_services;
     const auto reply = co_await profile::request(s.api, s.config.settings().appVersion);
@@ -89,13 +89,15 @@ Routine ProfileManager::formRefresh(QObject &screen, ProfileManager *self, bool 
     if (profile::settle(s.scenes, s.config, reply, keep, profile::OnExpired::SignIn) != profile::Result::Stored) {
         if (reply && reply->code != 411)
             qCInfo(lcProfile).noquote() << QStringLiteral("errornew ") + reply->message;
+        if (done)
+            done(false);
         co_return;
     }
     self->m_kept = *reply;
     // The full refresh shortens the balance as the home does; the quiet one shows it as received.
     const QString wallet = s.config.GetWallet();
     emit self->usercoinsChanged(full ? money::FormatNumber(wallet) : wallet);
-    if (filled)
-        filled();
+    if (done)
+        done(true);
     Q_UNUSED(screen);
 }

@@ -40,8 +40,8 @@ public:
 
     // The account forms' refreshes, on the calling screen. Both act on 411 by
     // opening "Login_Register". The full one keeps the referral link too and
-    // calls filled after a stored reply; the quiet one only stores.
-    void setallprofiledetails(QObject &screen, std::function<void()> filled);
+    // tells done whether a reply was stored; the quiet one only stores.
+    void setallprofiledetails(QObject &screen, std::function<void(bool stored)> done);
     void setdetails(QObject &screen);
     // The last reply of either refresh that carried a user record.
     const newLogInOutputs &LogInOutput() const { return m_kept; }
@@ -51,7 +51,7 @@ signals:
     void usercoinsChanged(const QString &text);
 
 private:
-    static Routine formRefresh(QObject &screen, ProfileManager *self, bool full, std::function<void()> filled);
+    static Routine formRefresh(QObject &screen, ProfileManager *self, bool full, std::function<void(bool)> done);
     static Routine refresh(QObject &screen, ProfileManager *self, Done done);
     static Routine fetchBots(ProfileManager &self);
 

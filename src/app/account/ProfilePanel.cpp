@@ -3,10 +3,16 @@
 #include <QPointer>
 
 ProfilePanel::ProfilePanel(Services &services, ProfileManager &profiles, QObject *parent)
-    : QObject(parent), m_services(services), m_profiles(profiles), m_runner(services),
-      m_profile(m_runner, [this] { setallprofiledetails(); }), m_bank(m_runner),
-      m_kyc(m_runner, [this] { setallprofiledetails(); }), m_password(m_runner),
-      m_avatars(services, [this](const QImage &picture) { m_profile.setPicture(picture); }), m_gallery(services),
+    : QObject(parent),
+      m_services(services),
+      m_profiles(profiles),
+      m_runner(services),
+      m_profile(m_runner, [this] { setallprofiledetails(); }),
+      m_bank(m_runner),
+      m_kyc(m_runner, [this] { setallprofiledetails(); }),
+      m_password(m_runner),
+      m_avatars(services, [this](const QImage &picture) { m_profile.setPicture(picture); }),
+      m_gallery(services),
       m_header(services)
 {
     connect(&services.pictures, &Pictures::changed, this, &ProfilePanel::picturesChanged);
@@ -28,8 +34,8 @@ ProfilePanel::ProfilePanel(Services &services, ProfileManager &profiles, QObject
         m_bank.base64forimgpassbook = base64;
         showPicture(QStringLiteral("passbook"), picture);
     });
-    m_gallery.route(QStringLiteral("profile"),
-                    [this](const QImage &picture, const QString &) { m_profile.setPicture(picture); });
+    m_gallery.route(
+        QStringLiteral("profile"), [this](const QImage &picture, const QString &) { m_profile.setPicture(picture); });
     // The form sends the current picture until another one is chosen.
     m_profile.setPicture(services.pictures.profile);
     fill();
@@ -46,7 +52,13 @@ void ProfilePanel::setPage(const QString &page)
 
 void ProfilePanel::setallprofiledetails()
 {
-    m_profiles.setallprofiledetails(*this, [this] {
+    // The overlay stays until the reply is in, so that the panel does not
+    // leave a form the player has just opened.
+    m_runner.hold(+1);
+    m_profiles.setallprofiledetails(*this, [this](bool stored) {
+        m_runner.hold(-1);
+        if (!stored)
+            return;
         fill();
         setPage(QStringLiteral("profile"));
     });

@@ -5,8 +5,7 @@
 void registerProfilePanels(Panels &panels, Services &services, ProfileManager &profiles)
 {
     panels.add(QStringLiteral("Profile"),
-               {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Account/ProfilePanel.qml")),
-                [&services, &profiles](QObject *parent, const QVariantMap &) {
-                    return new ProfilePanel(services, profiles, parent);
-                }});
+        {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Account/AccountPanel.qml")),
+            [&services, &profiles](
+                QObject *parent, const QVariantMap &) { return new ProfilePanel(services, profiles, parent); }});
 }

@@ -7,7 +7,7 @@
 
 Q_LOGGING_CATEGORY(lcWidgets, "cardroom.widgets")
 
-ProfileDetails::ProfileDetails(Services &services, QObject *parent) : QObject(parent), m_services(services) {}
+ProfileDetails::ProfileDetails(Services &services, QObject *parent) : QObject(parent), m_services(services) { }
 
 void ProfileDetails::fill()
 {

@@ -56,8 +56,8 @@ bool store(Configuration &config, const newLogInOutputs &reply, unsigned keep)
     return true;
 }
 
-Result settle(Navigator &scenes, Configuration &config, const Reply<newLogInOutputs> &reply, unsigned keep,
-              OnExpired onExpired)
+Result settle(
+    Navigator &scenes, Configuration &config, const Reply<newLogInOutputs> &reply, unsigned keep, OnExpired onExpired)
 {
     if (!reply)
         return Result::Failed;

@@ -32,7 +32,7 @@ enum class OnExpired { Stay, SignIn };
 // A refresh's reply as the caller's rules take it: a 411 either stays where
 // it is or opens "Login_Register" (the store is left as it is); a 200 with a
 // user record stores what the caller keeps; anything else is a failure.
-Result settle(Navigator &scenes, Configuration &config, const Reply<newLogInOutputs> &reply, unsigned keep,
-              OnExpired onExpired);
+Result settle(
+    Navigator &scenes, Configuration &config, const Reply<newLogInOutputs> &reply, unsigned keep, OnExpired onExpired);
 
 } // namespace profile
