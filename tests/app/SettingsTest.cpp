@@ -20,10 +20,12 @@ TEST(Settings, AcceptsHttpsAndLoopbackOnly)
     QString error;
     EXPECT_TRUE(Settings::fromJson(settings("https://api.example.org/", "https://socket.example.org", token), &error));
     EXPECT_TRUE(Settings::fromJson(settings("http://127.0.0.1:8080/", "http://localhost:8080", token), &error));
-    const auto loaded = Settings::fromJson(settings("https://a.example/", "https://b.example", token, ",\"addchip\":0"), &error);
+    const auto loaded =
+        Settings::fromJson(settings("https://a.example/", "https://b.example", token, ",\"addchip\":0"), &error);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->addchip, 0);
-    EXPECT_EQ(loaded->api(QStringLiteral("api/User/profile")).toString(), QStringLiteral("https://a.example/api/User/profile"));
+    EXPECT_EQ(loaded->api(QStringLiteral("api/User/profile")).toString(),
+        QStringLiteral("https://a.example/api/User/profile"));
 }
 
 TEST(Settings, RefusesWithOneLineNamingTheValue)

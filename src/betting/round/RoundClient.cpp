@@ -77,8 +77,8 @@ void RoundClient::enter()
 
 void RoundClient::connectSocket()
 {
-    m_manager = std::make_unique<SocketManager>(m_services.config.settings().BaseSocketUrl, m_services.clock,
-                                                m_services.random);
+    m_manager = std::make_unique<SocketManager>(
+        m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
     SocketNamespace *socket = m_manager->socket(m_game.nameSpace);
     connect(socket, &SocketNamespace::connected, this, [this](const QString &sid) {
         qCDebug(lcRound).noquote() << QStringLiteral("connected ") + sid;
@@ -198,7 +198,7 @@ void RoundClient::updateprofile()
             {QStringLiteral("name"), bot.name},
             {QStringLiteral("coin"), money::FormatNumber(bot.coin)},
             {QStringLiteral("avatar"),
-             bot.avatar.isEmpty() ? QUrl() : m_services.pictures.address(Pictures::Folder::Post, bot.avatar)},
+                bot.avatar.isEmpty() ? QUrl() : m_services.pictures.address(Pictures::Folder::Post, bot.avatar)},
         });
     }
     if (seats != m_seats) {
@@ -238,9 +238,7 @@ void RoundClient::tapArea(int area)
     bool readable = false;
     const double balance = m_services.config.GetWallet().toDouble(&readable);
     const bool enough = m_game.balanceTest == RoundGame::BalanceTest::None
-                        || (readable
-                            && (m_game.balanceTest == RoundGame::BalanceTest::Greater ? balance > amount
-                                                                                        : balance >= amount));
+        || (readable && (m_game.balanceTest == RoundGame::BalanceTest::Greater ? balance > amount : balance >= amount));
     if (!enough) {
         showtoastmessage(QStringLiteral("Insufficient Balance"));
         return;
@@ -348,7 +346,8 @@ Routine RoundClient::GetResult(RoundClient &self, QString roundId)
     const auto reply = co_await s.api.post<BetResult>(self.m_game.resultPath, form);
     if (!reply)
         co_return;
-    const bool won = reply->code == 102 || (reply->code == 103 && self.m_game.winOn103WithAmount && reply->win_amount > 0);
+    const bool won =
+        reply->code == 102 || (reply->code == 103 && self.m_game.winOn103WithAmount && reply->win_amount > 0);
     if (won) {
         s.audio.play(QStringLiteral("win"));
         self.showtoastmessage(QStringLiteral("congratulation!! You Won ") + money::Plain(reply->win_amount));

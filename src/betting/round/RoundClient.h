@@ -114,13 +114,13 @@ signals:
 protected:
     // The game's own steps of a status event. roundStep returns false to end
     // the handling before the round-end trigger.
-    virtual void openingStep(const RoundStatus &, const QJsonObject &) {}
-    virtual void openRoundStep() {}
+    virtual void openingStep(const RoundStatus &, const QJsonObject &) { }
+    virtual void openRoundStep() { }
     virtual bool roundStep(const RoundStatus &, const QJsonObject &) { return true; }
-    virtual void reveal() {}
+    virtual void reveal() { }
     // Cards or other pieces of the round that the table clearing hides.
     virtual bool hasDealt() const { return false; }
-    virtual void clearDealt() {}
+    virtual void clearDealt() { }
     virtual int areaOfWinning(const QString &winning) const;
 
     Services &m_services;
