@@ -146,8 +146,8 @@ private:
     static Routine PutBet(RoundClient &self, QString bet, int area, int amount);
     static Routine GetResult(RoundClient &self, QString roundId);
     static Routine updatedata(RoundClient &self);
-    static Routine highlightwin(RoundClient &self, int generation);
-    static Routine startcards(RoundClient &self, int generation);
+    static Routine highlightwin(RoundClient &self, int round);
+    static Routine startcards(RoundClient &self, int round);
     static Routine aibet(RoundClient &self, int generation);
     static Routine onlinebet(RoundClient &self, int generation);
     static Routine invokefortime(RoundClient &self);
@@ -175,4 +175,5 @@ private:
     bool m_reconnected = false;
     bool m_check = false;
     int m_loopGeneration = 0; // bumping it ends every running chip loop
+    int m_roundSerial = 0;    // grows with every new round that opens
 };
