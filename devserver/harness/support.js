@@ -92,12 +92,29 @@ class PollingSocket {
     return res.status === 200 ? res.text.split('\x1e') : [`http ${res.status}`];
   }
 
-  // Polls until a packet matches; returns it.
+  emit(namespace, event, ...args) {
+    return this.send(`42${namespace},${JSON.stringify([event, ...args])}`);
+  }
+
+  // Polls until a packet matches and returns it; packets that came after it in
+  // the same poll wait for the next call.
   async until(match) {
+    this.pending ??= [];
     for (;;) {
-      const found = (await this.poll()).find(match);
-      if (found) return found;
+      while (this.pending.length) {
+        const packet = this.pending.shift();
+        if (match(packet)) return packet;
+      }
+      this.pending = await this.poll();
     }
+  }
+
+  // The next event of the namespace that `match(name, ...args)` accepts (any, without
+  // one), as [name, ...args].
+  async event(namespace, match = () => true) {
+    const prefix = `42${namespace},`;
+    const args = (p) => JSON.parse(p.slice(prefix.length));
+    return args(await this.until((p) => p.startsWith(prefix) && match(...args(p))));
   }
 }
 

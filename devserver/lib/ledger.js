@@ -52,6 +52,15 @@ class Ledger {
     return after;
   }
 
+  // Gives back what entry `seq` (a debit) took from each part; returns the new balance.
+  reverse(seq, reason) {
+    const entry = this.entries[seq - 1];
+    if (!entry || entry.amount >= 0) throw new Error(`entry ${seq} is not a debit`);
+    let after = this.balance(entry.user_id);
+    for (const part of PARTS) if (entry.change[part] < 0) after = this.post(entry.user_id, -entry.change[part], reason, part);
+    return after;
+  }
+
   history(userId) {
     return this.entries.filter((e) => e.user_id === String(userId));
   }

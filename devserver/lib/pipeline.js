@@ -17,6 +17,8 @@ function pipeline(ctx) {
     req.form = fieldsObject(req.fields);
     ctx.recorder.request(req.method, req.path, req.headers, req.fields);
     ctx.log(req.method, req.path, redactPairs(req.fields));
+    // Some calls join the API base and the path with a doubled slash.
+    req.url = req.url.replace(/^\/{2,}/, '/');
     if (pairs === null) return res.status(400).json({ code: 400, message: 'Malformed form body' });
     const fault = ctx.faults.take(req.path);
     if (!fault) return next();

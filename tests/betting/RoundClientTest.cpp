@@ -6,7 +6,12 @@
 TEST(RoundClient, ThinsASettlementPoolByAThird)
 {
     const std::pair<int, QList<int>> cases[] = {
-        {0, {}}, {1, {}}, {2, {0}}, {4, {0}}, {6, {0, 2}}, {9, {0, 2, 4}},
+        {0, {}},
+        {1, {}},
+        {2, {0}},
+        {4, {0}},
+        {6, {0, 2}},
+        {9, {0, 2, 4}},
     };
     for (const auto &[size, gone] : cases)
         EXPECT_EQ(thinnedPositions(size), gone) << size;
@@ -80,7 +85,7 @@ TEST(RoundClient, ATapNeedsOpenBettingAChipAndMoreBalanceThanTheChip)
     RoundFixture f;
     AndarBaharSocketConnection &game = *f.game;
     f.client->config().setText("wallet", QStringLiteral("100.00"));
-    game.chooseChip(2); // 100: equal to the balance
+    game.chooseChip(2);  // 100: equal to the balance
     game.ClickedAndar(); // no round yet
     EXPECT_FALSE(game.toastShown());
     game.onStatus(RoundFixture::status(QStringLiteral("r1"), QStringLiteral("0"), QString(), 0, 0));

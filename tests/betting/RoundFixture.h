@@ -40,29 +40,24 @@ struct RoundFixture
         game = std::make_unique<AndarBaharSocketConnection>(client->services());
     }
 
-    static QString status(const QString &id, const QString &state, const QString &winning = QString(),
-                          int cards = 0, int bots = 6)
+    static QString status(
+        const QString &id, const QString &state, const QString &winning = QString(), int cards = 0, int bots = 6)
     {
         QJsonArray botList;
         for (int i = 0; i < bots; ++i)
             botList.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("Bot %1").arg(i)},
-                                       {QStringLiteral("coin"), 12345 + i},
-                                       {QStringLiteral("avatar"), QStringLiteral("avatar_1.png")}});
+                {QStringLiteral("coin"), 12345 + i}, {QStringLiteral("avatar"), QStringLiteral("avatar_1.png")}});
         QJsonArray dealt;
         for (int i = 0; i < cards; ++i)
             dealt.append(QJsonObject{{QStringLiteral("card"), i % 2 ? QStringLiteral("BP5") : QStringLiteral("RS9")}});
-        const QJsonObject round{{QStringLiteral("id"), id},
-                                {QStringLiteral("status"), state},
-                                {QStringLiteral("winning"), winning},
-                                {QStringLiteral("main_card"), QStringLiteral("RPK")}};
-        const QJsonObject body{{QStringLiteral("game_data"), QJsonArray{round}},
-                               {QStringLiteral("bot_user"), botList},
-                               {QStringLiteral("game_cards"), dealt},
-                               {QStringLiteral("ander_bet"), 15400},
-                               {QStringLiteral("bahar_bet"), QStringLiteral("2150")},
-                               {QStringLiteral("last_winning"),
-                                QJsonArray{QJsonObject{{QStringLiteral("winning"), QStringLiteral("0")}},
-                                           QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}}}}};
+        const QJsonObject round{{QStringLiteral("id"), id}, {QStringLiteral("status"), state},
+            {QStringLiteral("winning"), winning}, {QStringLiteral("main_card"), QStringLiteral("RPK")}};
+        const QJsonObject body{{QStringLiteral("game_data"), QJsonArray{round}}, {QStringLiteral("bot_user"), botList},
+            {QStringLiteral("game_cards"), dealt}, {QStringLiteral("ander_bet"), 15400},
+            {QStringLiteral("bahar_bet"), QStringLiteral("2150")},
+            {QStringLiteral("last_winning"),
+                QJsonArray{QJsonObject{{QStringLiteral("winning"), QStringLiteral("0")}},
+                    QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}}}}};
         return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     }
 };

@@ -1,21 +1,133 @@
 #include "UiDriver.h"
 
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
-// A first-time player signs in with the seeded account and reaches home.
-TEST(ShellJourney, SignInReachesHome)
+#include <memory>
+
+namespace {
+
+void signIn(UiDriver &app, DevServer &server)
 {
-    DevServer server;
-    ASSERT_TRUE(server.running());
-    UiDriver app(server);
     ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
     ASSERT_TRUE(app.type(QStringLiteral("Mobile number"), server.mobile()));
     ASSERT_TRUE(app.type(QStringLiteral("Password"), server.password()));
     ASSERT_TRUE(app.tap(QStringLiteral("Login")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
-    EXPECT_TRUE(app.waitForControl(QStringLiteral("Andar Bahar")));
-    const auto logins = server.posts(QStringLiteral("/api/User/login"));
-    ASSERT_EQ(logins.size(), 1);
-    EXPECT_EQ(logins[0][0].first, QStringLiteral("mobile"));
-    EXPECT_EQ(logins[0][1].first, QStringLiteral("password"));
+}
+
+void closeNotice(UiDriver &app)
+{
+    if (app.waitForControl(QStringLiteral("Close"), 1500)) {
+        app.tap(QStringLiteral("Close"));
+        app.settle(400);
+    }
+}
+
+} // namespace
+
+// Sign up with a wrong, then the right code; restart and reach home without signing in.
+TEST(ShellJourney, SignUpWithTheCodeThenStaySignedIn)
+{
+    DevServer server;
+    ASSERT_TRUE(server.running());
+    QTemporaryDir data;
+    {
+        UiDriver app(server, {data.path()});
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
+        ASSERT_TRUE(app.tap(QStringLiteral("Sign Up")));
+        ASSERT_TRUE(app.type(QStringLiteral("Your name"), QStringLiteral("Meera")));
+        ASSERT_TRUE(app.type(QStringLiteral("Mobile number"), QStringLiteral("9123456780")));
+        ASSERT_TRUE(app.type(QStringLiteral("Password"), QStringLiteral("secret99")));
+        ASSERT_TRUE(app.tap(QStringLiteral("Send Code")));
+        ASSERT_TRUE(app.waitForControl(QStringLiteral("One-time code")));
+        ASSERT_TRUE(app.type(QStringLiteral("One-time code"), QStringLiteral("9999")));
+        ASSERT_TRUE(app.tap(QStringLiteral("Verify and Sign Up")));
+        EXPECT_TRUE(app.waitFor([&] {
+            return app.find(QStringLiteral("Verify and Sign Up"))
+                && server.posts(QStringLiteral("/api/User/register")).size() == 1;
+        }));
+        EXPECT_EQ(app.scene(), QStringLiteral("Login_Register"));
+        QQuickItem *code = app.find(QStringLiteral("One-time code"));
+        ASSERT_TRUE(code);
+        code->setProperty("text", QString());
+        ASSERT_TRUE(app.type(QStringLiteral("One-time code"), server.otp()));
+        ASSERT_TRUE(app.tap(QStringLiteral("Verify and Sign Up")));
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+        const auto registers = server.posts(QStringLiteral("/api/User/register"));
+        ASSERT_EQ(registers.size(), 2);
+        QStringList names;
+        for (const auto &field : registers.last())
+            names << field.first;
+        EXPECT_EQ(names,
+            (QStringList{QStringLiteral("name"), QStringLiteral("mobile"), QStringLiteral("password"),
+                QStringLiteral("type"), QStringLiteral("otp_id"), QStringLiteral("otp"), QStringLiteral("gender"),
+                QStringLiteral("app"), QStringLiteral("referral_code")}));
+    }
+    UiDriver again(server, {data.path()});
+    EXPECT_TRUE(again.waitForScene(QStringLiteral("DODAvudEduz")));
+    EXPECT_TRUE(
+        again.waitForControl(QStringLiteral("Meera")) || again.visibleNames().contains(QStringLiteral("Profile")));
+}
+
+// Log in, filter the categories, open the offered games and come back; a
+// switched-off game has no tile.
+TEST(ShellJourney, CategoriesAndTilesFollowTheSwitches)
+{
+    DevServer server;
+    server.control(QStringLiteral("switch"),
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("poker")}, {QStringLiteral("value"), QStringLiteral("0")}});
+    UiDriver app(server);
+    signIn(app, server);
+    closeNotice(app);
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Andar Bahar")));
+    EXPECT_FALSE(app.find(QStringLiteral("Poker")));
+    EXPECT_FALSE(app.find(QStringLiteral("Lottery"))); // coming soon tiles are switched off
+    ASSERT_TRUE(app.tap(QStringLiteral("Rummy")));
+    EXPECT_TRUE(app.waitForControl(QStringLiteral("Point Rummy")));
+    EXPECT_FALSE(app.find(QStringLiteral("Andar Bahar")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Coin Games")));
+    EXPECT_TRUE(app.waitForControl(QStringLiteral("Head & Tail")));
+    EXPECT_FALSE(app.find(QStringLiteral("Point Rummy")));
+    ASSERT_TRUE(app.tap(QStringLiteral("All")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Andar Bahar")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("AndarBahar_NewSecene")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}
+
+// Expire the session, restart, sign in again, mute the music, restart (still
+// muted), log out.
+TEST(ShellJourney, ExpiredSessionMutedMusicAndLogout)
+{
+    DevServer server;
+    QTemporaryDir data;
+    {
+        UiDriver app(server, {data.path()});
+        signIn(app, server);
+    }
+    server.control(QStringLiteral("expire"), QJsonObject{{QStringLiteral("user_id"), QStringLiteral("101")}});
+    {
+        UiDriver app(server, {data.path()});
+        signIn(app, server);
+        closeNotice(app);
+        ASSERT_TRUE(app.tap(QStringLiteral("Music")));
+        EXPECT_EQ(app.client().config().GetMusic(), QString());
+    }
+    {
+        UiDriver app(server, {data.path()});
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+        ASSERT_TRUE(app.waitForControl(QStringLiteral("Music")));
+        EXPECT_TRUE(app.find(QStringLiteral("Music"))->property("checked").toBool());
+        EXPECT_FALSE(app.client().services().audio.musicOn());
+        closeNotice(app);
+        ASSERT_TRUE(app.tap(QStringLiteral("Settings")));
+        ASSERT_TRUE(app.tap(QStringLiteral("Logout")));
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
+        EXPECT_EQ(app.client().config().GetId(), QString());
+        EXPECT_EQ(app.client().config().GetToken(), QString());
+        // Logging out never leaves the next player muted.
+        EXPECT_EQ(app.client().config().GetMusic(), QStringLiteral("on"));
+    }
 }

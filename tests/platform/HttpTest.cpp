@@ -48,7 +48,8 @@ private:
         lastBody = m_buffer.mid(end + 4, length);
         m_buffer.clear();
         if (m_answer) {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"code\":200}");
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"code\":200}");
             socket->flush();
         } else {
             socket->abort();

@@ -111,5 +111,34 @@ int main(int argc, char **argv)
     app.tap(QStringLiteral("Terms & Conditions"));
     shots.take(app, QStringLiteral("DODAvudEduz-settings-terms"));
     profileShots(app, server, shots);
+    app.tap(QStringLiteral("Close"));
+    app.settle(400);
+
+    // Andar Bahar: betting open with the bots' chips, then the reveal.
+    const QJsonObject andarBahar{{QStringLiteral("game"), QStringLiteral("andar_bahar")}};
+    app.client().scenes().open(QStringLiteral("AndarBahar_NewSecene"));
+    shots.expect(app.waitForScene(QStringLiteral("AndarBahar_NewSecene")), "andar bahar");
+    QJsonObject next = andarBahar;
+    next.insert(QStringLiteral("to"), QStringLiteral("next"));
+    server.control(QStringLiteral("round-clock"), next);
+    QJsonObject forced = andarBahar;
+    forced.insert(QStringLiteral("winning"), QStringLiteral("1"));
+    server.control(QStringLiteral("force-outcome"), forced);
+    app.waitForControl(QStringLiteral("Place your bets"), 8000);
+    app.tap(QStringLiteral("Chip 100"));
+    app.tap(QStringLiteral("BAHAR"));
+    app.tap(QStringLiteral("Chip 50"));
+    app.tap(QStringLiteral("ANDAR"));
+    shots.take(app, QStringLiteral("AndarBahar_NewSecene"), 5000);
+    QJsonObject last = andarBahar;
+    last.insert(QStringLiteral("to"), QStringLiteral("last"));
+    server.control(QStringLiteral("round-clock"), last);
+    QObject *round = app.client().scenes().manager();
+    shots.expect(app.waitFor([&] { return !round->property("dealt").toStringList().isEmpty(); }, 10000), "reveal");
+    shots.take(app, QStringLiteral("AndarBahar_NewSecene-reveal"), 3600);
+    shots.expect(app.waitFor([&] { return round->property("toastShown").toBool(); }, 6000), "result");
+    shots.take(app, QStringLiteral("AndarBahar_NewSecene-result"), 300);
+    app.tap(QStringLiteral("Results history"));
+    shots.take(app, QStringLiteral("AndarBahar_NewSecene-history"));
     return shots.failures == 0 ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 #include <QQmlProperty>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 bool shown(const QQuickItem *item)
@@ -118,11 +120,37 @@ bool UiDriver::tapAt(QPointF point)
     return true;
 }
 
+// Scrolls the flickables that hold item until it lies inside them, as a
+// player would swipe.
+static void bringIntoView(QQuickItem *item)
+{
+    for (QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable"))
+            continue;
+        QQuickItem *content = at->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            continue;
+        const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const qreal maxX = std::max<qreal>(0, at->property("contentWidth").toReal() - at->width());
+        const qreal maxY = std::max<qreal>(0, at->property("contentHeight").toReal() - at->height());
+        qreal x = at->property("contentX").toReal();
+        qreal y = at->property("contentY").toReal();
+        if (box.right() > x + at->width() || box.left() < x)
+            x = std::clamp<qreal>(box.center().x() - at->width() / 2, 0, maxX);
+        if (box.bottom() > y + at->height() || box.top() < y)
+            y = std::clamp<qreal>(box.center().y() - at->height() / 2, 0, maxY);
+        at->setProperty("contentX", x);
+        at->setProperty("contentY", y);
+    }
+}
+
 bool UiDriver::tap(const QString &name)
 {
     if (!waitForControl(name, 5000))
         return false;
     QQuickItem *item = find(name);
+    bringIntoView(item);
+    QCoreApplication::processEvents();
     if (!item->isEnabled())
         return false;
     return tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));

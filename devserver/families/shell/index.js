@@ -1,25 +1,12 @@
 'use strict';
 // The app shell: accounts, profile, lobby, bonus, support and table lists.
 const art = require('../../lib/art');
-const { stamp } = require('../../lib/dates');
+const { makeBots } = require('../../lib/bots');
 const { AVATARS, BANNERS, NOTIFICATION_IMAGE } = require('./records');
 const { seedSwitches } = require('./lobby');
 const { seedNotifications } = require('./support');
 
 const PARTS = ['signin', 'forms', 'bonus', 'support', 'lobby', 'tables'].map((p) => require(`./${p}`));
-const BOT_NAMES = [
-  'Aarav', 'Vivaan', 'Aditya', 'Priya', 'Ananya', 'Rohan', 'Kavya', 'Ishaan', 'Meera', 'Arjun',
-  'Diya', 'Kabir', 'Saanvi', 'Reyansh', 'Nisha', 'Vikram', 'Pooja', 'Rahul', 'Sneha', 'Karan',
-];
-const FEMALE = new Set(['Priya', 'Ananya', 'Kavya', 'Meera', 'Diya', 'Saanvi', 'Nisha', 'Pooja', 'Sneha']);
-
-function bots(random) {
-  const now = stamp();
-  return BOT_NAMES.map((name, i) => ({
-    id: String(i + 1), name, gender: FEMALE.has(name) ? 'f' : 'm', coin: String(random.int(500, 250000)),
-    avatar: random.pick(AVATARS), added_date: now, updated_date: now, isDeleted: '0',
-  }));
-}
 
 function definePictures(pictures) {
   AVATARS.forEach((name, i) => pictures.define('data/post', name, () => art.avatar(i)));
@@ -35,7 +22,7 @@ module.exports = {
     family.onReset(() => {
       Object.assign(state, {
         otps: new Map(), nextOtpId: 1, bonus: new Map(), tickets: [],
-        switches: seedSwitches(), notifications: seedNotifications(), bots: bots(family.ctx.random),
+        switches: seedSwitches(), notifications: seedNotifications(), bots: makeBots(family.ctx.random, AVATARS),
       });
     });
     definePictures(family.ctx.pictures);

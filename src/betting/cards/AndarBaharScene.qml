@@ -7,9 +7,9 @@ import Cardroom.Betting.Cards
 // the right; at the round's end the cards fall on both sides in turn.
 RoundTable {
     id: root
-    required property AndarBaharSocketConnection manager
+    readonly property AndarBaharSocketConnection game: manager as AndarBaharSocketConnection
     areas: [andar, bahar]
-    onHistoryRequested: { manager.ShowHistoryPrediction(); history.open() }
+    onHistoryRequested: { game.ShowHistoryPrediction(); history.open() }
 
     // The deck and the joker.
     PlayingCard {
@@ -40,14 +40,12 @@ RoundTable {
         PlayingCard {
             id: joker
             anchors.fill: parent
-            code: root.manager.joker
-            faceUp: root.manager.joker !== ""
+            code: root.game.joker
+            faceUp: root.game.joker !== ""
             transform: Scale { id: flip; origin.x: joker.width / 2; xScale: 1 }
         }
-        Connections {
-            target: root.manager
-            function onJokerChanged() { flipAnimation.restart() }
-        }
+        readonly property int flips: root.game.jokerFlips
+        onFlipsChanged: flipAnimation.restart()
         SequentialAnimation {
             id: flipAnimation
             NumberAnimation { target: flip; property: "xScale"; to: 0; duration: 150 }
@@ -89,7 +87,7 @@ RoundTable {
         tone: Theme.blue
         winner: root.manager.blinkArea === 0
         green: winner && root.manager.blinkGreen
-        onClicked: root.manager.ClickedAndar()
+        onClicked: root.game.ClickedAndar()
     }
     BetArea {
         id: bahar
@@ -102,20 +100,20 @@ RoundTable {
         tone: Theme.red
         winner: root.manager.blinkArea === 1
         green: winner && root.manager.blinkGreen
-        onClicked: root.manager.ClickedBahar()
+        onClicked: root.game.ClickedBahar()
     }
 
     // The dealt cards: one a second from the deck, in turn to each side, so
     // that the last one, the joker's match, lands on the winning side.
     Repeater {
-        model: root.manager.dealt
+        model: root.game.dealt
         PlayingCard {
             id: dealtCard
             required property string modelData
             required property int index
-            readonly property int count: root.manager.dealt.length
+            readonly property int count: root.game.dealt.length
             readonly property bool onWinner: (count - 1 - index) % 2 === 0
-            readonly property int side: onWinner === (root.manager.winning === "0") ? 0 : 1
+            readonly property int side: onWinner === (root.game.winning === "0") ? 0 : 1
             readonly property int place: Math.floor(index / 2)
             code: modelData
             width: 56
@@ -160,7 +158,7 @@ RoundTable {
         title: qsTr("Last 20 rounds")
         panelWidth: 760
         panelHeight: 440
-        readonly property var data: root.manager.history
+        readonly property var data: root.game.history
         Column {
             x: 40
             y: 30

@@ -9,8 +9,7 @@ Q_LOGGING_CATEGORY(lcAndarBahar, "cardroom.andarbahar")
 
 AndarBaharSocketConnection::AndarBaharSocketConnection(Services &services, QObject *parent)
     : RoundClient(services, game(), parent)
-{
-}
+{ }
 
 RoundGame AndarBaharSocketConnection::game()
 {
@@ -23,7 +22,7 @@ RoundGame AndarBaharSocketConnection::game()
     game.resultPath = QStringLiteral("api/AnderBahar/get_result");
     game.roundKey = QStringLiteral("abid");
     game.areas = {{QStringLiteral("0"), QStringLiteral("ANDAR"), QStringLiteral("ander_bet")},
-                  {QStringLiteral("1"), QStringLiteral("BAHAR"), QStringLiteral("bahar_bet")}};
+        {QStringLiteral("1"), QStringLiteral("BAHAR"), QStringLiteral("bahar_bet")}};
     game.balanceTest = RoundGame::BalanceTest::Greater;
     game.winOn103WithAmount = true;
     return game;
@@ -110,12 +109,9 @@ void AndarBaharSocketConnection::ShowHistoryPrediction()
     }
     // The share is counted against twenty rounds, however many arrived.
     const double p = andar / 20.0 * 100.0;
-    m_history = {{QStringLiteral("cells"), cells},
-                 {QStringLiteral("andar"), andar},
-                 {QStringLiteral("bahar"), bahar},
-                 {QStringLiteral("andarShare"), p},
-                 {QStringLiteral("andarText"), QString(money::Plain(p) + QLatin1Char('%'))},
-                 {QStringLiteral("baharText"), QString(money::Plain(100.0 - p) + QLatin1Char('%'))},
-                 {QStringLiteral("shown"), true}};
+    m_history = {{QStringLiteral("cells"), cells}, {QStringLiteral("andar"), andar}, {QStringLiteral("bahar"), bahar},
+        {QStringLiteral("andarShare"), p}, {QStringLiteral("andarText"), QString(money::Plain(p) + QLatin1Char('%'))},
+        {QStringLiteral("baharText"), QString(money::Plain(100.0 - p) + QLatin1Char('%'))},
+        {QStringLiteral("shown"), true}};
     emit historyChanged();
 }

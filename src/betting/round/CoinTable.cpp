@@ -20,8 +20,8 @@ QVariant CoinTable::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> CoinTable::roleNames() const
 {
-    return {{SerialRole, "serial"}, {ChipRole, "chip"},     {AreaRole, "area"},    {XRole, "fx"},
-            {YRole, "fy"},          {OriginRole, "origin"}, {StageRole, "stage"}, {TargetRole, "target"}};
+    return {{SerialRole, "serial"}, {ChipRole, "chip"}, {AreaRole, "area"}, {XRole, "fx"}, {YRole, "fy"},
+        {OriginRole, "origin"}, {StageRole, "stage"}, {TargetRole, "target"}};
 }
 
 int CoinTable::add(int chip, int area, QPointF at, const QString &origin, bool player)

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QPointF>
+#include <QtQml/qqmlregistration.h>
 
 // The chips on a betting table. Each coin knows where it came from, which
 // area it lies in (as a point in that area's unit square) and the stage of
@@ -9,6 +10,8 @@
 class CoinTable : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by a round")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum class Stage { Fly, Collect, Winner, Payout };
@@ -17,13 +20,13 @@ public:
     struct Coin
     {
         int serial = 0;
-        int chip = 0;          // index into the game's chip values
-        int area = -1;         // index into the game's areas; -1 at the collecting point
-        QPointF at;            // within the area, 0..1 on both axes
-        QString origin;        // "player", "bot:<seat>" or "online"
-        bool player = false;   // the player's own stake (not decoration)
+        int chip = 0;        // index into the game's chip values
+        int area = -1;       // index into the game's areas; -1 at the collecting point
+        QPointF at;          // within the area, 0..1 on both axes
+        QString origin;      // "player", "bot:<seat>" or "online"
+        bool player = false; // the player's own stake (not decoration)
         Stage stage = Stage::Fly;
-        QString target;        // in the payout: "player" or "bot:<seat>"
+        QString target; // in the payout: "player" or "bot:<seat>"
     };
 
     enum Role { SerialRole = Qt::UserRole + 1, ChipRole, AreaRole, XRole, YRole, OriginRole, StageRole, TargetRole };

@@ -77,8 +77,8 @@ void RoundClient::enter()
 
 void RoundClient::connectSocket()
 {
-    m_manager = std::make_unique<SocketManager>(m_services.config.settings().BaseSocketUrl, m_services.clock,
-                                                m_services.random);
+    m_manager = std::make_unique<SocketManager>(
+        m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
     SocketNamespace *socket = m_manager->socket(m_game.nameSpace);
     connect(socket, &SocketNamespace::connected, this, [this](const QString &sid) {
         qCDebug(lcRound).noquote() << QStringLiteral("connected ") + sid;
@@ -150,6 +150,8 @@ void RoundClient::onStatus(const QString &text)
         if (!m_online)
             onlinebet(*this, m_loopGeneration);
         const bool isSameGame = m_services.config.store().text(m_game.roundKey) == round.id;
+        if (!isSameGame)
+            ++m_roundSerial;
         ResetAmounts(isSameGame);
         if (m_reconnected) {
             m_coins.clear();
@@ -198,7 +200,7 @@ void RoundClient::updateprofile()
             {QStringLiteral("name"), bot.name},
             {QStringLiteral("coin"), money::FormatNumber(bot.coin)},
             {QStringLiteral("avatar"),
-             bot.avatar.isEmpty() ? QUrl() : m_services.pictures.address(Pictures::Folder::Post, bot.avatar)},
+                bot.avatar.isEmpty() ? QUrl() : m_services.pictures.address(Pictures::Folder::Post, bot.avatar)},
         });
     }
     if (seats != m_seats) {
@@ -238,9 +240,7 @@ void RoundClient::tapArea(int area)
     bool readable = false;
     const double balance = m_services.config.GetWallet().toDouble(&readable);
     const bool enough = m_game.balanceTest == RoundGame::BalanceTest::None
-                        || (readable
-                            && (m_game.balanceTest == RoundGame::BalanceTest::Greater ? balance > amount
-                                                                                        : balance >= amount));
+        || (readable && (m_game.balanceTest == RoundGame::BalanceTest::Greater ? balance > amount : balance >= amount));
     if (!enough) {
         showtoastmessage(QStringLiteral("Insufficient Balance"));
         return;
@@ -305,15 +305,19 @@ void RoundClient::roundEndTrigger()
     if (!decided)
         return;
     reveal();
-    highlightwin(*this, 0);
-    startcards(*this, 0);
+    highlightwin(*this, m_roundSerial);
+    startcards(*this, m_roundSerial);
 }
 
 // Step 15, counted from the trigger.
-Routine RoundClient::highlightwin(RoundClient &self, int)
+// When the next round opens before this one's end has run its course, the
+// rest leaves the new round's table alone: only the result and the balance
+// still come.
+Routine RoundClient::highlightwin(RoundClient &self, int round)
 {
     Clock &clock = self.m_services.clock;
     const QString winning = self.m_status.game_data.first().winning;
+    const QString decided = self.roundId(); // the result asked for is this round's
     const int winner = self.areaOfWinning(winning);
     co_await clock.sleep(self.m_game.blinkAt);
     self.m_services.audio.play(QStringLiteral("winner"));
@@ -326,15 +330,19 @@ Routine RoundClient::highlightwin(RoundClient &self, int)
     }
     self.m_blinkArea = -1;
     emit self.blinkChanged();
-    MoveAllcoinsintoTop(self, winner);
-    GetResult(self, self.roundId());
+    GetResult(self, decided);
     updatedata(self);
+    if (round != self.m_roundSerial)
+        co_return;
+    MoveAllcoinsintoTop(self, winner);
     self.m_labels.clear();
     for (int i = 0; i < self.m_game.areas.size(); ++i)
         self.m_labels.append(QStringLiteral("0"));
     emit self.labelsChanged();
     self.m_check = false;
     co_await clock.sleep(self.m_game.zeroAt - self.m_game.settleAt);
+    if (round != self.m_roundSerial)
+        co_return;
     self.m_stakes.fill(0);
     self.ShowLast10Win();
 }
@@ -348,7 +356,8 @@ Routine RoundClient::GetResult(RoundClient &self, QString roundId)
     const auto reply = co_await s.api.post<BetResult>(self.m_game.resultPath, form);
     if (!reply)
         co_return;
-    const bool won = reply->code == 102 || (reply->code == 103 && self.m_game.winOn103WithAmount && reply->win_amount > 0);
+    const bool won =
+        reply->code == 102 || (reply->code == 103 && self.m_game.winOn103WithAmount && reply->win_amount > 0);
     if (won) {
         s.audio.play(QStringLiteral("win"));
         self.showtoastmessage(QStringLiteral("congratulation!! You Won ") + money::Plain(reply->win_amount));
@@ -438,10 +447,10 @@ Routine RoundClient::MoveAllcoinsintoTop(RoundClient &self, int winner)
 }
 
 // Step 19.
-Routine RoundClient::startcards(RoundClient &self, int)
+Routine RoundClient::startcards(RoundClient &self, int round)
 {
     co_await self.m_services.clock.sleep(self.m_game.clearAt);
-    if (!self.hasDealt())
+    if (round != self.m_roundSerial || !self.hasDealt())
         co_return;
     self.clearDealt();
     self.m_coins.clear();

@@ -114,13 +114,13 @@ signals:
 protected:
     // The game's own steps of a status event. roundStep returns false to end
     // the handling before the round-end trigger.
-    virtual void openingStep(const RoundStatus &, const QJsonObject &) {}
-    virtual void openRoundStep() {}
+    virtual void openingStep(const RoundStatus &, const QJsonObject &) { }
+    virtual void openRoundStep() { }
     virtual bool roundStep(const RoundStatus &, const QJsonObject &) { return true; }
-    virtual void reveal() {}
+    virtual void reveal() { }
     // Cards or other pieces of the round that the table clearing hides.
     virtual bool hasDealt() const { return false; }
-    virtual void clearDealt() {}
+    virtual void clearDealt() { }
     virtual int areaOfWinning(const QString &winning) const;
 
     Services &m_services;
@@ -146,8 +146,8 @@ private:
     static Routine PutBet(RoundClient &self, QString bet, int area, int amount);
     static Routine GetResult(RoundClient &self, QString roundId);
     static Routine updatedata(RoundClient &self);
-    static Routine highlightwin(RoundClient &self, int generation);
-    static Routine startcards(RoundClient &self, int generation);
+    static Routine highlightwin(RoundClient &self, int round);
+    static Routine startcards(RoundClient &self, int round);
     static Routine aibet(RoundClient &self, int generation);
     static Routine onlinebet(RoundClient &self, int generation);
     static Routine invokefortime(RoundClient &self);
@@ -175,4 +175,5 @@ private:
     bool m_reconnected = false;
     bool m_check = false;
     int m_loopGeneration = 0; // bumping it ends every running chip loop
+    int m_roundSerial = 0;    // grows with every new round that opens
 };

@@ -8,23 +8,23 @@
 // round client runs any game from such a row plus the few hooks it overrides.
 struct RoundArea
 {
-    QString code;      // the bet and winning code, "0", "1", ...
-    QString label;     // shown on the area
-    QString totalKey;  // the status field with every player's stake on it
+    QString code;     // the bet and winning code, "0", "1", ...
+    QString label;    // shown on the area
+    QString totalKey; // the status field with every player's stake on it
 };
 
 struct RoundGame
 {
     QString title;
-    QString nameSpace;     // the socket namespace
-    QString timerEvent;    // emitted with its own name as the argument
+    QString nameSpace;  // the socket namespace
+    QString timerEvent; // emitted with its own name as the argument
     QString statusEvent;
-    QString betPath;       // api/<Game>/place_bet
-    QString resultPath;    // api/<Game>/get_result
-    QString roundKey;      // the stored id of the last round handled
+    QString betPath;    // api/<Game>/place_bet
+    QString resultPath; // api/<Game>/get_result
+    QString roundKey;   // the stored id of the last round handled
     QList<RoundArea> areas;
     QStringList chips = {QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("1000"),
-                         QStringLiteral("5000")};
+        QStringLiteral("5000")};
 
     enum class BalanceTest { Greater, AtLeast, None };
     BalanceTest balanceTest = BalanceTest::Greater;

@@ -78,9 +78,44 @@ Item {
             }
         }
     }
+    // The game's pieces and, above its areas, the chips (z 20).
     Item {
         id: felt
         anchors.fill: parent
+        Repeater {
+            model: table.manager.coins
+            Chip {
+                id: coin
+                required property int chip
+                required property int area
+                required property real fx
+                required property real fy
+                required property string origin
+                required property int stage
+                required property string target
+                property bool ready: false
+                readonly property point goal: table.destination(area, fx, fy, stage, target)
+                readonly property int flight: stage === CoinTable.Fly ? (origin === "player" ? 1000 : 800)
+                                            : stage === CoinTable.Payout ? 700 : 600
+                z: 20
+                width: table.coinSize
+                height: table.coinSize
+                value: table.manager.chips[chip]
+                tone: table.chipColours[chip]
+                opacity: stage === CoinTable.Payout ? 0.2 : 1
+                Behavior on x { enabled: coin.ready; NumberAnimation { duration: coin.flight; easing.type: Easing.OutCubic } }
+                Behavior on y { enabled: coin.ready; NumberAnimation { duration: coin.flight; easing.type: Easing.OutCubic } }
+                Behavior on opacity { NumberAnimation { duration: 700 } }
+                Component.onCompleted: {
+                    const from = table.originPoint(origin)
+                    x = from.x
+                    y = from.y
+                    ready = true
+                    x = Qt.binding(() => coin.goal.x)
+                    y = Qt.binding(() => coin.goal.y)
+                }
+            }
+        }
     }
 
     // Bot seats: three on each side.
@@ -106,6 +141,8 @@ Item {
         radius: 22
         color: "#CC120C2C"
         visible: table.manager.betOpen || table.manager.waiting
+        Accessible.role: Accessible.StaticText
+        Accessible.name: banner.text
         Text {
             id: banner
             anchors.centerIn: parent
@@ -255,41 +292,6 @@ Item {
         if (stage === CoinTable.Payout)
             return target === "player" ? centreOf(own) : originPoint(target)
         return spot(area, fx, fy)
-    }
-
-    Repeater {
-        model: table.manager.coins
-        Chip {
-            id: coin
-            required property int chip
-            required property int area
-            required property real fx
-            required property real fy
-            required property string origin
-            required property int stage
-            required property string target
-            property bool ready: false
-            readonly property point goal: table.destination(area, fx, fy, stage, target)
-            readonly property int flight: stage === CoinTable.Fly ? (origin === "player" ? 1000 : 800)
-                                        : stage === CoinTable.Payout ? 700 : 600
-            z: 20
-            width: table.coinSize
-            height: table.coinSize
-            value: table.manager.chips[chip]
-            tone: table.chipColours[chip]
-            opacity: stage === CoinTable.Payout ? 0.2 : 1
-            Behavior on x { enabled: coin.ready; NumberAnimation { duration: coin.flight; easing.type: Easing.OutCubic } }
-            Behavior on y { enabled: coin.ready; NumberAnimation { duration: coin.flight; easing.type: Easing.OutCubic } }
-            Behavior on opacity { NumberAnimation { duration: 700 } }
-            Component.onCompleted: {
-                const from = table.originPoint(origin)
-                x = from.x
-                y = from.y
-                ready = true
-                x = Qt.binding(() => coin.goal.x)
-                y = Qt.binding(() => coin.goal.y)
-            }
-        }
     }
 
     // The game's own toast.

@@ -7,7 +7,7 @@ Item {
     id: ring
     property string seconds: ""
     property int full: 20
-    readonly property real left: Math.max(0, Math.min(1, Number(seconds) / full))
+    readonly property real fraction: Math.max(0, Math.min(1, Number(seconds) / full))
     width: 96
     height: 96
     Accessible.name: qsTr("Seconds left %1").arg(seconds)
@@ -23,7 +23,7 @@ Item {
         layer.enabled: true
         layer.samples: 4
         ShapePath {
-            strokeColor: ring.left > 0.25 ? Theme.goldLight : Theme.red
+            strokeColor: ring.fraction > 0.25 ? Theme.goldLight : Theme.red
             strokeWidth: 7
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
@@ -33,7 +33,7 @@ Item {
                 radiusX: ring.width / 2 - 4
                 radiusY: ring.height / 2 - 4
                 startAngle: -90
-                sweepAngle: 360 * ring.left
+                sweepAngle: 360 * ring.fraction
                 Behavior on sweepAngle { NumberAnimation { duration: 900 } }
             }
         }

@@ -1,0 +1,57 @@
+'use strict';
+// The timed betting rounds: one engine per game, each game a row with small
+// hooks in games/. Every outcome, payout and balance is decided here.
+const { createRandom } = require('../../lib/random');
+const { RoundEngine } = require('./engine');
+const { placeBet, result } = require('./bets');
+const dragonTigerExtras = require('./dragon_tiger_extras');
+
+const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black'].map((g) => require(`./games/${g}`));
+const MOST_BOTS = 20;
+
+const seedFor = (seed, i) => (Number(seed) * 2654435761 + (i + 1) * 40503) >>> 0;
+
+function lookup(map, game) {
+  const found = map.get(game);
+  if (!found) throw new Error(`no timed game ${game}; one of ${[...map.keys()].join(', ')}`);
+  return found;
+}
+
+module.exports = {
+  name: 'rounds',
+  register(family) {
+    const { ctx } = family;
+    const engines = new Map();
+    const dealers = new Map();
+    const opts = { session: 'user' };
+    GAMES.forEach((row) => {
+      let engine = null;
+      const nsp = family.namespace(row.namespace, (socket) => {
+        socket.on(row.timerEvent, () => socket.emit(row.timerEvent, String(engine.secondsLeft())));
+      });
+      engine = new RoundEngine(row, ctx, createRandom(0), nsp);
+      engines.set(row.key, engine);
+      dealers.set(row.key, engine.dealer);
+      family.post(`api/${row.api}/place_bet`, (f, { user }) => placeBet(engine, user, f), opts);
+      family.post(`api/${row.api}/get_result`, (f, { user }) => result(engine, user, f.game_id), opts);
+    });
+    const local = dragonTigerExtras.register(family, engines.get('dragon_tiger'), GAMES[1]);
+    dealers.set('dragon_tiger_local', local.dealer);
+
+    family.onReset(() => {
+      [...engines.values()].forEach((engine, i) => engine.reset(seedFor(ctx.config.seed, i)));
+      local.reset(seedFor(ctx.config.seed, engines.size));
+    });
+
+    family.control('force-outcome', (body) => lookup(dealers, body.game).force(body));
+    family.control('round-clock', ({ game, to }) => {
+      const engine = lookup(engines, game);
+      engine.jump(to);
+      return { ok: true, round: engine.round.id, phase: engine.phase, seconds: engine.secondsLeft() };
+    });
+    family.control('bot-count', ({ game, count }) => {
+      if (!Number.isInteger(count) || count < 0 || count > MOST_BOTS) throw new Error(`count must be a whole number from 0 to ${MOST_BOTS}`);
+      for (const engine of game === undefined ? engines.values() : [lookup(engines, game)]) engine.setBots(count);
+    });
+  },
+};
