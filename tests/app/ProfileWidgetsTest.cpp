@@ -26,7 +26,12 @@ TEST(ProfileDetails, BannerIndexWrapsAndClonesOnce)
     widget.OnClone();
     EXPECT_EQ(widget.MaxCount, 3);
 
-    // Five seconds after a banner is shown the index moves on.
+    // Five seconds after a banner is shown the index moves on; a banner that
+    // is not there shows nothing and schedules nothing.
+    ProfileDetails empty(*rig.services);
+    empty.OnOffBanner(0);
+    EXPECT_EQ(empty.banner(), -1);
+    EXPECT_EQ(rig.clock.pending(), 0);
     widget.Count = 0;
     widget.OnOffBanner(0);
     rig.clock.advance(4999);

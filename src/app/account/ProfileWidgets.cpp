@@ -41,6 +41,8 @@ void ProfileDetails::OnClone()
 
 void ProfileDetails::OnOffBanner(int index)
 {
+    if (index < 0 || index >= MaxCount)
+        return; // no such banner: nothing to show and nothing to move on
     m_banner = index;
     emit changed();
     m_pending.append(m_services.clock.schedule(5000, this, [this] { IncreaseIndex(); }));

@@ -35,7 +35,8 @@ public:
 
     // Once: the number of banners comes from ProfileAPI.
     void OnClone();
-    // Shows one banner and moves the index on 5 seconds later.
+    // Shows one banner and moves the index on 5 seconds later; without that
+    // banner (none at all, say) it does nothing.
     void OnOffBanner(int index);
     void IncreaseIndex();
 
