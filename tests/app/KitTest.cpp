@@ -24,7 +24,8 @@ TEST(Kit, EveryControlBuilds)
     const char *controls[] = {
         "AppButton { text: 'Pay' }", "AppTextField {}", "Avatar {}", "Backdrop {}", "BalancePill { amount: '12.3k' }",
         "BusyOverlay { busy: true }", "Icon { name: 'coin' }", "IconButton { label: 'Close'; iconName: 'close' }",
-        "PopupPanel { title: 'Add Cash' }", "SoundSwitch { label: 'Music' }", "TintedIcon { name: 'bell' }",
+        "PopupPanel { title: 'Add Cash' }", "SoundSwitch { label: 'Music' }", "TabStrip { tabs: [{ name: 'Poker', label: 'Poker' }]; current: 'Poker' }",
+        "TintedIcon { name: 'bell' }",
         "ToastView { toasts: Shell.toasts }",
     };
     for (const char *control : controls) {
