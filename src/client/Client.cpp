@@ -2,6 +2,7 @@
 
 #include "AccountScenes.h"
 #include "CardGames.h"
+#include "LobbyExtras.h"
 #include "LobbyScenes.h"
 #include "PictureProvider.h"
 #include "ProfilePanels.h"
@@ -46,7 +47,8 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     m_shell = std::make_unique<Shell>(m_audio.get(), m_toasts.get(), m_options.settings.productName);
 
     registerAccountScenes(m_registry, *m_services, *m_profiles);
-    registerLobbyScenes(m_registry, *m_services, *m_profiles);
+    registerLobbyScenes(m_registry, *m_services, *m_profiles, m_homeHooks);
+    registerLobbyExtras(m_registry, *m_services, m_homeHooks, m_choices);
     registerCardGames(m_registry, *m_services);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
 

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Configuration.h"
 #include "Device.h"
+#include "HomeHooks.h"
 #include "Http.h"
 #include "NewAudioManager.h"
 #include "OperatorApi.h"
@@ -15,6 +16,7 @@
 #include "Services.h"
 #include "Settings.h"
 #include "Store.h"
+#include "TableChoices.h"
 #include "Toasts.h"
 #include "WebPopup.h"
 
@@ -54,6 +56,8 @@ public:
     QQmlApplicationEngine &engine() { return *m_engine; }
     QQuickWindow *window() const;
     Configuration &config() { return *m_config; }
+    SceneRegistry &registry() { return m_registry; }
+    TableChoices &choices() { return m_choices; }
 
 private:
     Options m_options;
@@ -68,6 +72,8 @@ private:
     std::unique_ptr<NewAudioManager> m_sound;
     std::unique_ptr<Toasts> m_toasts;
     SceneRegistry m_registry;
+    HomeHooks m_homeHooks;
+    TableChoices m_choices;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<Device> m_ownDevice;
     std::unique_ptr<Pictures> m_pictures;

@@ -24,6 +24,12 @@ public:
     // Asks the player for a picture; done gets a null image when cancelled.
     virtual void pickPicture(QObject *context, Picked done) = 0;
     virtual bool requestPermission(const QString &permission) = 0;
+    // Whether an app with this package id is on the phone; a desktop has none.
+    virtual bool isInstalled(const QString &package) const
+    {
+        Q_UNUSED(package)
+        return false;
+    }
     virtual void notify(const QString &title, const QString &text) = 0;
     virtual void vibrate(int ms) = 0;
     virtual void keepAwake(bool on) = 0;
@@ -73,6 +79,7 @@ public:
     void copyText(const QString &text) override { calls << QStringLiteral("copy:") + text; }
     void pickPicture(QObject *context, Picked done) override;
     bool requestPermission(const QString &permission) override;
+    bool isInstalled(const QString &package) const override { return installed.contains(package); }
     void notify(const QString &title, const QString &text) override;
     void vibrate(int ms) override { calls << QStringLiteral("vibrate:") + QString::number(ms); }
     void keepAwake(bool on) override { calls << (on ? QStringLiteral("awake:on") : QStringLiteral("awake:off")); }
@@ -81,4 +88,5 @@ public:
     QStringList calls;
     QImage nextPicture;
     bool grantPermissions = true;
+    QStringList installed;
 };

@@ -32,6 +32,7 @@ TEST(Kit, EveryControlBuilds)
         "IconButton { label: 'Close'; iconName: 'close' }",
         "PopupPanel { title: 'Add Cash' }",
         "SoundSwitch { label: 'Music' }",
+        "TabStrip { tabs: [{ name: 'Poker', label: 'Poker' }]; current: 'Poker' }",
         "TintedIcon { name: 'bell' }",
         "ToastView { toasts: Shell.toasts }",
     };

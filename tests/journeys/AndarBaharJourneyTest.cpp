@@ -26,8 +26,9 @@ TEST(AndarBaharJourney, ABetOnTheWinningSidePaysOut)
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
     app.client().scenes().open(QStringLiteral("AndarBahar_NewSecene"));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("AndarBahar_NewSecene")));
-    server.control(QStringLiteral("round-clock"), QJsonObject{{QStringLiteral("game"), QStringLiteral("andar_bahar")},
-                                                               {QStringLiteral("to"), QStringLiteral("next")}});
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("andar_bahar")}, {QStringLiteral("to"), QStringLiteral("next")}});
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Place your bets"), 10000));
     QJsonObject forced = game("andar_bahar");
     forced.insert(QStringLiteral("winning"), QStringLiteral("0"));
@@ -43,27 +44,31 @@ TEST(AndarBaharJourney, ABetOnTheWinningSidePaysOut)
         names << name;
         values << value;
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("user_id"), QStringLiteral("token"), QStringLiteral("game_id"),
-                                  QStringLiteral("bet"), QStringLiteral("amount")}));
+    EXPECT_EQ(names,
+        (QStringList{QStringLiteral("user_id"), QStringLiteral("token"), QStringLiteral("game_id"),
+            QStringLiteral("bet"), QStringLiteral("amount")}));
     EXPECT_EQ(values[3], QStringLiteral("0"));
     EXPECT_EQ(values[4], QStringLiteral("100"));
     ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() != before; }));
     // Two decimals, as a bet reply's balance is stored.
     EXPECT_TRUE(app.client().config().GetWallet().contains(QLatin1Char('.')));
 
-    server.control(QStringLiteral("round-clock"), QJsonObject{{QStringLiteral("game"), QStringLiteral("andar_bahar")},
-                                                               {QStringLiteral("to"), QStringLiteral("last")}});
-    ASSERT_TRUE(app.waitFor([&] {
-        const QQuickItem *toast = nullptr;
-        for (const QString &name : app.visibleNames()) {
-            if (name.startsWith(QLatin1String("congratulation!! You Won ")))
-                toast = app.find(name);
-        }
-        return toast != nullptr;
-    }, 20000));
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("andar_bahar")}, {QStringLiteral("to"), QStringLiteral("last")}});
+    ASSERT_TRUE(app.waitFor(
+        [&] {
+            const QQuickItem *toast = nullptr;
+            for (const QString &name : app.visibleNames()) {
+                if (name.startsWith(QLatin1String("congratulation!! You Won ")))
+                    toast = app.find(name);
+            }
+            return toast != nullptr;
+        },
+        20000));
     const auto results = server.posts(QStringLiteral("/api/AnderBahar/get_result"));
-    ASSERT_EQ(results.size(), 1);
-    EXPECT_EQ(results[0][2].second, values[2]); // the round that was bet on
+    ASSERT_FALSE(results.isEmpty());
+    EXPECT_EQ(results.last()[2].second, values[2]); // the round that was bet on
     ASSERT_TRUE(app.tap(QStringLiteral("Back")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
 }

@@ -53,11 +53,12 @@ TEST(ProfileJourney, ChangeAvatarAndNameSubmitKycAndSeeItPending)
     ASSERT_TRUE(app.type(QStringLiteral("Password"), server.password()));
     ASSERT_TRUE(app.tap(QStringLiteral("Login")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
-    app.settle(600);
-    if (app.find(QStringLiteral("Close")))
-        app.tap(QStringLiteral("Close")); // the notification banner
-    app.settle(400);
-
+    // The daily bonus and the notification banner open by themselves.
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Collect")));
+    for (int i = 0; i < 4 && app.find(QStringLiteral("Close")); ++i) {
+        app.tap(QStringLiteral("Close"));
+        app.settle(450);
+    }
     ASSERT_TRUE(app.tap(QStringLiteral("Profile")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Total Balance 10000.00")))
         << qPrintable(app.visibleNames().join(u'|'));

@@ -35,11 +35,18 @@ struct Shots
     }
 };
 
+// Shuts every popup that is open.
+void closeAll(UiDriver &app)
+{
+    for (int i = 0; i < 4 && app.find(QStringLiteral("Close")); ++i) {
+        app.tap(QStringLiteral("Close"));
+        app.settle(450);
+    }
+}
+
 // The profile panel and each of its account forms.
 void profileShots(UiDriver &app, DevServer &server, Shots &shots)
 {
-    app.tap(QStringLiteral("Close"));
-    app.settle(500);
     app.tap(QStringLiteral("Profile"));
     const auto idle = [&] { return !app.find(QStringLiteral("Please wait")); };
     shots.expect(app.waitFor(idle), "profile");
@@ -100,19 +107,54 @@ int main(int argc, char **argv)
     app.type(QStringLiteral("Password"), server.password());
     app.tap(QStringLiteral("Login"));
     shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home");
-    shots.take(app, QStringLiteral("DODAvudEduz"), 1500);
-    if (app.find(QStringLiteral("Close")))
-        app.tap(QStringLiteral("Close"));
-    app.settle(500);
+    shots.expect(app.waitForControl(QStringLiteral("Collect")), "daily bonus");
+    shots.take(app, QStringLiteral("DODAvudEduz-bonus"));
+    closeAll(app);
+    shots.take(app, QStringLiteral("DODAvudEduz"), 1000);
     app.tap(QStringLiteral("Rummy"));
     shots.take(app, QStringLiteral("DODAvudEduz-rummy"));
     app.tap(QStringLiteral("Settings"));
     shots.take(app, QStringLiteral("DODAvudEduz-settings"));
     app.tap(QStringLiteral("Terms & Conditions"));
     shots.take(app, QStringLiteral("DODAvudEduz-settings-terms"));
+    closeAll(app);
     profileShots(app, server, shots);
-    app.tap(QStringLiteral("Close"));
-    app.settle(400);
+    closeAll(app);
+    app.tap(QStringLiteral("All"));
+    app.tap(QStringLiteral("Notifications"));
+    shots.take(app, QStringLiteral("DODAvudEduz-notifications"));
+    closeAll(app);
+    app.tap(QStringLiteral("Share"));
+    shots.take(app, QStringLiteral("DODAvudEduz-share"));
+    closeAll(app);
+    app.tap(QStringLiteral("Support tickets"));
+    shots.take(app, QStringLiteral("DODAvudEduz-tickets"));
+    app.tap(QStringLiteral("New Ticket"));
+    app.tap(QStringLiteral("Category Deposit"));
+    app.type(QStringLiteral("Description"), QStringLiteral("My deposit of 500 has not arrived yet"));
+    shots.take(app, QStringLiteral("DODAvudEduz-tickets-new"));
+    app.tap(QStringLiteral("Send"));
+    shots.expect(
+        app.waitForControl(QStringLiteral("Ticket 1: My deposit of 500 has not arrived yet, Pending")), "ticket row");
+    shots.take(app, QStringLiteral("DODAvudEduz-tickets-row"), 3500);
+    closeAll(app);
+    app.tap(QStringLiteral("Daily bonus"));
+    app.tap(QStringLiteral("Collect"));
+    app.settle(1200);
+    app.tap(QStringLiteral("Daily bonus"));
+    shots.expect(app.waitForControl(QStringLiteral("Day 1: 10, collected")), "collected day");
+    shots.take(app, QStringLiteral("DODAvudEduz-bonus-collected"));
+    closeAll(app);
+    app.tap(QStringLiteral("Point Rummy"));
+    shots.expect(app.waitForScene(QStringLiteral("Join_Table")), "table list");
+    shots.expect(app.waitForControl(QStringLiteral("Join table 1")), "table rows");
+    shots.take(app, QStringLiteral("Join_Table"));
+    app.tap(QStringLiteral("Pool Rummy"));
+    app.waitForControl(QStringLiteral("Join table 1"));
+    shots.take(app, QStringLiteral("Join_Table-pool"));
+    app.tap(QStringLiteral("Teen Patti"));
+    shots.take(app, QStringLiteral("Join_Table-teenpatti"));
+    closeAll(app);
 
     // Andar Bahar: betting open with the bots' chips, then the reveal.
     const QJsonObject andarBahar{{QStringLiteral("game"), QStringLiteral("andar_bahar")}};

@@ -1,12 +1,11 @@
 import QtQuick
 import Cardroom.Ui
 
-// The operator's banners, one at a time, each for five seconds.
+// The operator's banners on an endless strip that slides from one to the next.
 Rectangle {
     id: root
     property int count: 0
     property int revision: 0
-    property int current: 0
     radius: 24
     clip: true
     border.width: 2
@@ -18,11 +17,25 @@ Rectangle {
     }
     Accessible.name: qsTr("Banners")
 
-    Timer {
-        interval: 5000
-        repeat: true
-        running: root.count > 1 && root.visible
-        onTriggered: root.current = (root.current + 1) % root.count
+    // The home's carousel says where the strip stands; the view only tweens there.
+    property var carousel: null
+    property real offset: 0
+    readonly property int slots: count > 0 ? count + 1 : 0
+    readonly property int current: count > 0 && slots > 1 ? Math.round(offset * (slots - 1)) % count : 0
+
+    NumberAnimation { id: slide; target: root; property: "offset"; easing.type: Easing.OutQuad }
+    Connections {
+        target: root.carousel
+        function onMoved() {
+            slide.stop()
+            if (root.carousel.slideMs > 0) {
+                slide.to = root.carousel.position
+                slide.duration = root.carousel.slideMs
+                slide.start()
+            } else {
+                root.offset = root.carousel.position
+            }
+        }
     }
 
     // Without a banner from the operator, the tournament stands in.
@@ -57,25 +70,17 @@ Rectangle {
         }
     }
 
-    // Operator banners are wide: each slides slowly past the card while it shows.
-    Repeater {
-        model: root.count
-        Image {
-            id: banner
-            required property int index
-            readonly property bool current: index === root.current
-            height: root.height
-            width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : root.width
-            source: "image://pictures/banner/" + index + "?" + root.revision
-            fillMode: Image.PreserveAspectCrop
-            opacity: current ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 450 } }
-            NumberAnimation on x {
-                running: banner.current && root.visible
-                from: 0
-                to: Math.min(0, root.width - banner.width)
-                duration: 5000
-                easing.type: Easing.InOutSine
+    // The operator's banners side by side, the first once more at the end.
+    Row {
+        x: -root.offset * Math.max(0, root.slots - 1) * root.width
+        Repeater {
+            model: root.slots
+            Image {
+                required property int index
+                width: root.width
+                height: root.height
+                source: "image://pictures/banner/" + (index % root.count) + "?" + root.revision
+                fillMode: Image.PreserveAspectCrop
             }
         }
     }

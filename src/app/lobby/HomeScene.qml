@@ -109,6 +109,7 @@ Item {
             IconButton { label: qsTr("History"); iconName: "history"; onClicked: root.manager.openPanel("History") }
             IconButton { label: qsTr("Share"); iconName: "share"; onClicked: root.manager.openPanel("Share") }
             IconButton { label: qsTr("Notifications"); iconName: "bell"; onClicked: root.manager.openPanel("Notifications") }
+            IconButton { label: qsTr("Support tickets"); iconName: "support"; onClicked: root.manager.openPanel("SupportTickets") }
             IconButton { label: qsTr("Settings"); iconName: "settings"; onClicked: root.manager.openPanel("Settings") }
         }
     }
@@ -120,6 +121,7 @@ Item {
         height: 504
         count: root.manager.bannerCount
         revision: root.manager.pictureRevision
+        carousel: root.manager.carousel
     }
 
     // Two rows of tiles that scroll sideways.

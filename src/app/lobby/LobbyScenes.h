@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeHooks.h"
 #include "ProfileManager.h"
 #include "Services.h"
 
@@ -7,4 +8,4 @@ class SceneRegistry;
 
 // The home lobby and its names: "DODAvudEduz", and "Main" and "HomePage",
 // which open it too.
-void registerLobbyScenes(SceneRegistry &registry, Services &services, ProfileManager &profiles);
+void registerLobbyScenes(SceneRegistry &registry, Services &services, ProfileManager &profiles, const HomeHooks &hooks);

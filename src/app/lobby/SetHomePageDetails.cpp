@@ -11,8 +11,9 @@
 
 Q_LOGGING_CATEGORY(lcHome, "cardroom.home")
 
-SetHomePageDetails::SetHomePageDetails(Services &services, ProfileManager &profiles, QObject *parent)
-    : Scene(parent), m_services(services), m_profiles(profiles)
+SetHomePageDetails::SetHomePageDetails(
+    Services &services, ProfileManager &profiles, const HomeHooks &hooks, QObject *parent)
+    : Scene(parent), m_services(services), m_profiles(profiles), m_hooks(hooks), m_carousel(services.clock)
 {
     connect(&m_services.config, &Configuration::storeChanged, this, &SetHomePageDetails::playerChanged);
     connect(&m_services.pictures, &Pictures::changed, this, &SetHomePageDetails::playerChanged);
@@ -71,6 +72,9 @@ void SetHomePageDetails::enter()
     firstProfile(*this);
     walletRefresh(*this);
     offeredGames(*this);
+    m_carousel.start(s.pictures.bannerCount());
+    for (const auto &hook : m_hooks.entered)
+        hook(*this);
 }
 
 void SetHomePageDetails::refreshTexts()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AutoScrollView.h"
 #include "GameTiles.h"
+#include "HomeHooks.h"
 #include "ProfileManager.h"
 #include "Scenes.h"
 #include "Services.h"
@@ -50,8 +52,9 @@ class SetHomePageDetails : public Scene
     Q_PROPERTY(int bannerCount READ bannerCount NOTIFY playerChanged)
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
     Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
+    Q_PROPERTY(AutoScrollView *carousel READ carousel CONSTANT)
 public:
-    SetHomePageDetails(Services &services, ProfileManager &profiles, QObject *parent = nullptr);
+    SetHomePageDetails(Services &services, ProfileManager &profiles, const HomeHooks &hooks, QObject *parent = nullptr);
 
     void enter() override;
 
@@ -68,6 +71,7 @@ public:
     int bannerCount() const;
     bool musicMuted() const { return m_services.sound.musicMuted(); }
     bool soundMuted() const { return m_services.sound.soundMuted(); }
+    AutoScrollView *carousel() { return &m_carousel; }
     QString base64forimg;
 
     Q_INVOKABLE void ShowGames(int selected);
@@ -84,6 +88,8 @@ public:
     Q_INVOKABLE void logout();
     // The player texts, from the store.
     Q_INVOKABLE void refreshTexts();
+    // The wallet refresh, then the balance texts.
+    Q_INVOKABLE void refreshWallet() { walletRefresh(*this); }
 
     static QString CleanHtml(const QString &html);
     void setsettings(const QString &contactinfo, const QString &termsinfo, const QString &privacyinfo,
@@ -105,6 +111,8 @@ private:
 
     Services &m_services;
     ProfileManager &m_profiles;
+    const HomeHooks &m_hooks;
+    AutoScrollView m_carousel;
     QString m_usercoins;
     int m_category = 0;
     QVariantList m_tiles;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The table a lobby chose, carried to the table scene that opens next. One
+// set lives for the whole run and is handed to the lobby and to each table
+// family; a table reads the fields it needs when its scene starts.
+
+struct RummyScriptable
+{
+    QString user_id, token, no_of_players, boot_value, tableCode;
+};
+
+struct PoolrummyData
+{
+    QString no_of_players, boot_value;
+};
+
+struct DRummy_Data
+{
+    QString no_of_players, boot_value;
+};
+
+struct TeenPattiData
+{
+    int tableid = 0;
+};
+
+struct TableChoices
+{
+    RummyScriptable rum;
+    PoolrummyData pool_data;
+    DRummy_Data deal;
+    TeenPattiData tpdata;
+};
