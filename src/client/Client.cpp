@@ -2,6 +2,7 @@
 
 #include "AccountScenes.h"
 #include "CardGames.h"
+#include "KeychainSecrets.h"
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
 #include "PictureProvider.h"
@@ -23,7 +24,10 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     if (m_options.secretsInMemory)
         m_secrets = std::make_unique<MemorySecrets>();
     else
-        m_secrets = std::make_unique<FileSecrets>(data.filePath(QStringLiteral("session.secret")));
+        // One entry per data folder, so that two installs never share a session.
+        m_secrets =
+            KeychainSecrets::best(m_options.settings.productName + QStringLiteral(" session ") + data.absolutePath(),
+                data.filePath(QStringLiteral("session.secret")));
     m_config = std::make_unique<Configuration>(*m_store, *m_secrets, m_options.settings);
     m_http = std::make_unique<Http>();
     m_api = std::make_unique<OperatorApi>(*m_http, *m_config);

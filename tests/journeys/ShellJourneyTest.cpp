@@ -1,5 +1,6 @@
 #include "UiDriver.h"
 
+#include <QFile>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,12 @@ TEST(ShellJourney, ExpiredSessionMutedMusicAndLogout)
     {
         UiDriver app(server, {data.path()});
         signIn(app, server);
+        // The session token is kept apart from the plain store.
+        const QString token = app.client().config().GetToken();
+        ASSERT_FALSE(token.isEmpty());
+        QFile store(data.filePath(QStringLiteral("store.json")));
+        ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(store.readAll().contains(token.toUtf8()));
     }
     server.control(QStringLiteral("expire"), QJsonObject{{QStringLiteral("user_id"), QStringLiteral("101")}});
     {
