@@ -20,9 +20,14 @@ Item {
         color: "white"
         clip: true
         WebView {
+            id: page
             anchors.fill: parent
             anchors.topMargin: 76
-            url: root.web ? root.web.url : ""
+            // Each page starts without the cookies of the last one.
+            Component.onCompleted: {
+                page.deleteAllCookies()
+                page.url = Qt.binding(() => root.web ? root.web.url : "")
+            }
         }
         Rectangle {
             width: parent.width

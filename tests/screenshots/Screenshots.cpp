@@ -103,6 +103,10 @@ int main(int argc, char **argv)
     app.tap(QStringLiteral("Sign Up"));
     shots.take(app, QStringLiteral("Login_Register-signup"));
     app.tap(QStringLiteral("Login"));
+    app.tap(QStringLiteral("Terms"));
+    shots.take(app, QStringLiteral("Login_Register-terms"), 2500);
+    app.tap(QStringLiteral("Close page"));
+    app.settle(300);
     app.type(QStringLiteral("Mobile number"), server.mobile());
     app.type(QStringLiteral("Password"), server.password());
     app.tap(QStringLiteral("Login"));
