@@ -8,10 +8,9 @@ namespace {
 
 void fault(DevServer &server, const char *path, const char *kind, int ms = 0)
 {
-    server.control(QStringLiteral("fault"), QJsonObject{{QStringLiteral("path"), QLatin1String(path)},
-                                                         {QStringLiteral("kind"), QLatin1String(kind)},
-                                                         {QStringLiteral("ms"), ms},
-                                                         {QStringLiteral("count"), 5}});
+    server.control(QStringLiteral("fault"),
+        QJsonObject{{QStringLiteral("path"), QLatin1String(path)}, {QStringLiteral("kind"), QLatin1String(kind)},
+            {QStringLiteral("ms"), ms}, {QStringLiteral("count"), 5}});
 }
 
 } // namespace
@@ -48,8 +47,9 @@ TEST(ResilienceJourney, BrokenRepliesAndHastyLeavingAreHarmless)
     // A bet still on its way when the table is left.
     app.client().scenes().open(QStringLiteral("AndarBahar_NewSecene"));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("AndarBahar_NewSecene")));
-    server.control(QStringLiteral("round-clock"), QJsonObject{{QStringLiteral("game"), QStringLiteral("andar_bahar")},
-                                                               {QStringLiteral("to"), QStringLiteral("next")}});
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("andar_bahar")}, {QStringLiteral("to"), QStringLiteral("next")}});
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Place your bets"), 8000));
     app.tap(QStringLiteral("Chip 10"));
     app.tap(QStringLiteral("ANDAR"));

@@ -122,8 +122,10 @@ Item {
                 inputMethodHints: Qt.ImhDigitsOnly
                 text: root.manager.loginMobile
                 onTextEdited: root.manager.loginMobile = text
+                nextField: loginPassword
             }
             AppTextField {
+                id: loginPassword
                 width: parent.width
                 placeholderText: qsTr("Password")
                 echoMode: TextInput.Password
@@ -157,22 +159,28 @@ Item {
                 placeholderText: qsTr("Your name")
                 text: root.manager.signName
                 onTextEdited: root.manager.signName = text
+                nextField: signMobile
             }
             AppTextField {
+                id: signMobile
                 width: parent.width
                 placeholderText: qsTr("Mobile number")
                 inputMethodHints: Qt.ImhDigitsOnly
                 text: root.manager.signMobile
                 onTextEdited: root.manager.signMobile = text
+                nextField: signPassword
             }
             AppTextField {
+                id: signPassword
                 width: parent.width
                 placeholderText: qsTr("Password")
                 echoMode: TextInput.Password
                 text: root.manager.signPassword
                 onTextEdited: root.manager.signPassword = text
+                nextField: signReferral
             }
             AppTextField {
+                id: signReferral
                 width: parent.width
                 placeholderText: qsTr("Referral code (optional)")
                 text: root.manager.signReferral

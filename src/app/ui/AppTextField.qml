@@ -5,6 +5,9 @@ import QtQuick.Controls.Basic
 TextField {
     id: control
     property string label: placeholderText
+    // Where Enter takes the player next; the last field of a form leaves it empty.
+    property Item nextField: null
+    onAccepted: if (nextField) nextField.forceActiveFocus()
     implicitHeight: Theme.hit
     implicitWidth: 420
     leftPadding: 24
