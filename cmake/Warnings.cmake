@@ -11,6 +11,9 @@ function(cardroom_warnings target)
 endfunction()
 
 if(CARDROOM_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # The vptr check misreads items that plugins create (their type information
+  # lives in the plugin), so it is left out.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

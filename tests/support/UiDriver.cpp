@@ -148,10 +148,11 @@ bool UiDriver::tap(const QString &name)
 {
     if (!waitForControl(name, 5000))
         return false;
-    QQuickItem *item = find(name);
-    bringIntoView(item);
+    bringIntoView(find(name));
     QCoreApplication::processEvents();
-    if (!item->isEnabled())
+    // Scrolling may have rebuilt the view: look the control up again.
+    QQuickItem *item = find(name);
+    if (!item || !item->isEnabled())
         return false;
     return tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }

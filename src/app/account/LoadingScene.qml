@@ -41,9 +41,8 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -40
         spacing: 18
-        Icon {
-            name: "cards"
-            width: 150
+        CardFan {
+            width: 170
             height: 150
             anchors.horizontalCenter: parent.horizontalCenter
         }

@@ -37,8 +37,16 @@ AbstractButton {
             color: "white"
             opacity: 0.13
         }
+        CardFan {
+            visible: tile.modelData.icon === "cards"
+            width: 150
+            height: 130
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30
+        }
         Icon {
             id: art
+            visible: tile.modelData.icon !== "cards"
             name: tile.modelData.icon
             width: 118
             height: 118
