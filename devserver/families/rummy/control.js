@@ -1,0 +1,51 @@
+'use strict';
+// Test rigging of the rummy tables: a stacked next deal, scripted bot turns,
+// refused emits, a countdown ended now, and a fresh start.
+const { checkStack } = require('./deal');
+const moves = require('./moves');
+
+const STEP_KEYS = new Set(['take', 'drop', 'declare', 'pack', 'idle']);
+
+function tableFor(engine, { user_id, table_id }) {
+  const table = table_id !== undefined ? engine.tables.get(String(table_id)) : engine.tableOf(user_id);
+  if (!table) throw new Error(`no rummy table for ${JSON.stringify({ user_id, table_id })}`);
+  return table;
+}
+
+function register(family, engine) {
+  const { ctx } = family;
+  family.control('rummy-stack', ({ user_id, cards, hands = {}, joker, deck }) => {
+    if (!ctx.accounts.byId(user_id)) throw new Error(`no user ${user_id}`);
+    const all = cards === undefined ? hands : { ...hands, [user_id]: cards };
+    engine.stacks.set(String(user_id), checkStack({ hands: all, joker, deck }));
+  });
+  family.control('rummy-script', ({ user_id, moves: steps }) => {
+    if (!Array.isArray(steps) || steps.some((s) => !s || Object.keys(s).some((k) => !STEP_KEYS.has(k)))) {
+      throw new Error(`moves must be a list of turns with keys ${[...STEP_KEYS].join(', ')}`);
+    }
+    const table = tableFor(engine, { user_id });
+    const own = table.seatOf(user_id);
+    const bot = own?.bot ? own : table.occupied().find((s) => s.bot);
+    if (!bot) throw new Error('no bot at that table');
+    bot.bot.script.push(...steps);
+    return { ok: true, bot_id: bot.userId };
+  });
+  family.control('rummy-refuse', ({ event, user_id, message, code = 406 }) => {
+    if (typeof event !== 'string' || !event) throw new Error('event is required');
+    engine.refusals.push({ event, user_id: user_id === undefined ? null : String(user_id), message, code: Number(code) });
+  });
+  family.control('rummy-end-turn', (body) => {
+    const table = tableFor(engine, body);
+    const { game } = table;
+    if (game.phase === 'hold') moves.commit(engine, table);
+    else if (table.countdown) {
+      const { done } = table.countdown;
+      table.stopCount();
+      done();
+    } else throw new Error(`nothing is counting down at table ${table.id}`);
+    return { ok: true, table_id: table.id, game_id: table.game.id, game_status: table.game.status, phase: table.game.phase };
+  });
+  family.control('rummy-reset', () => engine.reset(engine.seed));
+}
+
+module.exports = { register };
