@@ -20,10 +20,7 @@ void signIn(UiDriver &app, DevServer &server)
 
 void closeNotice(UiDriver &app)
 {
-    if (app.waitForControl(QStringLiteral("Close"), 1500)) {
-        app.tap(QStringLiteral("Close"));
-        app.settle(400);
-    }
+    app.clearHome();
 }
 
 } // namespace

@@ -196,3 +196,19 @@ bool UiDriver::screenshot(const QString &path)
         return false;
     return window()->grabWindow().save(path);
 }
+
+bool UiDriver::signIn(DevServer &server)
+{
+    return waitForScene(QStringLiteral("Login_Register")) && type(QStringLiteral("Mobile number"), server.mobile())
+        && type(QStringLiteral("Password"), server.password()) && tap(QStringLiteral("Login"))
+        && waitForScene(QStringLiteral("DODAvudEduz"));
+}
+
+void UiDriver::clearHome(int ms)
+{
+    waitForControl(QStringLiteral("Collect"), ms);
+    while (find(QStringLiteral("Close"))) {
+        tap(QStringLiteral("Close"));
+        settle(500);
+    }
+}

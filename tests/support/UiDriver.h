@@ -48,6 +48,12 @@ public:
     void settle(int ms = 400);
     bool screenshot(const QString &path);
 
+    // Signs the server's seeded player in and waits for the home.
+    bool signIn(DevServer &server);
+    // The home opens the bonus popup a second after it shows: waits for it,
+    // then closes every popup.
+    void clearHome(int ms = 4000);
+
 private:
     std::unique_ptr<QTemporaryDir> m_temporary;
     QString m_dataDir;
