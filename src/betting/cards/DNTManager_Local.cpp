@@ -46,8 +46,9 @@ void DNTManager_Local::displayprofiles()
 {
     const QStringList &pictures = m_services.pictures.avatarname;
     QVariantList seats;
+    QStringList names = botNames; // no two seats share a name
     for (int i = 0; i < 6; ++i) {
-        const QString name = botNames.at(m_services.random.index(botNames.size()));
+        const QString name = names.takeAt(m_services.random.index(names.size()));
         const int coin = m_services.random.below(1000, 100000);
         const QUrl avatar = pictures.isEmpty()
             ? QUrl()
