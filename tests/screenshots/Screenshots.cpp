@@ -186,5 +186,43 @@ int main(int argc, char **argv)
     shots.take(app, QStringLiteral("AndarBahar_NewSecene-result"), 300);
     app.tap(QStringLiteral("Results history"));
     shots.take(app, QStringLiteral("AndarBahar_NewSecene-history"));
+
+    // Dragon vs Tiger: betting open, the two cards turned, the history.
+    const QJsonObject dragonTiger{{QStringLiteral("game"), QStringLiteral("dragon_tiger")}};
+    app.client().scenes().open(QStringLiteral("DNT"));
+    shots.expect(app.waitForScene(QStringLiteral("DNT")), "dragon tiger");
+    QJsonObject dtNext = dragonTiger;
+    dtNext.insert(QStringLiteral("to"), QStringLiteral("next"));
+    server.control(QStringLiteral("round-clock"), dtNext);
+    QJsonObject dtForced = dragonTiger;
+    dtForced.insert(QStringLiteral("winning"), QStringLiteral("0"));
+    server.control(QStringLiteral("force-outcome"), dtForced);
+    app.waitForControl(QStringLiteral("Place your bets"), 8000);
+    app.tap(QStringLiteral("Chip 100"));
+    app.tap(QStringLiteral("DRAGON"));
+    app.tap(QStringLiteral("Chip 50"));
+    app.tap(QStringLiteral("TIE"));
+    shots.take(app, QStringLiteral("DNT"), 5000);
+    QJsonObject dtLast = dragonTiger;
+    dtLast.insert(QStringLiteral("to"), QStringLiteral("last"));
+    server.control(QStringLiteral("round-clock"), dtLast);
+    QObject *dt = app.client().scenes().manager();
+    shots.expect(app.waitFor([&] { return dt->property("blinkArea").toInt() >= 0; }, 12000), "dragon tiger winner");
+    shots.take(app, QStringLiteral("DNT-reveal"), 300);
+    shots.expect(app.waitFor([&] { return dt->property("toastShown").toBool(); }, 6000), "dragon tiger result");
+    shots.take(app, QStringLiteral("DNT-result"), 300);
+    app.tap(QStringLiteral("Results history"));
+    shots.take(app, QStringLiteral("DNT-history"));
+
+    // The local round: bets on the device, then the dealt pair.
+    app.client().scenes().open(QStringLiteral("DNTLocal"));
+    shots.expect(app.waitForScene(QStringLiteral("DNTLocal")), "dragon tiger local");
+    app.waitForControl(QStringLiteral("Place your bets"), 8000);
+    app.tap(QStringLiteral("Chip 100"));
+    app.tap(QStringLiteral("TIGER"));
+    shots.take(app, QStringLiteral("DNTLocal"), 5000);
+    QObject *local = app.client().scenes().manager();
+    shots.expect(app.waitFor([&] { return local->property("blinkArea").toInt() >= 0; }, 16000), "local reveal");
+    shots.take(app, QStringLiteral("DNTLocal-reveal"), 600);
     return shots.failures == 0 ? 0 : 1;
 }

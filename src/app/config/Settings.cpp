@@ -91,6 +91,12 @@ std::optional<Settings> Settings::fromJson(const QByteArray &json, QString *erro
             return std::nullopt;
         }
     }
+    for (const auto &[key, field] :
+        {std::pair{"ActiveRoomId", &settings.ActiveRoomId}, std::pair{"ActiveUserId", &settings.ActiveUserId},
+            std::pair{"ActiveUserToken", &settings.ActiveUserToken}}) {
+        if (object.contains(QLatin1String(key)))
+            *field = text(object, key);
+    }
     return settings;
 }
 

@@ -16,6 +16,10 @@ struct Settings
     QString productName = QStringLiteral("Cardroom");
     QString appVersion = QStringLiteral("1.0");
     QString AviatorToken; // the crash game's second header value
+    // The room and the player whose active Dragon Tiger round is fetched.
+    QString ActiveRoomId = QStringLiteral("1");
+    QString ActiveUserId = QStringLiteral("20");
+    QString ActiveUserToken;
 
     // Reads and checks a settings file; on failure error holds one line that
     // names the file and the value at fault.

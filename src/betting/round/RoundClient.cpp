@@ -128,16 +128,23 @@ void RoundClient::setTimer(const QString &text)
 }
 
 // Step 6: one status event, handled in the reference order.
-void RoundClient::onStatus(const QString &text)
+bool RoundClient::readStatus(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     const auto status = json::parse<RoundStatus>(bytes);
     if (!status || status->game_data.isEmpty()) {
         qCWarning(lcRound) << "a status without a round was skipped";
-        return;
+        return false;
     }
     m_status = *status;
     m_raw = QJsonDocument::fromJson(bytes).object();
+    return true;
+}
+
+void RoundClient::onStatus(const QString &text)
+{
+    if (!readStatus(text))
+        return;
     ShowLast10Win();
     updateprofile();
     openingStep(m_status, m_raw);
@@ -287,6 +294,7 @@ Routine RoundClient::PutBet(RoundClient &self, QString bet, int area, int amount
         self.m_stakes[area] += amount;
         self.writeLabels();
     }
+    self.afterBet(*reply);
 }
 
 // Step 14: the round ends on the first decided status while the label shows "1".
@@ -354,16 +362,19 @@ Routine RoundClient::GetResult(RoundClient &self, QString roundId)
     Form form = s.api.signedIn();
     form.add(QStringLiteral("game_id"), roundId);
     const auto reply = co_await s.api.post<BetResult>(self.m_game.resultPath, form);
-    if (!reply)
-        co_return;
-    const bool won =
-        reply->code == 102 || (reply->code == 103 && self.m_game.winOn103WithAmount && reply->win_amount > 0);
+    if (reply)
+        self.announce(*reply);
+}
+
+void RoundClient::announce(const BetResult &reply)
+{
+    const bool won = reply.code == 102 || (reply.code == 103 && m_game.winOn103WithAmount && reply.win_amount > 0);
     if (won) {
-        s.audio.play(QStringLiteral("win"));
-        self.showtoastmessage(QStringLiteral("congratulation!! You Won ") + money::Plain(reply->win_amount));
-    } else if (reply->code == 103) {
-        s.audio.play(QStringLiteral("lose"));
-        self.showtoastmessage(QStringLiteral("Better Luck Next Time, You Lost ") + money::Plain(reply->diff_amount));
+        m_services.audio.play(QStringLiteral("win"));
+        showtoastmessage(QStringLiteral("congratulation!! You Won ") + money::Plain(reply.win_amount));
+    } else if (reply.code == 103) {
+        m_services.audio.play(QStringLiteral("lose"));
+        showtoastmessage(QStringLiteral("Better Luck Next Time, You Lost ") + money::Plain(reply.diff_amount));
     }
 }
 
@@ -376,6 +387,8 @@ Routine RoundClient::updatedata(RoundClient &self)
         co_return;
     if (!profile::store(s.config, *reply, profile::WalletOnly))
         qCInfo(lcRound).noquote() << QStringLiteral("error ") + reply->message;
+    else
+        self.afterBalanceRefresh();
     emit self.ownChanged();
 }
 
@@ -468,16 +481,19 @@ Routine RoundClient::aibet(RoundClient &self, int generation)
         return generation == self.m_loopGeneration && self.roundStatus() == QLatin1String("0") && ok && seconds > 1;
     };
     while (running()) {
-        const int seats = int(self.m_seats.size());
-        if (seats > 0 && !self.m_game.areas.isEmpty()) {
-            const int chip = s.random.index(self.m_game.chips.size());
-            const int area = s.random.index(self.m_game.areas.size());
+        const RoundGame &game = self.m_game;
+        const int seats = int(game.botSeats > 0 ? qMin(game.botSeats, self.m_seats.size()) : self.m_seats.size());
+        if (seats > 0 && !game.areas.isEmpty()) {
+            const int chip =
+                s.random.index(game.botChips > 0 ? qMin(game.botChips, game.chips.size()) : game.chips.size());
+            const int area = s.random.index(game.areas.size());
             const int seat = s.random.index(seats);
             self.placeCoin(chip, area, QStringLiteral("bot:") + QString::number(seat), false);
         }
-        co_await s.clock.sleep(qint64(s.random.between(400, 1900)) + 300);
+        co_await s.clock.sleep(qint64(s.random.between(game.botWaitMin, game.botWaitMax)) + game.botWaitExtra);
     }
-    co_await s.clock.sleep(150);
+    if (self.m_game.botEndWait > 0)
+        co_await s.clock.sleep(self.m_game.botEndWait);
 }
 
 // Step 21: the crowd of players online throws chips too.
@@ -496,7 +512,7 @@ Routine RoundClient::onlinebet(RoundClient &self, int generation)
             const int chip = s.random.index(self.m_game.chips.size());
             self.placeCoin(chip, area, QStringLiteral("online"), false);
         }
-        co_await s.clock.sleep(qint64(s.random.between(400, 1300)));
+        co_await s.clock.sleep(qint64(s.random.between(self.m_game.onlineWaitMin, self.m_game.onlineWaitMax)));
     }
 }
 

@@ -39,6 +39,7 @@ class RoundClient : public Scene
     Q_PROPERTY(QStringList chips READ chips CONSTANT)
     Q_PROPERTY(int chosenChip READ chosenChip NOTIFY chipChanged)
     Q_PROPERTY(int glowingChip READ glowingChip NOTIFY chipChanged)
+    Q_PROPERTY(QVariantList chipsEnabled READ chipsEnabled NOTIFY chipChanged)
     Q_PROPERTY(QStringList lastwinning READ lastwinning NOTIFY stripChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
     Q_PROPERTY(bool toastShown READ toastShown NOTIFY toastChanged)
@@ -64,11 +65,13 @@ public:
     bool blinkGreen() const { return m_blinkGreen; }
     QVariantList seats() const { return m_seats; }
     QString ownName() const;
-    QString ownBalance() const;
+    virtual QString ownBalance() const;
     QUrl ownPicture() const;
     QStringList chips() const { return m_game.chips; }
     int chosenChip() const { return m_chosen; }
     int glowingChip() const { return m_glowing; }
+    // Which chips take a tap; empty while every chip does.
+    QVariantList chipsEnabled() const { return m_chipsEnabled; }
     QStringList lastwinning() const { return m_lastwinning; }
     QString toastText() const { return m_toastText; }
     bool toastShown() const { return m_toastShown; }
@@ -83,8 +86,8 @@ public:
     QString roundStatus() const;
     QString roundId() const;
 
-    Q_INVOKABLE void chooseChip(int index);
-    Q_INVOKABLE void tapArea(int area);
+    Q_INVOKABLE virtual void chooseChip(int index);
+    Q_INVOKABLE virtual void tapArea(int area);
     Q_INVOKABLE void Disconnect();
     Q_INVOKABLE void changesound(bool muted);
     Q_INVOKABLE void ToggleMusic(bool muted) { m_services.sound.ToggleMusic(muted); }
@@ -92,9 +95,9 @@ public:
     Q_INVOKABLE void showtoastmessage(const QString &message);
 
     // The event handlers, public so that tests can feed a round by hand.
-    void onTimer(const QString &text);
-    void onStatus(const QString &text);
-    void onConnected();
+    virtual void onTimer(const QString &text);
+    virtual void onStatus(const QString &text);
+    virtual void onConnected();
 
 signals:
     void timerChanged();
@@ -122,16 +125,23 @@ protected:
     virtual bool hasDealt() const { return false; }
     virtual void clearDealt() { }
     virtual int areaOfWinning(const QString &winning) const;
+    // After a place-bet reply that was not a refusal, and after a balance
+    // refresh stored the new balance.
+    virtual void afterBet(const JsonResponse &) { }
+    virtual void afterBalanceRefresh() { }
+    // The result's toast and clip.
+    void announce(const BetResult &reply);
 
     Services &m_services;
     const RoundGame m_game;
     RoundStatus m_status;
     QJsonObject m_raw;
 
-private:
+    // Parses a status text into m_status and m_raw; false when it holds no round.
+    bool readStatus(const QString &text);
     void connectSocket();
     void closeSocket();
-    void GetTimer();
+    virtual void GetTimer();
     void ShowLast10Win();
     void updateprofile();
     void ResetAmounts(bool isSameGame);
@@ -166,6 +176,7 @@ private:
     QVariantList m_seats;
     int m_chosen = -1;
     int m_glowing = -1;
+    QVariantList m_chipsEnabled;
     QStringList m_lastwinning;
     QString m_toastText;
     bool m_toastShown = false;

@@ -31,6 +31,13 @@ struct RoundGame
     bool winOn103WithAmount = true; // a 103 with a positive win_amount is a win
     int toastMs = 2000;
 
+    // The decorative chip loops: the wait between two chips (drawn from min
+    // to max, plus extra), and how many chip kinds and seats the bots use
+    // (0: all of them).
+    int botWaitMin = 400, botWaitMax = 1900, botWaitExtra = 300, botEndWait = 150;
+    int onlineWaitMin = 400, onlineWaitMax = 1300;
+    qsizetype botChips = 0, botSeats = 0;
+
     // The timeline after the round ends, in milliseconds from the decision.
     int blinkAt = 2500;
     int settleAt = 5500;

@@ -13,6 +13,7 @@ Item {
     property list<Item> areas
     property var chipColours: [0, 1, 2, 3, 4, 5]
     property int coinSize: 34
+    property bool historyShown: true
     default property alias content: felt.data
     signal historyRequested()
 
@@ -39,7 +40,12 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         y: 6
-        IconButton { label: qsTr("Results history"); iconName: "stats"; onClicked: table.historyRequested() }
+        IconButton {
+            label: qsTr("Results history")
+            iconName: "stats"
+            visible: table.historyShown
+            onClicked: table.historyRequested()
+        }
         SoundSwitch {
             label: qsTr("Music")
             iconOn: "music"
@@ -201,6 +207,7 @@ Item {
                     required property string modelData
                     required property int index
                     readonly property bool chosen: table.manager.chosenChip === index
+                    enabled: table.manager.chipsEnabled.length === 0 || table.manager.chipsEnabled[index] === true
                     width: 84
                     height: 84
                     Accessible.name: qsTr("Chip %1").arg(modelData)
@@ -229,6 +236,7 @@ Item {
                         height: width
                         value: chipButton.modelData
                         tone: table.chipColours[chipButton.index]
+                        opacity: chipButton.enabled ? 1 : 0.4
                         Behavior on width { NumberAnimation { duration: 120 } }
                     }
                 }

@@ -1,0 +1,97 @@
+#include "UiDriver.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void signIn(DevServer &server, UiDriver &app)
+{
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
+    app.type(QStringLiteral("Mobile number"), server.mobile());
+    app.type(QStringLiteral("Password"), server.password());
+    app.tap(QStringLiteral("Login"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}
+
+bool shows(UiDriver &app, const QString &start)
+{
+    for (const QString &name : app.visibleNames()) {
+        if (name.startsWith(start))
+            return true;
+    }
+    return false;
+}
+
+QStringList values(const QList<std::pair<QString, QString>> &fields)
+{
+    QStringList out;
+    for (const auto &[name, value] : fields)
+        out << name + QLatin1Char('=') + value;
+    return out;
+}
+
+} // namespace
+
+// Bet on Dragon through the table; the forced Dragon win pays out.
+TEST(DragonTigerJourney, ABetOnDragonWinsTheForcedRound)
+{
+    DevServer server;
+    UiDriver app(server);
+    signIn(server, app);
+    app.client().scenes().open(QStringLiteral("DNT"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DNT")));
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("dragon_tiger")}, {QStringLiteral("to"), QStringLiteral("next")}});
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Place your bets"), 10000));
+    server.control(QStringLiteral("force-outcome"),
+        QJsonObject{{QStringLiteral("game"), QStringLiteral("dragon_tiger")},
+            {QStringLiteral("winning"), QStringLiteral("0")},
+            {QStringLiteral("cards"), QJsonArray{QStringLiteral("RPK"), QStringLiteral("BL9")}}});
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 100")));
+    ASSERT_TRUE(app.tap(QStringLiteral("DRAGON")));
+    ASSERT_TRUE(app.waitFor([&] { return server.posts(QStringLiteral("/api/DragonTiger/place_bet")).size() == 1; }));
+    const QStringList bet = values(server.posts(QStringLiteral("/api/DragonTiger/place_bet")).first());
+    ASSERT_EQ(bet.size(), 5);
+    EXPECT_EQ(bet[3], QStringLiteral("bet=0"));
+    EXPECT_EQ(bet[4], QStringLiteral("amount=100"));
+
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("dragon_tiger")}, {QStringLiteral("to"), QStringLiteral("last")}});
+    ASSERT_TRUE(app.waitFor([&] { return shows(app, QStringLiteral("Dragon card rpk")); }, 15000));
+    ASSERT_TRUE(app.waitFor([&] { return shows(app, QStringLiteral("congratulation!! You Won 200")); }, 15000));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}
+
+// The local round: a tap stakes on the device, the round's end posts the bets
+// together and the forced result shows with its toast.
+TEST(DragonTigerJourney, TheLocalRoundSendsItsBetsAtTheEnd)
+{
+    DevServer server;
+    UiDriver app(server);
+    signIn(server, app);
+    app.client().scenes().open(QStringLiteral("DNTLocal"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DNTLocal")));
+    server.control(QStringLiteral("force-outcome"),
+        QJsonObject{{QStringLiteral("game"), QStringLiteral("dragon_tiger_local")},
+            {QStringLiteral("winning"), QStringLiteral("0")},
+            {QStringLiteral("cards"), QJsonArray{QStringLiteral("RPK"), QStringLiteral("RS9")}}});
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Place your bets"), 10000));
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 100")));
+    ASSERT_TRUE(app.tap(QStringLiteral("DRAGON")));
+    ASSERT_TRUE(app.tap(QStringLiteral("TIE")));
+    EXPECT_TRUE(server.posts(QStringLiteral("/api/DragonTigerLocalLogic/place_bet")).isEmpty());
+    ASSERT_TRUE(app.waitFor(
+        [&] { return server.posts(QStringLiteral("/api/DragonTigerLocalLogic/place_bet")).size() == 1; }, 20000));
+    EXPECT_EQ(values(server.posts(QStringLiteral("/api/DragonTigerLocalLogic/place_bet")).first()).mid(2),
+        (QStringList{QStringLiteral("amount=[100,100]"), QStringLiteral("bet=[0,2]")}));
+    ASSERT_TRUE(app.waitFor([&] { return shows(app, QStringLiteral("Dragon card rpk")); }, 5000));
+    ASSERT_TRUE(
+        app.waitFor([&] { return shows(app, QStringLiteral("Better luck next time, you lost 0 coins")); }, 5000));
+    EXPECT_EQ(app.client().config().GetWallet(), QStringLiteral("10000"));
+}
