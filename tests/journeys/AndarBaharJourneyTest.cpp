@@ -19,11 +19,7 @@ TEST(AndarBaharJourney, ABetOnTheWinningSidePaysOut)
 {
     DevServer server;
     UiDriver app(server);
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
-    app.type(QStringLiteral("Mobile number"), server.mobile());
-    app.type(QStringLiteral("Password"), server.password());
-    app.tap(QStringLiteral("Login"));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    ASSERT_TRUE(app.signIn(server));
     app.client().scenes().open(QStringLiteral("AndarBahar_NewSecene"));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("AndarBahar_NewSecene")));
     server.control(QStringLiteral("round-clock"),

@@ -21,11 +21,7 @@ TEST(ResilienceJourney, BrokenRepliesAndHastyLeavingAreHarmless)
 {
     DevServer server;
     UiDriver app(server);
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
-    app.type(QStringLiteral("Mobile number"), server.mobile());
-    app.type(QStringLiteral("Password"), server.password());
-    app.tap(QStringLiteral("Login"));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    ASSERT_TRUE(app.signIn(server));
     app.settle(1500);
     const QString wallet = app.client().config().GetWallet();
     const QString name = app.client().config().GetName();

@@ -11,11 +11,7 @@ namespace {
 
 void signIn(UiDriver &app, DevServer &server)
 {
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
-    ASSERT_TRUE(app.type(QStringLiteral("Mobile number"), server.mobile()));
-    ASSERT_TRUE(app.type(QStringLiteral("Password"), server.password()));
-    ASSERT_TRUE(app.tap(QStringLiteral("Login")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    ASSERT_TRUE(app.signIn(server));
 }
 
 void closeNotice(UiDriver &app)
