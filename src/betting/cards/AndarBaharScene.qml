@@ -154,6 +154,7 @@ RoundTable {
 
     // The history panel: how the last twenty rounds fell.
     PopupPanel {
+        parent: root.overlay
         id: history
         title: qsTr("Last 20 rounds")
         panelWidth: 760

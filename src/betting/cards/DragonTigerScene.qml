@@ -135,6 +135,7 @@ RoundTable {
 
     // The last twenty rounds and how they fell.
     PopupPanel {
+        parent: root.overlay
         id: history
         title: qsTr("Last 20 rounds")
         panelWidth: 760

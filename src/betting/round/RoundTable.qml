@@ -15,6 +15,8 @@ Item {
     property int coinSize: 34
     property bool historyShown: true
     default property alias content: felt.data
+    // Popups of the game go here, above the chips and the toast.
+    readonly property alias overlay: overlayLayer
     signal historyRequested()
 
     Backdrop { anchors.fill: parent }
@@ -326,5 +328,11 @@ Item {
             font.pixelSize: Theme.textLarge
             font.weight: Font.Bold
         }
+    }
+
+    Item {
+        id: overlayLayer
+        anchors.fill: parent
+        z: 100
     }
 }
