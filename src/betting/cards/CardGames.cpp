@@ -1,11 +1,27 @@
 #include "CardGames.h"
 
 #include "AndarBaharSocketConnection.h"
+#include "BaccaratSocketManager.h"
+#include "JPTSocketManager.h"
+#include "Red_BlackManager.h"
+
+namespace {
+
+template <typename Manager> SceneRegistry::Entry entry(const QString &view, Services &services)
+{
+    return {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Betting/Cards/") + view), Orientation::Landscape,
+        [&services](QObject *parent) { return new Manager(services, parent); }};
+}
+
+} // namespace
 
 void registerCardGames(SceneRegistry &registry, Services &services)
 {
-    const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Betting/Cards/");
     registry.add(QStringLiteral("AndarBahar_NewSecene"),
-        {QUrl(views + QStringLiteral("AndarBaharScene.qml")), Orientation::Landscape,
-            [&services](QObject *parent) { return new AndarBaharSocketConnection(services, parent); }});
+        entry<AndarBaharSocketConnection>(QStringLiteral("AndarBaharScene.qml"), services));
+    registry.add(
+        QStringLiteral("Baccarat"), entry<BaccaratSocketManager>(QStringLiteral("BaccaratScene.qml"), services));
+    registry.add(
+        QStringLiteral("JackPotTeenPatti"), entry<JPTSocketManager>(QStringLiteral("JackpotScene.qml"), services));
+    registry.add(QStringLiteral("RedBlack"), entry<Red_BlackManager>(QStringLiteral("RedBlackScene.qml"), services));
 }

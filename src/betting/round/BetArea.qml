@@ -11,6 +11,7 @@ AbstractButton {
     property color tone: Theme.blue
     property bool winner: false
     property bool green: false
+    property int nameSize: 40
     Accessible.name: name
     Accessible.role: Accessible.Button
     onClicked: Shell.click()
@@ -52,7 +53,7 @@ AbstractButton {
             text: area.name
             color: "white"
             font.family: Theme.titleFont
-            font.pixelSize: 40
+            font.pixelSize: area.nameSize
             font.weight: Font.Black
             opacity: 0.92
         }

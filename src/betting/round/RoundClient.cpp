@@ -84,6 +84,7 @@ void RoundClient::connectSocket()
         qCDebug(lcRound).noquote() << QStringLiteral("connected ") + sid;
         onConnected();
     });
+    connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
     socket->onText(m_game.timerEvent, [this](const QString &text) { onTimer(text); });
     socket->onText(m_game.statusEvent, [this](const QString &text) { onStatus(text); });
     m_manager->open();
@@ -130,14 +131,8 @@ void RoundClient::setTimer(const QString &text)
 // Step 6: one status event, handled in the reference order.
 void RoundClient::onStatus(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    const auto status = json::parse<RoundStatus>(bytes);
-    if (!status || status->game_data.isEmpty()) {
-        qCWarning(lcRound) << "a status without a round was skipped";
+    if (!readStatus(text))
         return;
-    }
-    m_status = *status;
-    m_raw = QJsonDocument::fromJson(bytes).object();
     ShowLast10Win();
     updateprofile();
     openingStep(m_status, m_raw);
@@ -165,6 +160,49 @@ void RoundClient::onStatus(const QString &text)
     roundEndTrigger();
 }
 
+bool RoundClient::readStatus(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const auto status = json::parse<RoundStatus>(bytes);
+    if (!status || status->game_data.isEmpty()) {
+        qCWarning(lcRound) << "a status without a round was skipped";
+        return false;
+    }
+    m_status = *status;
+    m_raw = QJsonDocument::fromJson(bytes).object();
+    return true;
+}
+
+void RoundClient::setRound(bool betOpen, bool waiting)
+{
+    if (m_betOpen == betOpen && m_waiting == waiting)
+        return;
+    m_betOpen = betOpen;
+    m_waiting = waiting;
+    emit roundChanged();
+}
+
+void RoundClient::setLabels(const QStringList &labels)
+{
+    if (m_labels == labels)
+        return;
+    m_labels = labels;
+    emit labelsChanged();
+}
+
+void RoundClient::setBlink(int area, bool green)
+{
+    m_blinkArea = area;
+    m_blinkGreen = green;
+    emit blinkChanged();
+}
+
+void RoundClient::setOnline(bool online)
+{
+    m_online = online;
+    emit onlineChanged();
+}
+
 // Step 7.
 void RoundClient::ResetAmounts(bool isSameGame)
 {
@@ -182,7 +220,7 @@ void RoundClient::writeLabels()
 {
     QStringList labels;
     for (int i = 0; i < m_game.areas.size(); ++i)
-        labels.append(QString::number(m_stakes.value(i)) + QStringLiteral(" / ") + QString::number(total(i)));
+        labels.append(QString::number(m_stakes.value(i)) + m_game.labelSeparator + QString::number(total(i)));
     m_labels = labels;
     emit labelsChanged();
 }
@@ -219,6 +257,14 @@ void RoundClient::ShowLast10Win()
         m_lastwinning = codes;
         emit stripChanged();
     }
+}
+
+QVariantList RoundClient::chipsEnabled() const
+{
+    QVariantList flags;
+    for (bool on : m_chipsEnabled)
+        flags.append(on);
+    return flags;
 }
 
 // Step 10: a chip is chosen; a second tap on it only stops its glow.
@@ -360,7 +406,7 @@ Routine RoundClient::GetResult(RoundClient &self, QString roundId)
         reply->code == 102 || (reply->code == 103 && self.m_game.winOn103WithAmount && reply->win_amount > 0);
     if (won) {
         s.audio.play(QStringLiteral("win"));
-        self.showtoastmessage(QStringLiteral("congratulation!! You Won ") + money::Plain(reply->win_amount));
+        self.showtoastmessage(self.m_game.winText + money::Plain(reply->win_amount));
     } else if (reply->code == 103) {
         s.audio.play(QStringLiteral("lose"));
         self.showtoastmessage(QStringLiteral("Better Luck Next Time, You Lost ") + money::Plain(reply->diff_amount));
@@ -470,12 +516,14 @@ Routine RoundClient::aibet(RoundClient &self, int generation)
     while (running()) {
         const int seats = int(self.m_seats.size());
         if (seats > 0 && !self.m_game.areas.isEmpty()) {
-            const int chip = s.random.index(self.m_game.chips.size());
+            const int chips = int(self.m_game.chips.size());
+            const int chip = s.random.index(self.m_game.botChips > 0 ? std::min(self.m_game.botChips, chips) : chips);
             const int area = s.random.index(self.m_game.areas.size());
             const int seat = s.random.index(seats);
             self.placeCoin(chip, area, QStringLiteral("bot:") + QString::number(seat), false);
         }
-        co_await s.clock.sleep(qint64(s.random.between(400, 1900)) + 300);
+        const RoundGame &g = self.m_game;
+        co_await s.clock.sleep(qint64(s.random.between(g.botWaitMin, g.botWaitMax)) + g.botWaitAfter);
     }
     co_await s.clock.sleep(150);
 }
@@ -496,7 +544,7 @@ Routine RoundClient::onlinebet(RoundClient &self, int generation)
             const int chip = s.random.index(self.m_game.chips.size());
             self.placeCoin(chip, area, QStringLiteral("online"), false);
         }
-        co_await s.clock.sleep(qint64(s.random.between(400, 1300)));
+        co_await s.clock.sleep(qint64(s.random.between(self.m_game.onlineWaitMin, self.m_game.onlineWaitMax)));
     }
 }
 
@@ -504,6 +552,10 @@ Routine RoundClient::onlinebet(RoundClient &self, int generation)
 // it is never cut short by the one before.
 void RoundClient::showtoastmessage(const QString &message)
 {
+    if (m_game.sharedToast) {
+        m_services.toasts.show(message, m_game.toastMs);
+        return;
+    }
     m_toastText = message;
     m_toastShown = true;
     emit toastChanged();

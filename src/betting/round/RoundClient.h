@@ -39,6 +39,7 @@ class RoundClient : public Scene
     Q_PROPERTY(QStringList chips READ chips CONSTANT)
     Q_PROPERTY(int chosenChip READ chosenChip NOTIFY chipChanged)
     Q_PROPERTY(int glowingChip READ glowingChip NOTIFY chipChanged)
+    Q_PROPERTY(QVariantList chipsEnabled READ chipsEnabled NOTIFY chipChanged)
     Q_PROPERTY(QStringList lastwinning READ lastwinning NOTIFY stripChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
     Q_PROPERTY(bool toastShown READ toastShown NOTIFY toastChanged)
@@ -69,6 +70,8 @@ public:
     QStringList chips() const { return m_game.chips; }
     int chosenChip() const { return m_chosen; }
     int glowingChip() const { return m_glowing; }
+    // One flag a chip; empty while every chip may be chosen.
+    QVariantList chipsEnabled() const;
     QStringList lastwinning() const { return m_lastwinning; }
     QString toastText() const { return m_toastText; }
     bool toastShown() const { return m_toastShown; }
@@ -83,8 +86,8 @@ public:
     QString roundStatus() const;
     QString roundId() const;
 
-    Q_INVOKABLE void chooseChip(int index);
-    Q_INVOKABLE void tapArea(int area);
+    Q_INVOKABLE virtual void chooseChip(int index);
+    Q_INVOKABLE virtual void tapArea(int area);
     Q_INVOKABLE void Disconnect();
     Q_INVOKABLE void changesound(bool muted);
     Q_INVOKABLE void ToggleMusic(bool muted) { m_services.sound.ToggleMusic(muted); }
@@ -92,9 +95,10 @@ public:
     Q_INVOKABLE void showtoastmessage(const QString &message);
 
     // The event handlers, public so that tests can feed a round by hand.
-    void onTimer(const QString &text);
-    void onStatus(const QString &text);
-    void onConnected();
+    virtual void onTimer(const QString &text);
+    virtual void onStatus(const QString &text);
+    virtual void onConnected();
+    virtual void onDisconnected() { }
 
 signals:
     void timerChanged();
@@ -123,12 +127,18 @@ protected:
     virtual void clearDealt() { }
     virtual int areaOfWinning(const QString &winning) const;
 
+    // The pieces a game's own flow is built from.
+    bool readStatus(const QString &text);
+    void setRound(bool betOpen, bool waiting);
+    void setLabels(const QStringList &labels);
+    void setBlink(int area, bool green);
+    void setOnline(bool online);
+
     Services &m_services;
     const RoundGame m_game;
     RoundStatus m_status;
     QJsonObject m_raw;
 
-private:
     void connectSocket();
     void closeSocket();
     void GetTimer();
@@ -166,6 +176,7 @@ private:
     QVariantList m_seats;
     int m_chosen = -1;
     int m_glowing = -1;
+    QList<bool> m_chipsEnabled;
     QStringList m_lastwinning;
     QString m_toastText;
     bool m_toastShown = false;

@@ -30,6 +30,19 @@ struct RoundGame
     BalanceTest balanceTest = BalanceTest::Greater;
     bool winOn103WithAmount = true; // a 103 with a positive win_amount is a win
     int toastMs = 2000;
+    bool sharedToast = false; // the app's toast display rather than the table's own
+    QString winText = QStringLiteral("congratulation!! You Won ");
+    QString labelSeparator = QStringLiteral(" / ");
+
+    // The decoration: bots throw one of the first botChips chips (0: any),
+    // then wait botWaitMin..botWaitMax plus botWaitAfter; the crowd online
+    // waits onlineWaitMin..onlineWaitMax.
+    int botChips = 0;
+    int botWaitMin = 400;
+    int botWaitMax = 1900;
+    int botWaitAfter = 300;
+    int onlineWaitMin = 400;
+    int onlineWaitMax = 1300;
 
     // The timeline after the round ends, in milliseconds from the decision.
     int blinkAt = 2500;

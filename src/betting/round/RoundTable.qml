@@ -201,6 +201,8 @@ Item {
                     required property string modelData
                     required property int index
                     readonly property bool chosen: table.manager.chosenChip === index
+                    enabled: table.manager.chipsEnabled.length === 0 || table.manager.chipsEnabled[index] === true
+                    opacity: enabled ? 1 : 0.4
                     width: 84
                     height: 84
                     Accessible.name: qsTr("Chip %1").arg(modelData)
