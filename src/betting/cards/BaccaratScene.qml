@@ -16,15 +16,7 @@ RoundTable {
         property string title
         property color tone
         property var codes: []
-        spacing: 4
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: hand.title
-            color: hand.tone
-            font.family: Theme.titleFont
-            font.pixelSize: 18
-            font.weight: Font.Bold
-        }
+        spacing: 2
         Row {
             spacing: 8
             Repeater {
@@ -37,12 +29,20 @@ RoundTable {
                 }
             }
         }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: hand.title
+            color: hand.tone
+            font.family: Theme.titleFont
+            font.pixelSize: 18
+            font.weight: Font.Bold
+        }
     }
 
     Hand {
         anchors.right: clock.left
         anchors.rightMargin: 36
-        y: 96
+        y: 102
         title: qsTr("PLAYER")
         tone: "#7FB8FF"
         codes: root.game.playerCards
@@ -56,7 +56,7 @@ RoundTable {
     Hand {
         anchors.left: clock.right
         anchors.leftMargin: 36
-        y: 96
+        y: 102
         title: qsTr("BANKER")
         tone: "#FF8C9C"
         codes: root.game.bankerCards
@@ -64,7 +64,7 @@ RoundTable {
 
     WinStrip {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 226
+        y: 228
         cells: 10
         codes: root.manager.lastwinning
         letters: ({ "0": "P", "1": "B", "2": "T" })
@@ -81,6 +81,7 @@ RoundTable {
         label: root.manager.areaLabels[0]
         tone: Theme.blue
         winner: root.lit.indexOf(0) >= 0
+        green: winner
         onClicked: root.game.placebet("0")
     }
     BetArea {
@@ -93,6 +94,7 @@ RoundTable {
         label: root.manager.areaLabels[2]
         tone: Theme.green
         winner: root.lit.indexOf(2) >= 0
+        green: winner
         onClicked: root.game.placebet("2")
     }
     BetArea {
@@ -105,6 +107,7 @@ RoundTable {
         label: root.manager.areaLabels[1]
         tone: Theme.red
         winner: root.lit.indexOf(1) >= 0
+        green: winner
         onClicked: root.game.placebet("1")
     }
     BetArea {
@@ -115,8 +118,11 @@ RoundTable {
         height: 104
         name: root.manager.areaNames[3]
         label: root.manager.areaLabels[3]
-        nameSize: 26
+        compact: true
+        nameSize: 22
         tone: "#3A5BB8"
+        winner: root.lit.indexOf(3) >= 0
+        green: winner
         onClicked: root.game.placebet("3")
     }
     BetArea {
@@ -127,8 +133,11 @@ RoundTable {
         height: 104
         name: root.manager.areaNames[4]
         label: root.manager.areaLabels[4]
-        nameSize: 26
+        compact: true
+        nameSize: 22
         tone: "#B83A6A"
+        winner: root.lit.indexOf(4) >= 0
+        green: winner
         onClicked: root.game.placebet("4")
     }
 }

@@ -82,7 +82,7 @@ RoundTable {
     Row {
         anchors.right: clock.left
         anchors.rightMargin: 30
-        y: 100
+        y: 108
         spacing: 10
         Repeater {
             model: 3
@@ -96,13 +96,13 @@ RoundTable {
     TimerRing {
         id: clock
         x: 720
-        y: 101
+        y: 109
         seconds: root.manager.timertext
     }
 
     WinStrip {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 222
+        y: 226
         cells: 10
         codes: root.manager.lastwinning
         letters: ({ "1": "H", "2": "P", "3": "C", "4": "S", "5": "PS", "6": "T" })
@@ -122,6 +122,7 @@ RoundTable {
         nameSize: 22
         tone: root.kinds[index]
         winner: root.lit.indexOf(index) >= 0
+        green: winner
         onClicked: {
             if (root.game.betOpen)
                 box.restart()

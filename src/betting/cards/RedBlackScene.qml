@@ -15,7 +15,7 @@ RoundTable {
     Row {
         anchors.right: clock.left
         anchors.rightMargin: 30
-        y: 100
+        y: 108
         spacing: 10
         Repeater {
             model: 3
@@ -45,13 +45,13 @@ RoundTable {
     TimerRing {
         id: clock
         x: 720
-        y: 101
+        y: 109
         seconds: root.manager.timertext
     }
 
     WinStrip {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 222
+        y: 226
         codes: root.manager.lastwinning
         letters: ({ "1": "R", "2": "B" })
         colours: ({ "1": Theme.red, "2": "#222233" })
@@ -67,6 +67,7 @@ RoundTable {
         label: root.manager.areaLabels[0]
         tone: Theme.red
         winner: root.lit.indexOf(0) >= 0
+        green: winner
         onClicked: root.game.tapArea(0)
     }
     BetArea {
@@ -79,6 +80,7 @@ RoundTable {
         label: root.manager.areaLabels[1]
         tone: "#3B3B52"
         winner: root.lit.indexOf(1) >= 0
+        green: winner
         onClicked: root.game.tapArea(1)
     }
     component Side: BetArea {
@@ -89,9 +91,11 @@ RoundTable {
         height: 104
         name: root.manager.areaNames[index + 2]
         label: root.manager.areaLabels[index + 2]
-        nameSize: 20
+        compact: true
+        nameSize: 18
         tone: root.sides[index]
         winner: root.lit.indexOf(index + 2) >= 0
+        green: winner
         onClicked: root.game.tapArea(index + 2)
     }
     Side { id: side0; index: 0 }
@@ -103,10 +107,10 @@ RoundTable {
     // Betting closed.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 330
-        width: 360
-        height: 72
-        radius: 36
+        y: 552
+        width: 320
+        height: 52
+        radius: 26
         z: 50
         visible: root.game.stopShown
         color: "#EE7A0F22"
@@ -117,7 +121,7 @@ RoundTable {
             text: qsTr("No more bets")
             color: "white"
             font.family: Theme.titleFont
-            font.pixelSize: 30
+            font.pixelSize: 26
             font.weight: Font.Black
         }
     }

@@ -190,13 +190,6 @@ void RoundClient::setLabels(const QStringList &labels)
     emit labelsChanged();
 }
 
-void RoundClient::setBlink(int area, bool green)
-{
-    m_blinkArea = area;
-    m_blinkGreen = green;
-    emit blinkChanged();
-}
-
 void RoundClient::setOnline(bool online)
 {
     m_online = online;

@@ -131,7 +131,6 @@ protected:
     bool readStatus(const QString &text);
     void setRound(bool betOpen, bool waiting);
     void setLabels(const QStringList &labels);
-    void setBlink(int area, bool green);
     void setOnline(bool online);
 
     Services &m_services;
