@@ -1,3 +1,4 @@
+#include "BaccaratHands.h"
 #include "BaccaratSocketManager.h"
 #include "CardFixture.h"
 
@@ -130,7 +131,7 @@ TEST(Baccarat, TheFifthCardGoesToTheHandThatDrew)
             {0, 2, 4}, {1, 3, 5}},
     };
     for (const Case &c : cases) {
-        const auto hands = BaccaratSocketManager::hands(c.dealt);
+        const auto hands = baccarat::hands(c.dealt);
         EXPECT_EQ(hands.player, c.player) << c.dealt.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(hands.banker, c.banker) << c.dealt.join(QLatin1Char(' ')).toStdString();
     }

@@ -1,6 +1,6 @@
 #include "BaccaratSocketManager.h"
 
-#include "CardId.h"
+#include "BaccaratHands.h"
 #include "ChipSettlement.h"
 #include "MoneyText.h"
 
@@ -44,42 +44,10 @@ RoundGame BaccaratSocketManager::game()
     return game;
 }
 
-namespace {
-
-int points(const QString &card)
-{
-    const int rank = cards::read(card).rank;
-    return rank >= 10 ? 0 : rank;
-}
-
-} // namespace
-
-// The fifth card is the Player's when the Player drew, which the first four
-// tell: no natural eight or nine, and a Player total of five or less.
-BaccaratSocketManager::Hands BaccaratSocketManager::hands(const QStringList &dealt)
-{
-    Hands hands;
-    for (int i = 0; i < std::min<qsizetype>(dealt.size(), 4); ++i)
-        (i % 2 == 0 ? hands.player : hands.banker).append(i);
-    if (dealt.size() <= 4)
-        return hands;
-    const int player = (points(dealt.at(0)) + points(dealt.at(2))) % 10;
-    const int banker = (points(dealt.at(1)) + points(dealt.at(3))) % 10;
-    const bool playerDrew = player <= 5 && banker < 8;
-    if (playerDrew) {
-        hands.player.append(4);
-        if (dealt.size() > 5)
-            hands.banker.append(5);
-    } else {
-        hands.banker.append(4);
-    }
-    return hands;
-}
-
 QStringList BaccaratSocketManager::playerCards() const
 {
     QStringList out;
-    for (int i : hands(faces()).player)
+    for (int i : baccarat::hands(faces()).player)
         out.append(faces().at(i));
     return out;
 }
@@ -87,7 +55,7 @@ QStringList BaccaratSocketManager::playerCards() const
 QStringList BaccaratSocketManager::bankerCards() const
 {
     QStringList out;
-    for (int i : hands(faces()).banker)
+    for (int i : baccarat::hands(faces()).banker)
         out.append(faces().at(i));
     return out;
 }

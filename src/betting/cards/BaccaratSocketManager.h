@@ -17,14 +17,6 @@ public:
 
     static RoundGame game();
 
-    // The holders of the two hands, from the cards in dealing order: Player,
-    // Banker, Player, Banker, then each side's third card when it drew one.
-    struct Hands
-    {
-        QList<int> player, banker; // indexes into the dealt cards
-    };
-    static Hands hands(const QStringList &dealt);
-
     QStringList playerCards() const;
     QStringList bankerCards() const;
 
