@@ -81,6 +81,32 @@ void profileShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.take(app, QStringLiteral("DODAvudEduz-profile-kyc-rejected"));
 }
 
+// A card round: betting open with chips on the table, then the reveal.
+void cardRoundShots(UiDriver &app, DevServer &server, Shots &shots, const QString &scene, const QString &game,
+    const QJsonObject &outcome, const QStringList &taps)
+{
+    app.client().scenes().open(scene);
+    shots.expect(app.waitForScene(scene), qPrintable(scene));
+    const QJsonObject named{{QStringLiteral("game"), game}};
+    QJsonObject next = named;
+    next.insert(QStringLiteral("to"), QStringLiteral("next"));
+    server.control(QStringLiteral("round-clock"), next);
+    QJsonObject forced = outcome;
+    forced.insert(QStringLiteral("game"), game);
+    server.control(QStringLiteral("force-outcome"), forced);
+    QObject *round = app.client().scenes().manager();
+    shots.expect(app.waitFor([&] { return round->property("gamestart").toBool(); }, 8000), "betting open");
+    app.settle(6500); // the decided round's reveal has run its course
+    for (const QString &tap : taps)
+        app.tap(tap);
+    shots.take(app, scene, 5000);
+    QJsonObject last = named;
+    last.insert(QStringLiteral("to"), QStringLiteral("last"));
+    server.control(QStringLiteral("round-clock"), last);
+    shots.expect(app.waitFor([&] { return !round->property("faces").toStringList().isEmpty(); }, 10000), "reveal");
+    shots.take(app, scene + QStringLiteral("-reveal"), 1100); // the winner lit
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -224,5 +250,18 @@ int main(int argc, char **argv)
     QObject *local = app.client().scenes().manager();
     shots.expect(app.waitFor([&] { return local->property("blinkArea").toInt() >= 0; }, 16000), "local reveal");
     shots.take(app, QStringLiteral("DNTLocal-reveal"), 600);
+    closeAll(app);
+
+    const auto chip = [](const char *value) -> QString { return QStringLiteral("Chip ") + QLatin1String(value); };
+    cardRoundShots(app, server, shots, QStringLiteral("Baccarat"), QStringLiteral("baccarat"),
+        QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}},
+        {chip("100"), QStringLiteral("BANKER"), chip("50"), QStringLiteral("PLAYER PAIR"), QStringLiteral("TIE")});
+    cardRoundShots(app, server, shots, QStringLiteral("JackPotTeenPatti"), QStringLiteral("jackpot_teen_patti"),
+        QJsonObject{{QStringLiteral("winning"), QStringLiteral("2")}},
+        {chip("100"), QStringLiteral("PAIR"), chip("10"), QStringLiteral("HIGH CARD")});
+    cardRoundShots(app, server, shots, QStringLiteral("RedBlack"), QStringLiteral("red_black"),
+        QJsonObject{
+            {QStringLiteral("winning"), QStringLiteral("1")}, {QStringLiteral("winning_rule"), QStringLiteral("2")}},
+        {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
     return shots.failures == 0 ? 0 : 1;
 }

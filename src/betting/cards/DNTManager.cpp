@@ -157,16 +157,13 @@ void DNTManager::afterBalanceRefresh()
 void DNTManager::applyChipRule()
 {
     ChipState state;
-    for (const QVariant &on : std::as_const(m_chipsEnabled))
-        state.interactive.append(on.toBool());
+    state.interactive = m_chipsEnabled;
     state.chosen = m_chosen;
     state.betamount = m_betamount;
     state.click = m_click;
     state.glowing = m_glowing;
     state = UpdateButtonInteractability(m_game.chips, m_services.config.GetWallet(), m_gamestart, state);
-    m_chipsEnabled.clear();
-    for (bool on : std::as_const(state.interactive))
-        m_chipsEnabled.append(on);
+    m_chipsEnabled = state.interactive;
     m_chosen = state.chosen;
     m_betamount = state.betamount;
     m_click = state.click;
@@ -176,9 +173,7 @@ void DNTManager::applyChipRule()
 
 void DNTManager::setChipsEnabled(bool on)
 {
-    m_chipsEnabled.clear();
-    for (qsizetype i = 0; i < m_game.chips.size(); ++i)
-        m_chipsEnabled.append(on);
+    m_chipsEnabled = QList<bool>(m_game.chips.size(), on);
     if (!on)
         m_glowing = -1;
     emit chipChanged();

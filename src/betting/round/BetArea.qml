@@ -11,6 +11,10 @@ AbstractButton {
     property color tone: Theme.blue
     property bool winner: false
     property bool green: false
+    property int nameSize: 40
+    // A low area: the name on top, the stake under it, the chips below both.
+    property bool compact: false
+    readonly property int chipTop: compact ? 66 : 54
     Accessible.name: name
     Accessible.role: Accessible.Button
     onClicked: Shell.click()
@@ -31,9 +35,9 @@ AbstractButton {
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
-            width: parent.width - 40
-            height: 36
+            y: area.compact ? 34 : 10
+            width: parent.width - (area.compact ? 24 : 40)
+            height: area.compact ? 28 : 36
             radius: 18
             color: "#66000000"
             Text {
@@ -47,12 +51,11 @@ AbstractButton {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 12
+            y: area.compact ? 4 : parent.height - 12 - height
             text: area.name
             color: "white"
             font.family: Theme.titleFont
-            font.pixelSize: 40
+            font.pixelSize: area.nameSize
             font.weight: Font.Black
             opacity: 0.92
         }

@@ -84,6 +84,7 @@ void RoundClient::connectSocket()
         qCDebug(lcRound).noquote() << QStringLiteral("connected ") + sid;
         onConnected();
     });
+    connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
     socket->onText(m_game.timerEvent, [this](const QString &text) { onTimer(text); });
     socket->onText(m_game.statusEvent, [this](const QString &text) { onStatus(text); });
     m_manager->open();
@@ -172,6 +173,29 @@ void RoundClient::onStatus(const QString &text)
     roundEndTrigger();
 }
 
+void RoundClient::setRound(bool betOpen, bool waiting)
+{
+    if (m_betOpen == betOpen && m_waiting == waiting)
+        return;
+    m_betOpen = betOpen;
+    m_waiting = waiting;
+    emit roundChanged();
+}
+
+void RoundClient::setLabels(const QStringList &labels)
+{
+    if (m_labels == labels)
+        return;
+    m_labels = labels;
+    emit labelsChanged();
+}
+
+void RoundClient::setOnline(bool online)
+{
+    m_online = online;
+    emit onlineChanged();
+}
+
 // Step 7.
 void RoundClient::ResetAmounts(bool isSameGame)
 {
@@ -189,7 +213,7 @@ void RoundClient::writeLabels()
 {
     QStringList labels;
     for (int i = 0; i < m_game.areas.size(); ++i)
-        labels.append(QString::number(m_stakes.value(i)) + QStringLiteral(" / ") + QString::number(total(i)));
+        labels.append(QString::number(m_stakes.value(i)) + m_game.labelSeparator + QString::number(total(i)));
     m_labels = labels;
     emit labelsChanged();
 }
@@ -226,6 +250,14 @@ void RoundClient::ShowLast10Win()
         m_lastwinning = codes;
         emit stripChanged();
     }
+}
+
+QVariantList RoundClient::chipsEnabled() const
+{
+    QVariantList flags;
+    for (bool on : m_chipsEnabled)
+        flags.append(on);
+    return flags;
 }
 
 // Step 10: a chip is chosen; a second tap on it only stops its glow.
@@ -371,7 +403,7 @@ void RoundClient::announce(const BetResult &reply)
     const bool won = reply.code == 102 || (reply.code == 103 && m_game.winOn103WithAmount && reply.win_amount > 0);
     if (won) {
         m_services.audio.play(QStringLiteral("win"));
-        showtoastmessage(QStringLiteral("congratulation!! You Won ") + money::Plain(reply.win_amount));
+        showtoastmessage(m_game.winText + money::Plain(reply.win_amount));
     } else if (reply.code == 103) {
         m_services.audio.play(QStringLiteral("lose"));
         showtoastmessage(QStringLiteral("Better Luck Next Time, You Lost ") + money::Plain(reply.diff_amount));
@@ -520,6 +552,10 @@ Routine RoundClient::onlinebet(RoundClient &self, int generation)
 // it is never cut short by the one before.
 void RoundClient::showtoastmessage(const QString &message)
 {
+    if (m_game.sharedToast) {
+        m_services.toasts.show(message, m_game.toastMs);
+        return;
+    }
     m_toastText = message;
     m_toastShown = true;
     emit toastChanged();

@@ -70,8 +70,8 @@ public:
     QStringList chips() const { return m_game.chips; }
     int chosenChip() const { return m_chosen; }
     int glowingChip() const { return m_glowing; }
-    // Which chips take a tap; empty while every chip does.
-    QVariantList chipsEnabled() const { return m_chipsEnabled; }
+    // One flag a chip; empty while every chip may be chosen.
+    QVariantList chipsEnabled() const;
     QStringList lastwinning() const { return m_lastwinning; }
     QString toastText() const { return m_toastText; }
     bool toastShown() const { return m_toastShown; }
@@ -98,6 +98,7 @@ public:
     virtual void onTimer(const QString &text);
     virtual void onStatus(const QString &text);
     virtual void onConnected();
+    virtual void onDisconnected() { }
 
 signals:
     void timerChanged();
@@ -132,13 +133,18 @@ protected:
     // The result's toast and clip.
     void announce(const BetResult &reply);
 
+    // The pieces a game's own flow is built from. readStatus parses a status
+    // text into m_status and m_raw; false when it holds no round.
+    bool readStatus(const QString &text);
+    void setRound(bool betOpen, bool waiting);
+    void setLabels(const QStringList &labels);
+    void setOnline(bool online);
+
     Services &m_services;
     const RoundGame m_game;
     RoundStatus m_status;
     QJsonObject m_raw;
 
-    // Parses a status text into m_status and m_raw; false when it holds no round.
-    bool readStatus(const QString &text);
     void connectSocket();
     void closeSocket();
     virtual void GetTimer();
@@ -176,7 +182,7 @@ protected:
     QVariantList m_seats;
     int m_chosen = -1;
     int m_glowing = -1;
-    QVariantList m_chipsEnabled;
+    QList<bool> m_chipsEnabled;
     QStringList m_lastwinning;
     QString m_toastText;
     bool m_toastShown = false;

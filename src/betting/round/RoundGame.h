@@ -30,6 +30,9 @@ struct RoundGame
     BalanceTest balanceTest = BalanceTest::Greater;
     bool winOn103WithAmount = true; // a 103 with a positive win_amount is a win
     int toastMs = 2000;
+    bool sharedToast = false; // the app's toast display rather than the table's own
+    QString winText = QStringLiteral("congratulation!! You Won ");
+    QString labelSeparator = QStringLiteral(" / ");
 
     // The decorative chip loops: the wait between two chips (drawn from min
     // to max, plus extra), and how many chip kinds and seats the bots use

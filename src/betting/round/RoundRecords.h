@@ -39,9 +39,9 @@ BOOST_DESCRIBE_STRUCT(LastWinning, (), (id, winning))
 // The round itself: the first element of a status's game_data.
 struct RoundData
 {
-    QString id, room_id, main_card, winning, status;
+    QString id, room_id, main_card, winning, winning_rule, status;
 };
-BOOST_DESCRIBE_STRUCT(RoundData, (), (id, room_id, main_card, winning, status))
+BOOST_DESCRIBE_STRUCT(RoundData, (), (id, room_id, main_card, winning, winning_rule, status))
 
 // The frame that every game's status event shares; each game reads its own
 // side totals and extra fields from the raw object.

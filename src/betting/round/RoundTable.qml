@@ -293,8 +293,9 @@ Item {
         if (!item)
             return Qt.point(640 - coinSize / 2, 200)
         const p = item.mapToItem(table, 0, 0)
+        const top = item.chipTop === undefined ? 54 : item.chipTop
         return Qt.point(p.x + 24 + fx * Math.max(0, item.width - 48 - coinSize),
-                        p.y + 54 + fy * Math.max(0, item.height - 120 - coinSize))
+                        p.y + top + fy * Math.max(0, item.height - top - 66 - coinSize))
     }
     function destination(area, fx, fy, stage, target) {
         if (stage === CoinTable.Collect || (stage === CoinTable.Winner && area < 0))

@@ -1,0 +1,116 @@
+#include "UiDriver.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Signs in, opens the game from its home tile and waits for betting to open
+// on a fresh round whose outcome is forced.
+void openRound(UiDriver &app, DevServer &server, const QString &tile, const QString &scene, const QString &game,
+    QJsonObject outcome)
+{
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
+    app.type(QStringLiteral("Mobile number"), server.mobile());
+    app.type(QStringLiteral("Password"), server.password());
+    app.tap(QStringLiteral("Login"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    for (int i = 0; i < 4 && app.find(QStringLiteral("Close")); ++i) {
+        app.tap(QStringLiteral("Close"));
+        app.settle(450);
+    }
+    ASSERT_TRUE(app.tap(tile));
+    ASSERT_TRUE(app.waitForScene(scene));
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("next")}});
+    QObject *round = app.client().scenes().manager();
+    ASSERT_TRUE(app.waitFor([&] { return round->property("gamestart").toBool(); }, 10000));
+    app.settle(6500); // the decided round's reveal has run its course
+    outcome.insert(QStringLiteral("game"), game);
+    server.control(QStringLiteral("force-outcome"), outcome);
+}
+
+// Bets one chip of 100 on an area; returns the fields the server received.
+QList<QPair<QString, QString>> bet(UiDriver &app, DevServer &server, const QString &area, const QString &path)
+{
+    EXPECT_TRUE(app.tap(QStringLiteral("Chip 100")));
+    EXPECT_TRUE(app.tap(area));
+    EXPECT_TRUE(app.waitFor([&] { return server.posts(path).size() == 1; }));
+    const auto posts = server.posts(path);
+    return posts.isEmpty() ? QList<QPair<QString, QString>>() : posts.first();
+}
+
+// Ends the round and waits for a toast that starts with text.
+bool toastStarting(UiDriver &app, DevServer &server, const QString &game, const QString &text)
+{
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("last")}});
+    return app.waitFor(
+        [&] {
+            for (const QString &name : app.visibleNames()) {
+                if (name.startsWith(text))
+                    return true;
+            }
+            return false;
+        },
+        20000);
+}
+
+} // namespace
+
+TEST(CardRoundsJourney, BaccaratPaysABankerBet)
+{
+    DevServer server;
+    UiDriver app(server);
+    openRound(app, server, QStringLiteral("Baccarat"), QStringLiteral("Baccarat"), QStringLiteral("baccarat"),
+        QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}});
+    const auto fields = bet(app, server, QStringLiteral("BANKER"), QStringLiteral("/api/Baccarat/place_bet"));
+    ASSERT_EQ(fields.size(), 5);
+    EXPECT_EQ(fields[3], qMakePair(QStringLiteral("bet"), QStringLiteral("1")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("9900.00"); }));
+    EXPECT_TRUE(
+        toastStarting(app, server, QStringLiteral("baccarat"), QStringLiteral("congrdatulation!! You Won 195")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}
+
+TEST(CardRoundsJourney, JackpotPaysAPair)
+{
+    DevServer server;
+    UiDriver app(server);
+    openRound(app, server, QStringLiteral("Jackpot"), QStringLiteral("JackPotTeenPatti"),
+        QStringLiteral("jackpot_teen_patti"), QJsonObject{{QStringLiteral("winning"), QStringLiteral("2")}});
+    const auto fields = bet(app, server, QStringLiteral("PAIR"), QStringLiteral("/api/jackpot/place_bet"));
+    ASSERT_EQ(fields.size(), 5);
+    EXPECT_EQ(fields[3], qMakePair(QStringLiteral("bet"), QStringLiteral("2")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("9900.00"); }));
+    // Every status, one a second, is answered with a timer request.
+    const auto timerRequests = [&] {
+        int n = 0;
+        for (const QJsonValue &emitted : server.control(QStringLiteral("emits")).toArray())
+            n += emitted[QStringLiteral("event")].toString() == QLatin1String("jackpot_timer");
+        return n;
+    };
+    const int before = timerRequests();
+    app.settle(2600);
+    EXPECT_GE(timerRequests(), before + 2);
+    EXPECT_TRUE(toastStarting(
+        app, server, QStringLiteral("jackpot_teen_patti"), QStringLiteral("congratulation!! You Won 500")));
+}
+
+TEST(CardRoundsJourney, RedAndBlackPaysRed)
+{
+    DevServer server;
+    UiDriver app(server);
+    openRound(app, server, QStringLiteral("Red & Black"), QStringLiteral("RedBlack"), QStringLiteral("red_black"),
+        QJsonObject{
+            {QStringLiteral("winning"), QStringLiteral("1")}, {QStringLiteral("winning_rule"), QStringLiteral("1")}});
+    const auto fields = bet(app, server, QStringLiteral("RED"), QStringLiteral("/api/RedBlack/place_bet"));
+    ASSERT_EQ(fields.size(), 5);
+    EXPECT_EQ(fields[3], qMakePair(QStringLiteral("bet"), QStringLiteral("1")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("9900.00"); }));
+    EXPECT_TRUE(
+        toastStarting(app, server, QStringLiteral("red_black"), QStringLiteral("congratulation!! You Won 190")));
+}
