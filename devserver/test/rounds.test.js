@@ -21,12 +21,14 @@ async function freshRound(server, socket, game, namespace, statusEvent) {
   return JSON.parse(text);
 }
 
-// Decides the round now; returns the events that follow, which must be the
-// timer's "1" and, right after it, the decided status.
+// Decides the round now; returns the events that follow: the timer's "1",
+// the last open status, and right after it the decided status.
 async function decide(server, socket, game, namespace) {
   assert.equal((await control(server.base, 'round-clock', { game, to: 'decided' })).status, 200);
   let timer = await socket.event(namespace);
   while (timer[1] !== '1') timer = await socket.event(namespace);
+  const [, last] = await socket.event(namespace);
+  assert.equal(JSON.parse(last).game_data[0].status, '0');
   const [name, text] = await socket.event(namespace);
   return { timer, name, status: JSON.parse(text) };
 }
@@ -35,12 +37,13 @@ test('an Andar Bahar round: timer request, bet, forced winner, payout and refusa
   const server = await startServer();
   t.after(() => server.close());
   const user = await login(server);
-  const socket = await joinGame(server, '/andar_bahar');
-  await socket.emit('/andar_bahar', 'ander_bahar_timer', 'ander_bahar_timer');
-  const [, seconds] = await socket.event('/andar_bahar', (name) => name === 'ander_bahar_timer');
-  assert.match(seconds, /^\d+$/);
+  const socket = await joinGame(server, '/ander_bahar');
+  // A newcomer gets the table's status; a timer request goes unanswered.
+  const [greeting] = await socket.event('/ander_bahar');
+  assert.equal(greeting, 'ander_bahar_status');
+  await socket.emit('/ander_bahar', 'ander_bahar_timer', 'ander_bahar_timer');
 
-  const open = await freshRound(server, socket, 'andar_bahar', '/andar_bahar', 'ander_bahar_status');
+  const open = await freshRound(server, socket, 'andar_bahar', '/ander_bahar', 'ander_bahar_status');
   const round = open.game_data[0];
   assert.deepEqual([round.status, round.winning, open.game_cards], ['0', '', []]);
   assert.notEqual(rank(round.main_card), null);
@@ -60,7 +63,7 @@ test('an Andar Bahar round: timer request, bet, forced winner, payout and refusa
   assert.equal((await post(server, '/api/AnderBahar/get_result', user, [['game_id', round.id]])).code, 406);
 
   await control(server.base, 'force-outcome', { game: 'andar_bahar', winning: '0' });
-  const { timer, name, status } = await decide(server, socket, 'andar_bahar', '/andar_bahar');
+  const { timer, name, status } = await decide(server, socket, 'andar_bahar', '/ander_bahar');
   assert.deepEqual([timer[0], name], ['ander_bahar_timer', 'ander_bahar_status']);
   const decided = status.game_data[0];
   assert.deepEqual([decided.id, decided.status, decided.winning, decided.main_card], [round.id, '1', '0', round.main_card]);
@@ -79,21 +82,21 @@ test('an Andar Bahar round: timer request, bet, forced winner, payout and refusa
   const wallet = await post(server, '/api/User/wallet', user, []);
   assert.equal(wallet.wallet, '10090.00');
 
-  const next = await freshRound(server, socket, 'andar_bahar', '/andar_bahar', 'ander_bahar_status');
-  await decide(server, socket, 'andar_bahar', '/andar_bahar');
+  const next = await freshRound(server, socket, 'andar_bahar', '/ander_bahar', 'ander_bahar_status');
+  await decide(server, socket, 'andar_bahar', '/ander_bahar');
   const none = await post(server, '/api/AnderBahar/get_result', user, [['game_id', next.game_data[0].id]]);
   assert.equal(none.code, 101);
 
   const requests = (await control(server.base, 'requests')).body.filter((r) => r.path === '/api/AnderBahar/place_bet');
   assert.deepEqual(requests[0].fields.map(([k]) => k), ['user_id', 'token', 'game_id', 'bet', 'amount']);
   const emits = (await control(server.base, 'emits')).body;
-  assert.deepEqual(emits.map((e) => [e.namespace, e.event, e.args]), [['/andar_bahar', 'ander_bahar_timer', ['ander_bahar_timer']]]);
+  assert.deepEqual(emits.map((e) => [e.namespace, e.event, e.args]), [['/ander_bahar', 'ander_bahar_timer', ['ander_bahar_timer']]]);
 });
 
 const GAME_DATA = ['id', 'room_id', '@', 'status', 'added_date', 'time_remaining', 'end_datetime', 'updated_date'];
 const ROUNDS = [
   {
-    game: 'andar_bahar', ns: '/andar_bahar', events: ['ander_bahar_timer', 'ander_bahar_status'], bet: ['/api/AnderBahar', '1'],
+    game: 'andar_bahar', ns: '/ander_bahar', events: ['ander_bahar_timer', 'ander_bahar_status'], bet: ['/api/AnderBahar', '1'],
     force: { winning: '0' }, result: [103, 0, 100], round: ['main_card', 'winning'], cards: (c, r) => rank(c.at(-1)) === rank(r.main_card),
     keys: ['bot_user', 'message', 'game_data', 'game_cards', 'last_bet', 'online', 'ander_bet', 'bahar_bet', 'last_winning', 'code'],
   },
@@ -110,7 +113,7 @@ const ROUNDS = [
       'player_pair_amount', 'banker_pair_amount', 'last_bet', 'last_winning', 'code'],
   },
   {
-    game: 'jackpot_teen_patti', ns: '/jackpot_teen_patti', events: ['jackpot_timer', 'jackpot_status'], bet: ['//api/jackpot', '3'],
+    game: 'jackpot_teen_patti', ns: '/jackpot', events: ['jackpot_timer', 'jackpot_status'], bet: ['//api/jackpot', '3'],
     force: { winning: '3' }, result: [102, 1500, 0], round: ['winning'], cards: (c) => c.length === 3 && new Set(c.map((x) => x.slice(0, 2))).size === 1,
     keys: ['bot_user', 'message', 'game_data', 'game_cards', 'online', 'online_users', 'high_card_amount', 'pair_amount',
       'color_amount', 'sequence_amount', 'pure_sequence_amount', 'set_amount', 'last_bet', 'jackpot_amount', 'last_winning',
@@ -175,7 +178,9 @@ test('rounds run by themselves at the speed factor: countdown, decision on "1", 
   }
   const round = seen.slice(seen.findIndex((s) => s.status === '1') + 1);
   const expected = [];
-  for (let n = 20; n >= 1; n--) expected.push(String(n), n > 1 ? '0' : '1');
+  // 15 down to 1, each followed by an open status, then the one decided status.
+  for (let n = 15; n >= 1; n--) expected.push(String(n), '0');
+  expected.push('1');
   assert.deepEqual(round.map((s) => (typeof s === 'string' ? s : s.status)), expected);
   assert.equal(new Set(round.filter((s) => s.id).map((s) => s.id)).size, 1);
 });

@@ -101,12 +101,19 @@ TEST(DragonTiger, NoAffordableChipRoutesDragonAndTigerToAMessageAndTieToAddCash)
     game.enter();
     game.onStatus(status(QStringLiteral("r1"), QStringLiteral("0")));
     game.onTimer(QStringLiteral("9"));
+    // The server's own statuses may bring the bots' chips: count the player's.
+    const auto own = [&] {
+        int n = 0;
+        for (const auto &coin : game.coins()->coins())
+            n += coin.player;
+        return n;
+    };
     game.tapArea(1); // the gate chose 10 although the balance is lower
     EXPECT_EQ(game.toastText(), QStringLiteral("Insufficient Balance"));
-    EXPECT_EQ(game.coins()->count(), 0);
+    EXPECT_EQ(own(), 0);
     f.client->config().setText("wallet", QStringLiteral("10"));
     game.tapArea(1); // a balance equal to the chip is taken
-    EXPECT_EQ(game.coins()->count(), 1);
+    EXPECT_EQ(own(), 1);
     // The reply runs the chip rule on the balance stored by then.
     f.client->config().setText("wallet", QStringLiteral("9.50"));
     QElapsedTimer waited;
@@ -119,7 +126,7 @@ TEST(DragonTiger, NoAffordableChipRoutesDragonAndTigerToAMessageAndTieToAddCash)
     EXPECT_TRUE(services.panels.current().isEmpty());
     game.tapArea(2);
     EXPECT_EQ(services.panels.current(), QStringLiteral("AddCash"));
-    EXPECT_EQ(game.coins()->count(), 1);
+    EXPECT_EQ(own(), 1);
 }
 
 TEST(DragonTiger, CardRanksListsAndSevenDigits)

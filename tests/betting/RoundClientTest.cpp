@@ -164,13 +164,13 @@ TEST(RoundClient, AfterAResumeTheRoundEndWaitsAndTheTableIsCleared)
     EXPECT_EQ(game.dealt().size(), 3);
 }
 
-TEST(AndarBahar, HistorySharesCountAgainstTwentyRounds)
+TEST(AndarBahar, HistorySharesAreOfTheRoundsCounted)
 {
     RoundFixture f;
     f.game->onStatus(RoundFixture::status(QStringLiteral("r1"), QStringLiteral("0")));
     f.game->ShowHistoryPrediction();
     const QVariantMap history = f.game->history();
     EXPECT_EQ(history[QStringLiteral("andar")].toInt(), 1);
-    EXPECT_EQ(history[QStringLiteral("andarText")].toString(), QStringLiteral("5%"));
-    EXPECT_EQ(history[QStringLiteral("baharText")].toString(), QStringLiteral("95%"));
+    EXPECT_EQ(history[QStringLiteral("andarText")].toString(), QStringLiteral("50%"));
+    EXPECT_EQ(history[QStringLiteral("baharText")].toString(), QStringLiteral("50%"));
 }

@@ -43,10 +43,15 @@ TEST(DragonTigerJourney, ABetOnDragonWinsTheForcedRound)
     signIn(server, app);
     app.client().scenes().open(QStringLiteral("DNT"));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DNT")));
-    server.control(QStringLiteral("round-clock"),
-        QJsonObject{
-            {QStringLiteral("game"), QStringLiteral("dragon_tiger")}, {QStringLiteral("to"), QStringLiteral("next")}});
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Place your bets"), 10000));
+    // Betting opens with the first timer event of an open round, when the
+    // chips take taps (after the pause, if the table was between rounds).
+    ASSERT_TRUE(app.waitFor(
+        [&] {
+            QObject *table = app.client().scenes().manager();
+            const QVariantList chips = table ? table->property("chipsEnabled").toList() : QVariantList();
+            return !chips.isEmpty() && chips.first().toBool();
+        },
+        20000));
     server.control(QStringLiteral("force-outcome"),
         QJsonObject{{QStringLiteral("game"), QStringLiteral("dragon_tiger")},
             {QStringLiteral("winning"), QStringLiteral("0")},

@@ -1,9 +1,9 @@
 'use strict';
-// One game's timed rounds: about 20 s of betting (a row may set its own
-// bettingSeconds and resultSeconds), counted down by a timer event
-// and a status event every second; the round is decided on the second that
-// shows "1", whose decided status follows that timer at once; then a quiet
-// result pause, and the next round.
+// One game's timed rounds: 15 s of betting (a row may set its own
+// bettingSeconds and resultSeconds), counted down by a timer event and a
+// status event every second, 15 down to 1 and never 0; on the second that
+// shows "1" the round is decided, and its one decided status follows at once;
+// then a quiet result pause, and the next round.
 const { stamp } = require('../../lib/dates');
 const { makeBots } = require('../../lib/bots');
 const { AVATARS } = require('../shell/records');
@@ -11,11 +11,11 @@ const { Dealer } = require('./dealer');
 const { settle } = require('./bets');
 const { statusPayload, historyRow } = require('./payload');
 
-const BETTING_SECONDS = 20;
+const BETTING_SECONDS = 15;
 const RESULT_SECONDS = 12;
 const HISTORY = 20;
 const KEPT_RESULTS = 100;
-const DEFAULT_BOTS = 8;
+const DEFAULT_BOTS = 6;
 const CHIPS = [10, 50, 100, 500, 1000];
 
 class RoundEngine {
@@ -67,16 +67,20 @@ class RoundEngine {
   tick() {
     const { round } = this;
     round.secondsLeft -= 1;
-    if (round.secondsLeft <= 1) return this.decide();
     this.grow();
     this.push();
+    if (round.secondsLeft <= 1) return this.decide();
     this.later(() => this.tick());
   }
 
   decide() {
     const { round } = this;
-    round.secondsLeft = 1;
     this.ctx.clock.cancel(this.timer);
+    if (round.secondsLeft > 1) {
+      // Decided early (a test's jump): the last second is still shown first.
+      round.secondsLeft = 1;
+      this.push();
+    }
     Object.assign(round, this.dealer.deal(round.values));
     round.cardId = this.nextCardId;
     this.nextCardId += round.cards.length;
@@ -86,7 +90,7 @@ class RoundEngine {
     if (this.results.size > KEPT_RESULTS) this.results.delete(this.results.keys().next().value);
     this.bigWinner = this.pickBigWinner(round, byUser);
     this.history = [historyRow(this.row, round), ...this.history].slice(0, HISTORY);
-    this.push();
+    this.nsp.emit(this.row.statusEvent, JSON.stringify(statusPayload(this)));
     this.timer = this.ctx.clock.after((this.row.resultSeconds ?? RESULT_SECONDS) * 1000, () => this.openRound());
   }
 
@@ -128,6 +132,11 @@ class RoundEngine {
   push() {
     this.nsp.emit(this.row.timerEvent, String(this.round.secondsLeft));
     this.nsp.emit(this.row.statusEvent, JSON.stringify(statusPayload(this)));
+  }
+
+  // A newcomer sees the table as it stands.
+  greet(socket) {
+    socket.emit(this.row.statusEvent, JSON.stringify(statusPayload(this)));
   }
 
   later(fn) {

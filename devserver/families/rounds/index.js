@@ -26,9 +26,9 @@ module.exports = {
     const opts = { session: 'user' };
     GAMES.forEach((row) => {
       let engine = null;
-      const nsp = family.namespace(row.namespace, (socket) => {
-        socket.on(row.timerEvent, () => socket.emit(row.timerEvent, String(engine.secondsLeft())));
-      });
+      // Timer requests go unanswered: an answer would reopen betting on the
+      // tables that open it on every timer event.
+      const nsp = family.namespace(row.namespace, (socket) => engine.greet(socket));
       engine = new RoundEngine(row, ctx, createRandom(0), nsp);
       engines.set(row.key, engine);
       dealers.set(row.key, engine.dealer);

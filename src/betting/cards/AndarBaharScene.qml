@@ -103,8 +103,16 @@ RoundTable {
         onClicked: root.game.ClickedBahar()
     }
 
-    // The dealt cards: one a second from the deck, in turn to each side, so
-    // that the last one, the joker's match, lands on the winning side.
+    // The dealt cards: from the deck in turn to each side, so that the last
+    // one, the joker's match, lands on the winning side; all within 2.5 s.
+    function dealSide(index, count, winning) {
+        const onWinner = (count - 1 - index) % 2 === 0
+        return onWinner === (winning === "0") ? 0 : 1
+    }
+    function dealPoint(index, count, winning) {
+        const side = dealSide(index, count, winning)
+        return Qt.point((side === 0 ? andar.x : bahar.x) + 20 + (Math.floor(index / 2) % 12) * 30, andar.y + 50)
+    }
     Repeater {
         model: root.game.dealt
         PlayingCard {
@@ -112,9 +120,9 @@ RoundTable {
             required property string modelData
             required property int index
             readonly property int count: root.game.dealt.length
-            readonly property bool onWinner: (count - 1 - index) % 2 === 0
-            readonly property int side: onWinner === (root.game.winning === "0") ? 0 : 1
-            readonly property int place: Math.floor(index / 2)
+            readonly property int flight: 600
+            readonly property int spacing: Math.min(1000, (2500 - flight) / Math.max(1, count))
+            readonly property point goal: root.dealPoint(index, count, root.game.winning)
             code: modelData
             width: 56
             height: 78
@@ -123,7 +131,7 @@ RoundTable {
             x: deck.x
             y: deck.y
             Timer {
-                interval: 1000 * (dealtCard.index + 1)
+                interval: dealtCard.spacing * dealtCard.index + 1
                 running: true
                 onTriggered: {
                     dealtCard.visible = true
@@ -133,21 +141,34 @@ RoundTable {
             }
             ParallelAnimation {
                 id: dealing
-                NumberAnimation {
-                    target: dealtCard
-                    property: "x"
-                    to: (dealtCard.side === 0 ? andar.x : bahar.x) + 20 + (dealtCard.place % 12) * 30
-                    duration: 1000
-                    easing.type: Easing.OutCubic
-                }
-                NumberAnimation {
-                    target: dealtCard
-                    property: "y"
-                    to: andar.y + 50
-                    duration: 1000
-                    easing.type: Easing.OutCubic
-                }
-                RotationAnimation { target: dealtCard; from: -25; to: 0; duration: 1000 }
+                NumberAnimation { target: dealtCard; property: "x"; to: dealtCard.goal.x; duration: dealtCard.flight; easing.type: Easing.OutCubic }
+                NumberAnimation { target: dealtCard; property: "y"; to: dealtCard.goal.y; duration: dealtCard.flight; easing.type: Easing.OutCubic }
+                RotationAnimation { target: dealtCard; from: -25; to: 0; duration: dealtCard.flight }
+            }
+        }
+    }
+    // The last round's cards, when the next round opens first, fly back and vanish.
+    Repeater {
+        model: root.game.returning
+        PlayingCard {
+            id: back
+            required property string modelData
+            required property int index
+            readonly property point from: root.dealPoint(index, root.game.returning.length, root.game.winning)
+            code: modelData
+            width: 56
+            height: 78
+            z: 30 + index
+            Component.onCompleted: {
+                x = from.x
+                y = from.y
+                home.start()
+            }
+            ParallelAnimation {
+                id: home
+                NumberAnimation { target: back; property: "x"; to: deck.x; duration: 500; easing.type: Easing.InCubic }
+                NumberAnimation { target: back; property: "y"; to: deck.y; duration: 500; easing.type: Easing.InCubic }
+                NumberAnimation { target: back; property: "opacity"; to: 0; duration: 500 }
             }
         }
     }

@@ -5,6 +5,8 @@
 
 #include <QLoggingCategory>
 
+#include <cmath>
+
 Q_LOGGING_CATEGORY(lcAndarBahar, "cardroom.andarbahar")
 
 AndarBaharSocketConnection::AndarBaharSocketConnection(Services &services, QObject *parent)
@@ -15,7 +17,7 @@ RoundGame AndarBaharSocketConnection::game()
 {
     RoundGame game;
     game.title = QStringLiteral("Andar Bahar");
-    game.nameSpace = QStringLiteral("/andar_bahar");
+    game.nameSpace = QStringLiteral("/ander_bahar");
     game.timerEvent = QStringLiteral("ander_bahar_timer");
     game.statusEvent = QStringLiteral("ander_bahar_status");
     game.betPath = QStringLiteral("api/AnderBahar/place_bet");
@@ -107,11 +109,12 @@ void AndarBaharSocketConnection::ShowHistoryPrediction()
             ++bahar;
         cells.append(last.winning);
     }
-    // The share is counted against twenty rounds, however many arrived.
-    const double p = andar / 20.0 * 100.0;
+    // The shares are of the rounds counted; with none, both read 0%.
+    const int counted = andar + bahar;
+    const double p = counted > 0 ? std::round(andar * 1000.0 / counted) / 10.0 : 0.0;
+    const double q = counted > 0 ? 100.0 - p : 0.0;
     m_history = {{QStringLiteral("cells"), cells}, {QStringLiteral("andar"), andar}, {QStringLiteral("bahar"), bahar},
         {QStringLiteral("andarShare"), p}, {QStringLiteral("andarText"), QString(money::Plain(p) + QLatin1Char('%'))},
-        {QStringLiteral("baharText"), QString(money::Plain(100.0 - p) + QLatin1Char('%'))},
-        {QStringLiteral("shown"), true}};
+        {QStringLiteral("baharText"), QString(money::Plain(q) + QLatin1Char('%'))}, {QStringLiteral("shown"), true}};
     emit historyChanged();
 }

@@ -17,7 +17,7 @@ RoundGame JPTSocketManager::game()
 {
     RoundGame game;
     game.title = QStringLiteral("Jackpot Teen Patti");
-    game.nameSpace = QStringLiteral("/jackpot_teen_patti");
+    game.nameSpace = QStringLiteral("/jackpot");
     game.timerEvent = QStringLiteral("jackpot_timer");
     game.statusEvent = QStringLiteral("jackpot_status");
     // The leading slash doubles the one the base ends with, as the operator expects.

@@ -14,7 +14,7 @@ function judge(cards, { main_card: joker }) {
 module.exports = {
   key: 'andar_bahar',
   title: 'Andar Bahar',
-  namespace: '/andar_bahar',
+  namespace: '/ander_bahar',
   timerEvent: 'ander_bahar_timer',
   statusEvent: 'ander_bahar_status',
   api: 'AnderBahar',

@@ -9,7 +9,7 @@ const judge = (cards) => ({ winning: handKind(cards), card1: cards[0], card2: ca
 module.exports = {
   key: 'jackpot_teen_patti',
   title: 'Jackpot Teen Patti',
-  namespace: '/jackpot_teen_patti',
+  namespace: '/jackpot',
   timerEvent: 'jackpot_timer',
   statusEvent: 'jackpot_status',
   api: 'jackpot',
