@@ -96,7 +96,7 @@ void AddChips::PlaceOrder(const QString &id, const QString &amount)
 void AddChips::custompayment(const QString &text)
 {
     if (text.isEmpty()) {
-        m_services.toasts.show(QStringLiteral("Please enter a valid amount"), 3000);
+        m_services.toasts.show(QStringLiteral("Please enter a valid amount"), 3000, QStringLiteral("error"));
         return;
     }
     choose(QString(), text, true);
@@ -112,7 +112,7 @@ void AddChips::automatic()
     if (!m_dialog)
         return;
     if (m_custom && wholeAmount() < 200) {
-        m_services.toasts.show(QStringLiteral("Please Enter Minitmum 200"), 3000);
+        m_services.toasts.show(QStringLiteral("Please Enter Minitmum 200"), 3000, QStringLiteral("error"));
         return;
     }
     // The gateway order names the amount only, never the plan.

@@ -82,7 +82,7 @@ Routine ListLoader::fetch(lists::ListSpec spec, quint64 request)
     }
     setEmpty(result.empty);
     if (!result.toast.isEmpty())
-        m_services.toasts.show(result.toast, 3000);
+        m_services.toasts.show(result.toast, 3000, QStringLiteral("error"));
     emit filled();
 }
 

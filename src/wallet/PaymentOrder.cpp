@@ -22,7 +22,8 @@ Routine place(QObject &, Services &services, Order order, std::function<void(boo
     const QUrl url(link, QUrl::StrictMode);
     if (refused || link.isEmpty() || !url.isValid()) {
         const QString message = json::textOf(reply->value(QStringLiteral("message")));
-        services.toasts.show(message.isEmpty() ? QStringLiteral("The order was not placed") : message, 3000);
+        services.toasts.show(
+            message.isEmpty() ? QStringLiteral("The order was not placed") : message, 3000, QStringLiteral("error"));
         co_return;
     }
     services.device.openLink(url);

@@ -95,7 +95,7 @@ void WithDrawalLogs::RedeemClick(int option)
     bool ok = false;
     const double amount = QLocale::c().toDouble(chosen.value(QStringLiteral("amount")).toString().trimmed(), &ok);
     if (!ok || !(amount > 0)) {
-        m_services.toasts.show(QStringLiteral("Insufficient Winning Wallet"), 3000);
+        m_services.toasts.show(QStringLiteral("Insufficient Winning Wallet"), 3000, QStringLiteral("error"));
         return;
     }
     Form form = m_services.api.signedIn();
@@ -107,7 +107,7 @@ void WithDrawalLogs::RedeemClick(int option)
 void WithDrawalLogs::customredeem(const QString &text)
 {
     if (text.isEmpty()) {
-        m_services.toasts.show(QStringLiteral("Please enter custom amount"), 3000);
+        m_services.toasts.show(QStringLiteral("Please enter custom amount"), 3000, QStringLiteral("error"));
         return;
     }
     Form form = m_services.api.signedIn();
@@ -124,8 +124,9 @@ Routine WithDrawalLogs::withdraw(QString path, Form form, bool option)
     const auto reply = co_await m_services.api.post<messageprint>(path, form);
     if (!reply)
         co_return;
-    m_services.toasts.show(reply->message, 3000);
-    if (reply->code != 200)
+    const bool accepted = reply->code == 200;
+    m_services.toasts.show(reply->message, 3000, accepted ? QStringLiteral("info") : QStringLiteral("error"));
+    if (!accepted)
         co_return;
     if (!option)
         emit customAccepted();
