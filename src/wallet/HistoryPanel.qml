@@ -64,9 +64,10 @@ PopupPanel {
                 id: strip
                 y: 4
                 tabWidth: 186
-                tabs: root.manager.tabs
-                current: root.manager.tab
-                onPicked: (name) => root.manager.ClickButton(name)
+                // Bracketed, so that no tab's name holds another's ("Roulette", "Car_Roulette").
+                tabs: root.manager.tabs.map(t => ({ name: "[" + t.name + "]", label: t.label }))
+                current: root.manager.tab !== "" ? "[" + root.manager.tab + "]" : ""
+                onPicked: (name) => root.manager.ClickButton(name.slice(1, -1))
             }
         }
 

@@ -88,6 +88,7 @@ Item {
             id: withdraw
             width: 200
             text: qsTr("Withdraw")
+            Accessible.name: qsTr("Withdraw custom amount")
             variant: "gold"
             onClicked: root.manager.customredeem(custom.text)
         }
