@@ -101,6 +101,7 @@ PopupPanel {
     }
 
     MethodDialog {
+        parent: root.panel
         anchors.fill: parent
         manager: root.manager
     }

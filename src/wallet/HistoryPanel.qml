@@ -11,6 +11,8 @@ PopupPanel {
     required property var panels
     readonly property bool games: manager.page === "Game history"
     title: qsTr("History")
+    panelWidth: 1180
+    panelHeight: 680
     shown: true
     onFinished: panels.close()
 
@@ -54,14 +56,15 @@ PopupPanel {
         Flickable {
             id: tabs
             visible: root.games
-            y: 48
+            y: 52
             width: parent.width
             height: visible ? Theme.hit + 8 : 0
-            contentWidth: strip.width
+            contentWidth: strip.width + 24
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             TabStrip {
                 id: strip
+                x: 12
                 y: 4
                 tabWidth: 186
                 // Bracketed, so that no tab's name holds another's ("Roulette", "Car_Roulette").
@@ -99,7 +102,7 @@ PopupPanel {
 
         WalletList {
             anchors.top: tools.bottom
-            anchors.topMargin: root.games || tools.visible ? 12 : 56
+            anchors.topMargin: 12
             width: parent.width
             anchors.bottom: parent.bottom
             loader: root.manager.list
