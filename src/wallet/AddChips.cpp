@@ -27,8 +27,7 @@ lists::ListSpec purchaseList()
 
 } // namespace
 
-AddChips::AddChips(Services &services, QObject *parent)
-    : QObject(parent), m_services(services), m_purchases(services)
+AddChips::AddChips(Services &services, QObject *parent) : QObject(parent), m_services(services), m_purchases(services)
 {
     API_AddCash();
 }
@@ -129,7 +128,8 @@ void AddChips::upi()
         return;
     Form form = m_services.api.signedIn();
     form.add(QStringLiteral("plan_id"), m_planId).add(QStringLiteral("extra"), QString());
-    payment::place(*this, m_services, {QStringLiteral("api/plan/Place_Order_upi"), form, QStringLiteral("Intent"), true},
+    payment::place(*this, m_services,
+        {QStringLiteral("api/plan/Place_Order_upi"), form, QStringLiteral("Intent"), true},
         [this](bool up) { raise(up); });
 }
 

@@ -22,7 +22,7 @@ PopupPanel {
         width: 230
         spacing: 2
         current: root.manager.page
-        entries: root.manager.menu.map(name => ({ name: name, label: name }))
+        entries: root.manager.menu
         onPicked: (name) => root.manager.open(name)
     }
 
@@ -67,8 +67,7 @@ PopupPanel {
                 x: 12
                 y: 4
                 tabWidth: 186
-                // Bracketed, so that no tab's name holds another's ("Roulette", "Car_Roulette").
-                tabs: root.manager.tabs.map(t => ({ name: "[" + t.name + "]", label: t.label }))
+                tabs: root.manager.tabs
                 current: root.manager.tab !== "" ? "[" + root.manager.tab + "]" : ""
                 onPicked: (name) => root.manager.ClickButton(name.slice(1, -1))
             }

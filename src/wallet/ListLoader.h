@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ListRules.h"
-#include "RowModel.h"
 #include "Routine.h"
+#include "RowModel.h"
 #include "Services.h"
 
 #include <QObject>

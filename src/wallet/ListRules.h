@@ -36,9 +36,9 @@ struct StatusWords
 };
 
 enum class Refusal {
-    Empty,      // old rows go, the empty state shows
-    KeepRows,   // old rows stay, the empty state shows
-    Unchanged,  // nothing on the list changes
+    Empty,     // old rows go, the empty state shows
+    KeepRows,  // old rows stay, the empty state shows
+    Unchanged, // nothing on the list changes
 };
 
 struct ListSpec

@@ -12,7 +12,7 @@ struct Order
 {
     QString path;
     Form form;
-    QString linkMember; // "qr_code" or "Intent"
+    QString linkMember;        // "qr_code" or "Intent"
     bool testsRefusal = false; // 406 refuses even when a link comes
 };
 

@@ -14,8 +14,8 @@ QVariantList WalletHistory::menu() const
 {
     QVariantList out;
     for (const lists::Earnings &entry : lists::earnings())
-        out << entry.name;
-    out << Games;
+        out << QVariantMap{{QStringLiteral("name"), entry.name}, {QStringLiteral("label"), entry.name}};
+    out << QVariantMap{{QStringLiteral("name"), Games}, {QStringLiteral("label"), Games}};
     return out;
 }
 
@@ -33,7 +33,9 @@ QVariantList WalletHistory::tabs() const
 {
     QVariantList out;
     for (const lists::GameTab *tab : offered())
-        out << QVariantMap{{QStringLiteral("name"), tab->name}, {QStringLiteral("label"), tab->label}};
+        // Bracketed, so that no tab's name holds another's ("Roulette", "Car_Roulette").
+        out << QVariantMap{{QStringLiteral("name"), QString(QLatin1Char('[') + tab->name + QLatin1Char(']'))},
+            {QStringLiteral("label"), tab->label}};
     return out;
 }
 

@@ -35,6 +35,7 @@ public:
     QString title() const { return m_title; }
     QStringList columns() const;
     bool searchable() const { return m_page == QLatin1String("Deposit bonus"); }
+    // The offered tabs, named for the tab strip as "[AB]".
     QVariantList tabs() const;
     QString tab() const { return m_tab; }
     bool timingShown() const { return m_page == Games && m_tab == QLatin1String("color_prediction_vertical"); }

@@ -33,8 +33,8 @@ QList<Earnings> makeEarnings()
     statement.codeTested = false;
 
     ListSpec referral = list("api/User/reffer_level", "refferearnlog",
-        {text("id", QStringLiteral("Level")), text("coin", QStringLiteral("Coin")), text("name", QStringLiteral("Name")),
-            text("refer_count", QStringLiteral("Referrals"))});
+        {text("id", QStringLiteral("Level")), text("coin", QStringLiteral("Coin")),
+            text("name", QStringLiteral("Name")), text("refer_count", QStringLiteral("Referrals"))});
     referral.codeTested = false;
 
     ListSpec commission = list("api/User/bet_commission_log", "bet_commission_log",
@@ -54,8 +54,9 @@ QList<Earnings> makeEarnings()
     ListSpec redeem = list("api/Redeem/WithDrawal_log", "List",
         {text("coin", QStringLiteral("Coin")), {QStringLiteral("status"), Cell::Status, QStringLiteral("Status")},
             date("created_date", QStringLiteral("Requested")), date("updated_date", QStringLiteral("Updated"))});
-    redeem.status = {{{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Approved")},
-                         {QStringLiteral("2"), QStringLiteral("Rejected")}},
+    redeem.status = {
+        {{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Approved")},
+            {QStringLiteral("2"), QStringLiteral("Rejected")}},
         QStringLiteral("-")};
     redeem.logReply = false;
 
@@ -192,7 +193,8 @@ const GameTab *gameTab(const QString &name)
 
 ListSpec colourTiming(int minutes)
 {
-    return history(QStringLiteral("api/User/wallet_history_color_prediction_%1_min").arg(minutes).toLatin1().constData(),
+    return history(
+        QStringLiteral("api/User/wallet_history_color_prediction_%1_min").arg(minutes).toLatin1().constData(),
         "GameLog", "amount", "winning_amount");
 }
 

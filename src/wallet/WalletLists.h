@@ -25,10 +25,10 @@ ListSpec withdrawalLog();
 
 struct GameTab
 {
-    QString name;   // the tab's own name
-    QString game;   // the game switch that shows it
-    QString label;  // the tab's text
-    QString title;  // the heading once chosen
+    QString name;  // the tab's own name
+    QString game;  // the game switch that shows it
+    QString label; // the tab's text
+    QString title; // the heading once chosen
     bool fetches = true;
     ListSpec spec;
 };

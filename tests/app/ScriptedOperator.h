@@ -5,8 +5,8 @@
 #include <QPair>
 #include <QPointer>
 #include <QSet>
-#include <QTcpSocket>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <tuple>
 

@@ -60,7 +60,8 @@ TEST(WalletJourney, APlanPaidAutomaticallyShowsInPurchasesAndStatement)
     ASSERT_TRUE(app.waitFor([&] { return opened(device).size() == 1; }));
     const QUrl link(opened(device).first());
     ASSERT_EQ(link.host(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(server.posts(QStringLiteral("/api/Plan/Place_Order_Quistel")).first().last().second, QStringLiteral("500.00"));
+    EXPECT_EQ(
+        server.posts(QStringLiteral("/api/Plan/Place_Order_Quistel")).first().last().second, QStringLiteral("500.00"));
 
     QNetworkAccessManager web;
     QNetworkReply *page = web.get(QNetworkRequest(link));
@@ -125,7 +126,8 @@ TEST(WalletJourney, ABetShowsUnderItsGameTabAndEveryListOpens)
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Plan 100")));
     closePanel(app);
     server.control(QStringLiteral("round-clock"),
-        QJsonObject{{QStringLiteral("game"), QStringLiteral("andar_bahar")}, {QStringLiteral("to"), QStringLiteral("next")}});
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("andar_bahar")}, {QStringLiteral("to"), QStringLiteral("next")}});
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Place your bets"), 10000));
     ASSERT_TRUE(app.tap(QStringLiteral("Chip 100")));
     ASSERT_TRUE(app.tap(QStringLiteral("ANDAR")));

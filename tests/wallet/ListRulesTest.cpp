@@ -57,8 +57,7 @@ TEST(ListRules, StatementAmountsUseTheFullStopWhateverTheDevice)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QList<std::tuple<QString, QString, int>> cases = {
         {QStringLiteral("100.00"), QStringLiteral("(+100)"), 1},
-        {QStringLiteral("-25.50"), QStringLiteral("(-25.5)"), -1},
-        {QStringLiteral("0"), QStringLiteral("(0)"), 0},
+        {QStringLiteral("-25.50"), QStringLiteral("(-25.5)"), -1}, {QStringLiteral("0"), QStringLiteral("(0)"), 0},
         {QStringLiteral("0.10"), QStringLiteral("(+0.1)"), 1},
         {QStringLiteral("12,5"), QStringLiteral("12,5"), 0}, // not a number here: as received
     };
@@ -93,21 +92,25 @@ TEST(ListRules, RowsFollowEachListsRules)
     EXPECT_EQ(column(dates, 2), texts({"31-Dec-24\n12.30 AM", "01-Jan-24\n12.00 PM", "31/12/2024"}));
 
     // A refusal: the commission list empties, the deposit bonus keeps its rows and says why.
-    const Fill commission = fill(earningsNamed(QStringLiteral("Bet commission"))->spec, reply(R"({"code":406,"Message":"x"})"));
+    const Fill commission =
+        fill(earningsNamed(QStringLiteral("Bet commission"))->spec, reply(R"({"code":406,"Message":"x"})"));
     EXPECT_TRUE(commission.replaceRows && commission.empty && commission.rows.isEmpty() && commission.toast.isEmpty());
-    const Fill deposit = fill(earningsNamed(QStringLiteral("Deposit bonus"))->spec, reply(R"({"code":406,"message":"No bonus"})"));
+    const Fill deposit =
+        fill(earningsNamed(QStringLiteral("Deposit bonus"))->spec, reply(R"({"code":406,"message":"No bonus"})"));
     EXPECT_FALSE(deposit.replaceRows);
     EXPECT_EQ(deposit.toast, QStringLiteral("No bonus"));
 
     // Untested codes show what the reply holds; an empty 200 is the empty state.
-    const Fill car = fill(gameTab(QStringLiteral("Car_Roulette"))->spec, reply(R"({"code":406,"GameLog":[{},{},{},{},{"amount":"5"}]})"));
+    const Fill car = fill(
+        gameTab(QStringLiteral("Car_Roulette"))->spec, reply(R"({"code":406,"GameLog":[{},{},{},{},{"amount":"5"}]})"));
     EXPECT_EQ(column(car, 0).last(), QStringLiteral("5"));
     EXPECT_EQ(car.rows.last().cells[2], QStringLiteral("5"));
     EXPECT_TRUE(fill(gameTab(QStringLiteral("Aviator"))->spec, reply(R"({"code":406,"game_data":[{}]})")).empty);
     EXPECT_TRUE(fill(gameTab(QStringLiteral("AB"))->spec, reply(R"({"code":200,"GameLog":[]})")).empty);
 
     // The salary's extra bonus shows only when it applies.
-    const Fill salary = fill(earningsNamed(QStringLiteral("Salary bonus"))->spec, reply(R"({"code":200,"salary_bonus_data":[
+    const Fill salary =
+        fill(earningsNamed(QStringLiteral("Salary bonus"))->spec, reply(R"({"code":200,"salary_bonus_data":[
         {"extra_bonus":"1","extra_bonus_amount":"150"},{"extra_bonus":"0","extra_bonus_amount":"80"}]})"));
     EXPECT_EQ(column(salary, 2), texts({"150", "0"}));
 }

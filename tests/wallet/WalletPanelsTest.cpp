@@ -83,8 +83,10 @@ TEST(WalletPanels, PlansSortByCoinAndOrdersSendTheAmountShown)
     rig.server.reply(QStringLiteral("api/plan"), R"({"code":200,"PlanDetails":[
         {"id":"1","coin":"1000","price":"999.00"},{"id":"2","coin":"200","price":"180.00"},
         {"id":"3","coin":"500","price":"450.00"},{"id":"4","coin":"200","price":"190.00"}]})");
-    rig.server.reply(QStringLiteral("api/Plan/Place_Order_Quistel"), R"({"code":406,"message":"Gateway down","qr_code":""})");
-    rig.server.reply(QStringLiteral("api/Plan/Place_Order_Quistel"), R"({"code":200,"qr_code":"https://pay.example/o/1"})");
+    rig.server.reply(
+        QStringLiteral("api/Plan/Place_Order_Quistel"), R"({"code":406,"message":"Gateway down","qr_code":""})");
+    rig.server.reply(
+        QStringLiteral("api/Plan/Place_Order_Quistel"), R"({"code":200,"qr_code":"https://pay.example/o/1"})");
     AddChips panel(*rig.services);
     ASSERT_TRUE(rig.waitFor([&] { return panel.PlanDetails().size() == 4; }));
     QStringList order;
@@ -125,8 +127,8 @@ TEST(WalletPanels, WithdrawalRepliesAreNeverLogged)
     // Replies are logged at debug level, which tests keep off.
     auto &api = const_cast<QLoggingCategory &>(lcApi());
     api.setEnabled(QtDebugMsg, true);
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &message) { seen << message; });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) { seen << message; });
     AccountRig rig;
     rig.server.reply(QStringLiteral("api/User/withdrawal_log"),
         R"({"code":200,"data":[{"id":"9","coin":"500","status":"0","bank_detail":"ACC-778899","adhar_card":"1234"}]})");
@@ -137,7 +139,8 @@ TEST(WalletPanels, WithdrawalRepliesAreNeverLogged)
     panel.OnWithdrawalLog();
     WalletHistory history(*rig.services, {});
     history.open(QStringLiteral("Withdrawals"));
-    const bool filled = rig.waitFor([&] { return panel.log()->rows()->count() == 1 && history.list()->rows()->count() == 1; });
+    const bool filled =
+        rig.waitFor([&] { return panel.log()->rows()->count() == 1 && history.list()->rows()->count() == 1; });
     qInstallMessageHandler(previous);
     api.setEnabled(QtDebugMsg, false);
     ASSERT_TRUE(filled);
