@@ -106,9 +106,11 @@ PopupPanel {
         manager: root.manager
     }
 
-    BusyOverlay {
+    // Beside the title, leaving the panel usable: a second tap posts again.
+    Spinner {
         parent: root.panel
-        radius: 28
-        busy: root.manager.busy
+        x: 330
+        y: 18
+        running: root.manager.busy
     }
 }

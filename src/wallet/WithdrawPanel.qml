@@ -76,9 +76,11 @@ PopupPanel {
         }
     }
 
-    BusyOverlay {
+    // Beside the title, leaving the panel usable: a second tap posts again.
+    Spinner {
         parent: root.panel
-        radius: 28
-        busy: root.manager.sending
+        x: 330
+        y: 18
+        running: root.manager.sending
     }
 }
