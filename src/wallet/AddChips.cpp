@@ -13,16 +13,16 @@ Q_LOGGING_CATEGORY(lcAddCash, "cardroom.wallet.addcash")
 
 namespace {
 
-lists::ListSpec purchaseList()
+lists::ListShape purchaseList()
 {
-    lists::ListSpec spec;
-    spec.path = QStringLiteral("api/User/purchase_history");
-    spec.member = QStringLiteral("purchase_history");
-    spec.columns = {{QStringLiteral("id"), lists::Cell::Text, QStringLiteral("Order")},
+    lists::ListShape shape;
+    shape.path = QStringLiteral("api/User/purchase_history");
+    shape.member = QStringLiteral("purchase_history");
+    shape.columns = {{QStringLiteral("id"), lists::Cell::Text, QStringLiteral("Order")},
         {QStringLiteral("price"), lists::Cell::Text, QStringLiteral("Amount")},
         {QStringLiteral("added_date"), lists::Cell::Date, QStringLiteral("Date")}};
-    spec.refusal = lists::Refusal::Unchanged;
-    return spec;
+    shape.refusal = lists::Refusal::Unchanged;
+    return shape;
 }
 
 } // namespace

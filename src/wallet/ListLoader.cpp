@@ -11,9 +11,9 @@ ListLoader::~ListLoader()
     stopRoutines(this);
 }
 
-void ListLoader::load(const lists::ListSpec &spec)
+void ListLoader::load(const lists::ListShape &shape)
 {
-    fetch(spec, ++m_request);
+    fetch(shape, ++m_request);
 }
 
 void ListLoader::clear()
@@ -46,7 +46,7 @@ void ListLoader::show()
     m_rows.replace(kept);
 }
 
-Routine ListLoader::fetch(lists::ListSpec spec, quint64 request)
+Routine ListLoader::fetch(lists::ListShape shape, quint64 request)
 {
     setBusy(true);
     // Whatever way this request ends, its busy mark goes with it.
@@ -63,9 +63,9 @@ Routine ListLoader::fetch(lists::ListSpec spec, quint64 request)
 
     Form form = m_services.api.signedIn();
     CallOptions options;
-    options.header = spec.header;
-    options.logReply = spec.logReply;
-    const auto reply = co_await m_services.api.post<QJsonObject>(spec.path, form, options);
+    options.header = shape.header;
+    options.logReply = shape.logReply;
+    const auto reply = co_await m_services.api.post<QJsonObject>(shape.path, form, options);
     if (m_request != request)
         co_return;
     if (!reply) {
@@ -73,7 +73,7 @@ Routine ListLoader::fetch(lists::ListSpec spec, quint64 request)
             qCWarning(lcLists).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
     }
-    const lists::Fill result = lists::fill(spec, *reply);
+    const lists::Fill result = lists::fill(shape, *reply);
     if (!result.changes)
         co_return;
     if (result.replaceRows) {

@@ -27,7 +27,7 @@ public:
     bool busy() const { return m_busy; }
     bool empty() const { return m_empty; }
 
-    void load(const lists::ListSpec &spec);
+    void load(const lists::ListShape &shape);
     // Empties the list and drops any reply still on its way.
     void clear();
     // Shows only the rows whose cell at column, in lower case, contains text
@@ -41,7 +41,7 @@ signals:
     void filled();
 
 private:
-    Routine fetch(lists::ListSpec spec, quint64 request);
+    Routine fetch(lists::ListShape shape, quint64 request);
     void setBusy(bool busy);
     void setEmpty(bool empty);
     void show();

@@ -51,13 +51,13 @@ qint64 wholeNumber(const QString &text)
 
 namespace {
 
-QString cell(const ListSpec &spec, const Column &column, const QJsonObject &entry, int index, int *tone)
+QString cell(const ListShape &shape, const Column &column, const QJsonObject &entry, int index, int *tone)
 {
     const QString text = json::textOf(entry.value(column.field));
     switch (column.kind) {
     case Cell::Text: return text;
     case Cell::Date: return money::FormatDateTime(text);
-    case Cell::Status: return spec.status.wordFor(text);
+    case Cell::Status: return shape.status.wordFor(text);
     case Cell::Serial: return QString::number(index + 1);
     case Cell::Signed: {
         const QString shown = shortestAmount(text, tone);
@@ -75,29 +75,29 @@ QString cell(const ListSpec &spec, const Column &column, const QJsonObject &entr
 
 } // namespace
 
-Fill fill(const ListSpec &spec, const QJsonObject &reply)
+Fill fill(const ListShape &shape, const QJsonObject &reply)
 {
     Fill result;
-    if (spec.codeTested && json::integerOf(reply.value(QStringLiteral("code"))) != 200) {
-        if (spec.refusal == Refusal::Unchanged) {
+    if (shape.codeTested && json::integerOf(reply.value(QStringLiteral("code"))) != 200) {
+        if (shape.refusal == Refusal::Unchanged) {
             result.changes = false;
             return result;
         }
-        result.replaceRows = spec.refusal == Refusal::Empty;
+        result.replaceRows = shape.refusal == Refusal::Empty;
         result.empty = true;
-        if (spec.refusalToast)
-            result.toast = json::textOf(reply.value(spec.messageMember));
+        if (shape.refusalToast)
+            result.toast = json::textOf(reply.value(shape.messageMember));
         return result;
     }
-    const QJsonArray entries = reply.value(spec.member).toArray();
+    const QJsonArray entries = reply.value(shape.member).toArray();
     result.empty = entries.isEmpty();
     result.rows.reserve(entries.size());
     for (int i = 0; i < entries.size(); ++i) {
-        const int at = spec.newestLast ? int(entries.size()) - 1 - i : i;
+        const int at = shape.newestLast ? int(entries.size()) - 1 - i : i;
         const QJsonObject entry = entries.at(at).toObject();
         Row row;
-        for (const Column &column : spec.columns)
-            row.cells << cell(spec, column, entry, at, &row.tone);
+        for (const Column &column : shape.columns)
+            row.cells << cell(shape, column, entry, at, &row.tone);
         result.rows << row;
     }
     return result;

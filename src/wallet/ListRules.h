@@ -41,7 +41,7 @@ enum class Refusal {
     Unchanged, // nothing on the list changes
 };
 
-struct ListSpec
+struct ListShape
 {
     QString path;
     QByteArray header = QByteArrayLiteral("Token");
@@ -73,7 +73,7 @@ struct Fill
     QString toast;
 };
 
-Fill fill(const ListSpec &spec, const QJsonObject &reply);
+Fill fill(const ListShape &shape, const QJsonObject &reply);
 
 // "100.00" -> "100", tone 1; "-25.50" -> "-25.5", tone -1. The full stop is
 // the decimal point whatever the device's format; other text comes back as

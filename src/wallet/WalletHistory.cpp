@@ -43,9 +43,9 @@ QStringList WalletHistory::columns() const
 {
     QList<lists::Column> columns;
     if (m_page == Games)
-        columns = lists::gameTab(QStringLiteral("AB"))->spec.columns;
+        columns = lists::gameTab(QStringLiteral("AB"))->shape.columns;
     else if (const lists::Earnings *entry = lists::earningsNamed(m_page))
-        columns = entry->spec.columns;
+        columns = entry->shape.columns;
     QStringList titles;
     for (const lists::Column &column : columns)
         titles << column.title;
@@ -77,16 +77,16 @@ void WalletHistory::open(const QString &page)
     m_tab.clear();
     m_list.clear();
     emit pageChanged();
-    m_list.load(entry->spec);
+    m_list.load(entry->shape);
 }
 
 void WalletHistory::refresh()
 {
     if (m_page == Games) {
         if (const lists::GameTab *tab = lists::gameTab(m_tab); tab && tab->fetches)
-            m_list.load(tab->spec);
+            m_list.load(tab->shape);
     } else if (const lists::Earnings *entry = lists::earningsNamed(m_page)) {
-        m_list.load(entry->spec);
+        m_list.load(entry->shape);
     }
 }
 
@@ -104,7 +104,7 @@ void WalletHistory::ClickButton(const QString &name)
     m_title = tab->title;
     emit pageChanged();
     if (tab->fetches)
-        m_list.load(tab->spec);
+        m_list.load(tab->shape);
 }
 
 void WalletHistory::colourTiming(int minutes)

@@ -13,45 +13,45 @@ Column date(const char *field, const QString &title = QStringLiteral("Date"))
     return {QLatin1String(field), Cell::Date, title};
 }
 
-ListSpec list(const char *path, const char *member, QList<Column> columns)
+ListShape list(const char *path, const char *member, QList<Column> columns)
 {
-    ListSpec spec;
-    spec.path = QLatin1String(path);
-    spec.header = QByteArrayLiteral("token");
-    spec.member = QLatin1String(member);
-    spec.columns = std::move(columns);
-    return spec;
+    ListShape shape;
+    shape.path = QLatin1String(path);
+    shape.header = QByteArrayLiteral("token");
+    shape.member = QLatin1String(member);
+    shape.columns = std::move(columns);
+    return shape;
 }
 
 QList<Earnings> makeEarnings()
 {
-    ListSpec statement = list("api/User/getStatement", "statement",
+    ListShape statement = list("api/User/getStatement", "statement",
         {{QString(), Cell::Serial, QStringLiteral("#")}, text("source", QStringLiteral("Source")),
             text("source_id", QStringLiteral("Ref")), text("current_wallet", QStringLiteral("Wallet")),
             {QStringLiteral("amount"), Cell::Signed, QStringLiteral("Amount")}, date("added_date")});
     statement.header = QByteArrayLiteral("Token");
     statement.codeTested = false;
 
-    ListSpec referral = list("api/User/reffer_level", "refferearnlog",
+    ListShape referral = list("api/User/reffer_level", "refferearnlog",
         {text("id", QStringLiteral("Level")), text("coin", QStringLiteral("Coin")),
             text("name", QStringLiteral("Name")), text("refer_count", QStringLiteral("Referrals"))});
     referral.codeTested = false;
 
-    ListSpec commission = list("api/User/bet_commission_log", "bet_commission_log",
+    ListShape commission = list("api/User/bet_commission_log", "bet_commission_log",
         {text("level", QStringLiteral("Level")), text("bet_user_id", QStringLiteral("Player")),
             text("bonus", QStringLiteral("Bonus")), text("bet_amount", QStringLiteral("Bet")), date("added_date")});
     commission.messageMember = QStringLiteral("Message");
 
-    ListSpec deposit = list("api/User/getDepositeBonus", "activation_list",
+    ListShape deposit = list("api/User/getDepositeBonus", "activation_list",
         {text("coin", QStringLiteral("Coin")), text("level", QStringLiteral("Level")),
             text("purchase_user_id", QStringLiteral("Player")), date("added_date")});
     deposit.refusal = Refusal::KeepRows;
     deposit.refusalToast = true;
 
-    ListSpec rebate = list("api/User/rebateHistory", "data",
+    ListShape rebate = list("api/User/rebateHistory", "data",
         {text("coin", QStringLiteral("Coin")), text("bet_amount", QStringLiteral("Bet")), date("added_date")});
 
-    ListSpec redeem = list("api/Redeem/WithDrawal_log", "List",
+    ListShape redeem = list("api/Redeem/WithDrawal_log", "List",
         {text("coin", QStringLiteral("Coin")), {QStringLiteral("status"), Cell::Status, QStringLiteral("Status")},
             date("created_date", QStringLiteral("Requested")), date("updated_date", QStringLiteral("Updated"))});
     redeem.status = {
@@ -60,7 +60,7 @@ QList<Earnings> makeEarnings()
         QStringLiteral("-")};
     redeem.logReply = false;
 
-    ListSpec salary = list("api/User/salary_bonus_log", "salary_bonus_data",
+    ListShape salary = list("api/User/salary_bonus_log", "salary_bonus_data",
         {text("bonus", QStringLiteral("Bonus")), text("active_users", QStringLiteral("Active players")),
             {QString(), Cell::ExtraBonus, QStringLiteral("Extra bonus")}, date("added_date")});
     salary.refusalToast = true;
@@ -76,27 +76,27 @@ QList<Earnings> makeEarnings()
     };
 }
 
-ListSpec history(const char *path, const char *member, const char *stake, const char *outcome)
+ListShape history(const char *path, const char *member, const char *stake, const char *outcome)
 {
     return list(path, member,
         {{QString(), Cell::Serial, QStringLiteral("#")}, date("added_date"), text(stake, QStringLiteral("Stake")),
             text(outcome, QStringLiteral("Outcome"))});
 }
 
-GameTab tab(const char *name, const char *game, const QString &label, const char *title, ListSpec spec)
+GameTab tab(const char *name, const char *game, const QString &label, const char *title, ListShape shape)
 {
-    return {QLatin1String(name), QLatin1String(game), label, QLatin1String(title), true, std::move(spec)};
+    return {QLatin1String(name), QLatin1String(game), label, QLatin1String(title), true, std::move(shape)};
 }
 
 QList<GameTab> makeTabs()
 {
-    ListSpec colour = history("api/User/wallet_history_color_prediction", "GameLog", "amount", "winning_amount");
+    ListShape colour = history("api/User/wallet_history_color_prediction", "GameLog", "amount", "winning_amount");
     colour.codeTested = false;
-    ListSpec car = history("api/User/wallet_history_car_roulette", "GameLog", "amount", "winning_amount");
+    ListShape car = history("api/User/wallet_history_car_roulette", "GameLog", "amount", "winning_amount");
     car.codeTested = false;
-    const auto keepOnRefusal = [](ListSpec spec) {
-        spec.refusal = Refusal::KeepRows;
-        return spec;
+    const auto keepOnRefusal = [](ListShape shape) {
+        shape.refusal = Refusal::KeepRows;
+        return shape;
     };
     QList<GameTab> tabs = {
         tab("Aviator", "Aviator", QStringLiteral("Aviator"), "Aviator",
@@ -164,20 +164,21 @@ const Earnings *earningsNamed(const QString &name)
     return named(earnings(), name);
 }
 
-ListSpec withdrawalLog()
+ListShape withdrawalLog()
 {
-    ListSpec spec;
-    spec.path = QStringLiteral("api/User/withdrawal_log");
-    spec.member = QStringLiteral("data");
-    spec.columns = {text("id", QStringLiteral("ID")), text("coin", QStringLiteral("Amount")),
+    ListShape shape;
+    shape.path = QStringLiteral("api/User/withdrawal_log");
+    shape.member = QStringLiteral("data");
+    shape.columns = {text("id", QStringLiteral("ID")), text("coin", QStringLiteral("Amount")),
         {QStringLiteral("status"), Cell::Status, QStringLiteral("Status")},
         text("created_date", QStringLiteral("Date"))};
-    spec.newestLast = true;
-    spec.refusal = Refusal::Unchanged;
-    spec.status = {{{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Approve")}},
+    shape.newestLast = true;
+    shape.refusal = Refusal::Unchanged;
+    shape.status = {
+        {{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Approve")}},
         QStringLiteral("Reject")};
-    spec.logReply = false;
-    return spec;
+    shape.logReply = false;
+    return shape;
 }
 
 const QList<GameTab> &gameTabs()
@@ -191,7 +192,7 @@ const GameTab *gameTab(const QString &name)
     return named(gameTabs(), name);
 }
 
-ListSpec colourTiming(int minutes)
+ListShape colourTiming(int minutes)
 {
     return history(
         QStringLiteral("api/User/wallet_history_color_prediction_%1_min").arg(minutes).toLatin1().constData(),

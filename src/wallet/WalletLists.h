@@ -13,7 +13,7 @@ struct Earnings
 {
     QString name;  // the panel and accessible name
     QString title; // the panel's heading
-    ListSpec spec;
+    ListShape shape;
 };
 
 // The statement first, then the referral, commission, deposit bonus, rebate,
@@ -21,7 +21,7 @@ struct Earnings
 const QList<Earnings> &earnings();
 const Earnings *earningsNamed(const QString &name);
 
-ListSpec withdrawalLog();
+ListShape withdrawalLog();
 
 struct GameTab
 {
@@ -30,12 +30,12 @@ struct GameTab
     QString label; // the tab's text
     QString title; // the heading once chosen
     bool fetches = true;
-    ListSpec spec;
+    ListShape shape;
 };
 
 const QList<GameTab> &gameTabs();
 const GameTab *gameTab(const QString &name);
 // The colour prediction timings: 1, 3 or 5 minutes.
-ListSpec colourTiming(int minutes);
+ListShape colourTiming(int minutes);
 
 } // namespace lists

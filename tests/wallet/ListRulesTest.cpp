@@ -5,19 +5,13 @@
 #include <QJsonDocument>
 #include <QLocale>
 
+#include "Texts.h"
+
 #include <gtest/gtest.h>
 
 using namespace lists;
 
 namespace {
-
-QStringList texts(std::initializer_list<const char *> items)
-{
-    QStringList out;
-    for (const char *item : items)
-        out << QString::fromUtf8(item);
-    return out;
-}
 
 QJsonObject reply(const char *json)
 {
@@ -36,8 +30,8 @@ QStringList column(const Fill &fill, int at)
 
 TEST(ListRules, StatusWordsBelongToTheirList)
 {
-    const ListSpec log = withdrawalLog();
-    const ListSpec requests = earningsNamed(QStringLiteral("Withdrawals"))->spec;
+    const ListShape log = withdrawalLog();
+    const ListShape requests = earningsNamed(QStringLiteral("Withdrawals"))->shape;
     const QList<std::tuple<QString, QString, QString>> cases = {
         {QStringLiteral("0"), QStringLiteral("Pending"), QStringLiteral("Pending")},
         {QStringLiteral("1"), QStringLiteral("Approve"), QStringLiteral("Approved")},
@@ -61,7 +55,7 @@ TEST(ListRules, StatementAmountsUseTheFullStopWhateverTheDevice)
         {QStringLiteral("0.10"), QStringLiteral("(+0.1)"), 1},
         {QStringLiteral("12,5"), QStringLiteral("12,5"), 0}, // not a number here: as received
     };
-    const ListSpec statement = earningsNamed(QStringLiteral("Statement"))->spec;
+    const ListShape statement = earningsNamed(QStringLiteral("Statement"))->shape;
     for (const auto &[amount, shown, tone] : cases) {
         QJsonObject entry{{QStringLiteral("amount"), amount}};
         const Fill fill = lists::fill(statement, QJsonObject{{QStringLiteral("statement"), QJsonArray{entry}}});
@@ -86,31 +80,31 @@ TEST(ListRules, RowsFollowEachListsRules)
     EXPECT_FALSE(fill(withdrawalLog(), reply(R"({"code":406,"data":[]})")).changes);
 
     // Dates in the list format; a malformed one as received.
-    const ListSpec rebate = earningsNamed(QStringLiteral("Rebate"))->spec;
+    const ListShape rebate = earningsNamed(QStringLiteral("Rebate"))->shape;
     const Fill dates = fill(rebate, reply(R"({"code":200,"data":[{"added_date":"2024-12-31 00:30:00"},
         {"added_date":"2024-01-01 12:00:00"},{"added_date":"31/12/2024"}]})"));
     EXPECT_EQ(column(dates, 2), texts({"31-Dec-24\n12.30 AM", "01-Jan-24\n12.00 PM", "31/12/2024"}));
 
     // A refusal: the commission list empties, the deposit bonus keeps its rows and says why.
     const Fill commission =
-        fill(earningsNamed(QStringLiteral("Bet commission"))->spec, reply(R"({"code":406,"Message":"x"})"));
+        fill(earningsNamed(QStringLiteral("Bet commission"))->shape, reply(R"({"code":406,"Message":"x"})"));
     EXPECT_TRUE(commission.replaceRows && commission.empty && commission.rows.isEmpty() && commission.toast.isEmpty());
     const Fill deposit =
-        fill(earningsNamed(QStringLiteral("Deposit bonus"))->spec, reply(R"({"code":406,"message":"No bonus"})"));
+        fill(earningsNamed(QStringLiteral("Deposit bonus"))->shape, reply(R"({"code":406,"message":"No bonus"})"));
     EXPECT_FALSE(deposit.replaceRows);
     EXPECT_EQ(deposit.toast, QStringLiteral("No bonus"));
 
     // Untested codes show what the reply holds; an empty 200 is the empty state.
-    const Fill car = fill(
-        gameTab(QStringLiteral("Car_Roulette"))->spec, reply(R"({"code":406,"GameLog":[{},{},{},{},{"amount":"5"}]})"));
+    const Fill car = fill(gameTab(QStringLiteral("Car_Roulette"))->shape,
+        reply(R"({"code":406,"GameLog":[{},{},{},{},{"amount":"5"}]})"));
     EXPECT_EQ(column(car, 0).last(), QStringLiteral("5"));
     EXPECT_EQ(car.rows.last().cells[2], QStringLiteral("5"));
-    EXPECT_TRUE(fill(gameTab(QStringLiteral("Aviator"))->spec, reply(R"({"code":406,"game_data":[{}]})")).empty);
-    EXPECT_TRUE(fill(gameTab(QStringLiteral("AB"))->spec, reply(R"({"code":200,"GameLog":[]})")).empty);
+    EXPECT_TRUE(fill(gameTab(QStringLiteral("Aviator"))->shape, reply(R"({"code":406,"game_data":[{}]})")).empty);
+    EXPECT_TRUE(fill(gameTab(QStringLiteral("AB"))->shape, reply(R"({"code":200,"GameLog":[]})")).empty);
 
     // The salary's extra bonus shows only when it applies.
     const Fill salary =
-        fill(earningsNamed(QStringLiteral("Salary bonus"))->spec, reply(R"({"code":200,"salary_bonus_data":[
+        fill(earningsNamed(QStringLiteral("Salary bonus"))->shape, reply(R"({"code":200,"salary_bonus_data":[
         {"extra_bonus":"1","extra_bonus_amount":"150"},{"extra_bonus":"0","extra_bonus_amount":"80"}]})"));
     EXPECT_EQ(column(salary, 2), texts({"150", "0"}));
 }

@@ -5,17 +5,11 @@
 
 #include <QLoggingCategory>
 
+#include "Texts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList texts(std::initializer_list<const char *> items)
-{
-    QStringList out;
-    for (const char *item : items)
-        out << QString::fromUtf8(item);
-    return out;
-}
 
 QStringList firstCells(ListLoader &list)
 {
