@@ -95,6 +95,10 @@ TEST(WalletJourney, AWithdrawalTopsTheLogAndAnOverdraftIsRefused)
     ASSERT_TRUE(app.tap(QStringLiteral("OK")));
     auto *withdraw = panel<WithDrawalLogs>(app);
     ASSERT_TRUE(withdraw);
+    const auto sent = server.posts(QStringLiteral("/api/Redeem/Withdraw")).first();
+    ASSERT_EQ(sent.size(), 4);
+    EXPECT_EQ(sent[2], (QPair<QString, QString>{QStringLiteral("mobile"), QString()}));
+    EXPECT_EQ(sent[3].first, QStringLiteral("redeem_id"));
     ASSERT_TRUE(app.waitFor([&] { return withdraw->log()->rows()->count() == 1 && !withdraw->redeemShown(); }));
     EXPECT_EQ(withdraw->log()->rows()->rows().first().cells.mid(1, 2),
         (QStringList{QStringLiteral("500.00"), QStringLiteral("Pending")}));
