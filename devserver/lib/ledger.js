@@ -29,7 +29,9 @@ class Ledger {
   // Credit (amount > 0) into one part, or debit (amount < 0) from the named part
   // or else from unutilized, then winning, then bonus. A debit beyond the balance
   // is refused: returns null and changes nothing. Returns the new balance.
-  post(userId, amount, reason, part = null) {
+  // `play` marks a game stake ({ game, round, bet }); the round's payout is
+  // written onto it later as `win` (paise), so histories come from the ledger.
+  post(userId, amount, reason, part = null, play = null) {
     if (!Number.isSafeInteger(amount) || !reason) throw new Error('ledger post needs integer paise and a reason');
     if (part && !PARTS.includes(part)) throw new Error(`unknown balance part ${part}`);
     const b = this.balances.get(String(userId));
@@ -48,7 +50,10 @@ class Ledger {
     }
     for (const p of PARTS) b[p] += change[p];
     const after = this.balance(userId);
-    this.entries.push({ seq: this.entries.length + 1, user_id: String(userId), amount, reason, change, wallet: after.wallet, date: stamp() });
+    this.entries.push({
+      seq: this.entries.length + 1, user_id: String(userId), amount, reason, change, wallet: after.wallet, date: stamp(),
+      ...(play ? { play: { ...play, win: null } } : {}),
+    });
     return after;
   }
 
@@ -59,6 +64,11 @@ class Ledger {
     let after = this.balance(entry.user_id);
     for (const part of PARTS) if (entry.change[part] < 0) after = this.post(entry.user_id, -entry.change[part], reason, part);
     return after;
+  }
+
+  // The player's stakes in one game, oldest first.
+  plays(userId, game) {
+    return this.history(userId).filter((e) => e.play && e.play.game === game && !e.play.cancelled);
   }
 
   history(userId) {

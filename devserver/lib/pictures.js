@@ -4,7 +4,7 @@
 const crypto = require('node:crypto');
 const { SIGNATURE } = require('./png');
 
-const FOLDERS = ['data/post', 'uploads/banner', 'uploads/images'];
+const FOLDERS = ['data/post', 'uploads/banner', 'uploads/images', 'data/Redeem'];
 const JPEG = Buffer.from([0xff, 0xd8, 0xff]);
 
 function pictureType(bytes) {

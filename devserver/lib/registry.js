@@ -32,6 +32,8 @@ class Registry {
       post: (p, handler, opts) => this.route('post', p, handler, opts),
       get: (p, handler, opts) => this.route('get', p, handler, opts),
       namespace: (name, onConnection) => this.namespace(name, onConnection),
+      // A web page opened outside the app: handler(req) returns its HTML.
+      page: (p, handler) => this.router.get(`/${p.replace(/^\/+/, '')}`, (req, res) => res.type('html').send(handler(req))),
       control: (action, handler) => this.controls.set(action, handler),
       onReset: (fn) => this.resets.push(fn),
     };

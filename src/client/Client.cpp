@@ -8,6 +8,7 @@
 #include "PictureProvider.h"
 #include "ProfilePanels.h"
 #include "Shell.h"
+#include "Wallet.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -55,6 +56,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerLobbyExtras(m_registry, *m_services, m_homeHooks, m_choices);
     registerCardGames(m_registry, *m_services);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
+    registerWallet(*m_services, *m_profiles);
 
     connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::closeNow);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -65,6 +65,29 @@ void ScriptedOperator::answer(QTcpSocket *socket)
         QList<QByteArray> &queue = m_replies[path];
         body = queue.size() > 1 ? queue.takeFirst() : queue.value(0, QByteArrayLiteral("{\"code\":404}"));
     }
+    if (m_held.contains(path)) {
+        m_waiting.append({path, socket, body});
+        return;
+    }
+    send(socket, body);
+}
+
+void ScriptedOperator::release(const QString &path)
+{
+    m_held.remove(path);
+    for (qsizetype i = 0; i < m_waiting.size();) {
+        if (std::get<0>(m_waiting.at(i)) == path) {
+            const auto [held, socket, body] = m_waiting.takeAt(i);
+            if (socket)
+                send(socket, body);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void ScriptedOperator::send(QTcpSocket *socket, const QByteArray &body)
+{
     if (body.isEmpty()) {
         socket->abort();
         return;

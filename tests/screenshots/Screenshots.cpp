@@ -44,6 +44,44 @@ void closeAll(UiDriver &app)
     }
 }
 
+// The wallet: add cash with its method dialog, the withdraw panel's views and
+// the history lists.
+void walletShots(UiDriver &app, Shots &shots)
+{
+    app.tap(QStringLiteral("Add Cash"));
+    shots.expect(app.waitForControl(QStringLiteral("Plan 100")), "plans");
+    shots.take(app, QStringLiteral("DODAvudEduz-addcash"));
+    app.tap(QStringLiteral("Plan 500"));
+    shots.take(app, QStringLiteral("DODAvudEduz-addcash-methods"));
+    app.tap(QStringLiteral("Close payment methods"));
+    app.tap(QStringLiteral("Purchases"));
+    shots.take(app, QStringLiteral("DODAvudEduz-addcash-purchases-empty"), 1200);
+    app.tap(QStringLiteral("Payment status"));
+    app.tap(QStringLiteral("Check status"));
+    shots.take(app, QStringLiteral("DODAvudEduz-addcash-status"), 1200);
+    closeAll(app);
+    app.tap(QStringLiteral("Withdraw"));
+    shots.expect(app.waitForControl(QStringLiteral("Withdraw ₹ 500.00")), "redeem options");
+    shots.take(app, QStringLiteral("DODAvudEduz-redeem"), 1500);
+    app.tap(QStringLiteral("Withdraw ₹ 100.00"));
+    shots.expect(app.waitForControl(QStringLiteral("OK")), "withdrawal message");
+    shots.take(app, QStringLiteral("DODAvudEduz-redeem-accepted"));
+    app.tap(QStringLiteral("OK"));
+    shots.take(app, QStringLiteral("DODAvudEduz-withdrawlogs"), 1200);
+    closeAll(app);
+    app.tap(QStringLiteral("History"));
+    shots.take(app, QStringLiteral("DODAvudEduz-history-statement"), 1200);
+    app.tap(QStringLiteral("Deposit bonus"));
+    shots.take(app, QStringLiteral("DODAvudEduz-history-deposit"), 1200);
+    app.tap(QStringLiteral("Withdrawals"));
+    shots.take(app, QStringLiteral("DODAvudEduz-history-withdrawals"), 1200);
+    app.tap(QStringLiteral("Game history"));
+    shots.take(app, QStringLiteral("DODAvudEduz-history-games"), 1200);
+    app.tap(QStringLiteral("Andar Bahar"));
+    shots.take(app, QStringLiteral("DODAvudEduz-history-andarbahar"), 1200);
+    closeAll(app);
+}
+
 // The profile panel and each of its account forms.
 void profileShots(UiDriver &app, DevServer &server, Shots &shots)
 {
@@ -175,6 +213,7 @@ int main(int argc, char **argv)
     shots.expect(app.waitForControl(QStringLiteral("Day 1: 10, collected")), "collected day");
     shots.take(app, QStringLiteral("DODAvudEduz-bonus-collected"));
     closeAll(app);
+    walletShots(app, shots);
     app.tap(QStringLiteral("Point Rummy"));
     shots.expect(app.waitForScene(QStringLiteral("Join_Table")), "table list");
     shots.expect(app.waitForControl(QStringLiteral("Join table 1")), "table rows");
@@ -212,6 +251,17 @@ int main(int argc, char **argv)
     shots.take(app, QStringLiteral("AndarBahar_NewSecene-result"), 300);
     app.tap(QStringLiteral("Results history"));
     shots.take(app, QStringLiteral("AndarBahar_NewSecene-history"));
+    closeAll(app);
+    app.tap(QStringLiteral("Add Cash"));
+    shots.take(app, QStringLiteral("AndarBahar_NewSecene-addcash"));
+    closeAll(app);
+    // The bets just placed, in the history panel over the table.
+    app.client().services().panels.open(QStringLiteral("History"),
+        {{QStringLiteral("activegamenames"), QStringList{QStringLiteral("Aviator"), QStringLiteral("andar_bahar")}}});
+    app.tap(QStringLiteral("Game history"));
+    app.tap(QStringLiteral("Andar Bahar"));
+    shots.take(app, QStringLiteral("AndarBahar_NewSecene-wallet-history"), 1200);
+    closeAll(app);
 
     // Dragon vs Tiger: betting open, the two cards turned, the history.
     const QJsonObject dragonTiger{{QStringLiteral("game"), QStringLiteral("dragon_tiger")}};

@@ -11,7 +11,8 @@ function placeBet(engine, user, form) {
   if (!row.sides.includes(form.bet)) return refuse('Please choose a valid bet');
   const paise = ctx.money.parse(form.amount);
   if (!paise) return refuse('Please enter a valid amount');
-  const after = ctx.ledger.post(user.id, -paise, `${row.title} bet on ${form.bet}, round ${round.id}`);
+  const after = ctx.ledger.post(user.id, -paise, `${row.title} bet on ${form.bet}, round ${round.id}`, null,
+    { game: row.key, round: round.id, bet: form.bet });
   if (!after) return refuse('Insufficient balance');
   const bet = {
     id: engine.nextBetId++, user_id: user.id, bet: form.bet, amount: paise, entry: ctx.ledger.entries.length, added_date: stamp(),
@@ -26,8 +27,11 @@ function settle(engine, round) {
   const byUser = new Map();
   for (const b of round.bets) {
     const r = byUser.get(b.user_id) ?? { bet: 0, win: 0 };
+    const win = Math.round(b.amount * row.payout(b.bet, round.values));
     r.bet += b.amount;
-    r.win += Math.round(b.amount * row.payout(b.bet, round.values));
+    r.win += win;
+    const stake = ctx.ledger.entries[b.entry - 1];
+    if (stake?.play) stake.play.win = win;
     byUser.set(b.user_id, r);
   }
   for (const [userId, r] of byUser) {
@@ -57,7 +61,11 @@ function cancelBets(engine, user) {
   if (engine.phase !== 'betting') return null;
   const mine = round.bets.filter((b) => b.user_id === user.id);
   round.bets = round.bets.filter((b) => b.user_id !== user.id);
-  for (const b of mine) ctx.ledger.reverse(b.entry, `${row.title} bet cancelled, round ${round.id}`);
+  for (const b of mine) {
+    ctx.ledger.reverse(b.entry, `${row.title} bet cancelled, round ${round.id}`);
+    const stake = ctx.ledger.entries[b.entry - 1];
+    if (stake?.play) stake.play.cancelled = true;
+  }
   return mine.reduce((a, b) => a + b.amount, 0);
 }
 

@@ -194,7 +194,11 @@ void SetHomePageDetails::setsettings(const QString &contactinfo, const QString &
 
 void SetHomePageDetails::openPanel(const QString &name)
 {
-    const QVariantMap arguments = name == QLatin1String("Settings") ? m_legal : QVariantMap();
+    QVariantMap arguments;
+    if (name == QLatin1String("Settings"))
+        arguments = m_legal;
+    else if (name == QLatin1String("History"))
+        arguments.insert(QStringLiteral("activegamenames"), m_activegamenames); // its tabs follow the game switches
     if (!m_services.panels.open(name, arguments))
         comingsoonpanel(*this);
 }

@@ -1,0 +1,162 @@
+#include "UiDriver.h"
+#include "WalletHistory.h"
+#include "WithDrawalLogs.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Manager> Manager *panel(UiDriver &app)
+{
+    return qobject_cast<Manager *>(app.client().services().panels.manager());
+}
+
+QStringList opened(const RecordingDevice &device)
+{
+    QStringList out;
+    for (const QString &call : device.calls) {
+        if (call.startsWith(QLatin1String("open:")))
+            out << call.mid(5);
+    }
+    return out;
+}
+
+bool rowShown(UiDriver &app, const QString &part)
+{
+    for (const QString &name : app.visibleNames()) {
+        if (name.contains(part))
+            return true;
+    }
+    return false;
+}
+
+void closePanel(UiDriver &app)
+{
+    app.tap(QStringLiteral("Close"));
+    app.waitFor([&] { return app.client().services().panels.current().isEmpty(); });
+}
+
+} // namespace
+
+// Pick a plan, pay automatically on the page the order links to, and find the
+// credit among the purchases and in the statement.
+TEST(WalletJourney, APlanPaidAutomaticallyShowsInPurchasesAndStatement)
+{
+    DevServer server;
+    RecordingDevice device;
+    UiDriver app(server, UiDriver::Options{QString(), QStringLiteral("Loading_Scene"), &device, nullptr});
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    const double before = app.client().config().GetWallet().toDouble();
+    ASSERT_TRUE(app.tap(QStringLiteral("Add Cash")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Plan 500")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Plan 500")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Pay ₹ 500.00")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Automatic")));
+    ASSERT_TRUE(app.waitFor([&] { return opened(device).size() == 1; }));
+    const QUrl link(opened(device).first());
+    ASSERT_EQ(link.host(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(
+        server.posts(QStringLiteral("/api/Plan/Place_Order_Quistel")).first().last().second, QStringLiteral("500.00"));
+
+    QNetworkAccessManager web;
+    QNetworkReply *page = web.get(QNetworkRequest(link));
+    ASSERT_TRUE(app.waitFor([&] { return page->isFinished(); }));
+    EXPECT_EQ(page->error(), QNetworkReply::NoError);
+    page->deleteLater();
+
+    ASSERT_TRUE(app.tap(QStringLiteral("Close payment methods")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Purchases")));
+    ASSERT_TRUE(app.waitFor([&] { return rowShown(app, QStringLiteral("500.00")); }));
+    closePanel(app);
+
+    ASSERT_TRUE(app.tap(QStringLiteral("History")));
+    ASSERT_TRUE(app.waitFor([&] { return rowShown(app, QStringLiteral("(+500)")); }));
+    EXPECT_TRUE(rowShown(app, QString::number(before + 500, 'f', 2)));
+}
+
+// Withdraw an option: it tops the log and the balance falls; an option beyond
+// the winnings is refused and changes nothing.
+TEST(WalletJourney, AWithdrawalTopsTheLogAndAnOverdraftIsRefused)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    const double before = app.client().config().GetWallet().toDouble();
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Withdraw ₹ 500.00")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw ₹ 500.00")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("OK")));
+    ASSERT_TRUE(app.tap(QStringLiteral("OK")));
+    auto *withdraw = panel<WithDrawalLogs>(app);
+    ASSERT_TRUE(withdraw);
+    const auto sent = server.posts(QStringLiteral("/api/Redeem/Withdraw")).first();
+    ASSERT_EQ(sent.size(), 4);
+    EXPECT_EQ(sent[2], (QPair<QString, QString>{QStringLiteral("mobile"), QString()}));
+    EXPECT_EQ(sent[3].first, QStringLiteral("redeem_id"));
+    ASSERT_TRUE(app.waitFor([&] { return withdraw->log()->rows()->count() == 1 && !withdraw->redeemShown(); }));
+    EXPECT_EQ(withdraw->log()->rows()->rows().first().cells.mid(1, 2),
+        (QStringList{QStringLiteral("500.00"), QStringLiteral("Pending")}));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet().toDouble() == before - 500; }));
+    closePanel(app);
+
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Withdraw ₹ 5000.00")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw ₹ 5000.00")));
+    ASSERT_TRUE(app.waitFor([&] { return server.posts(QStringLiteral("/api/Redeem/Withdraw")).size() == 2; }));
+    ASSERT_TRUE(app.waitFor(
+        [&] { return app.client().services().toasts.text() == QLatin1String("Insufficient Winning Wallet"); }));
+    EXPECT_FALSE(app.find(QStringLiteral("OK")));
+    app.settle(600);
+    EXPECT_EQ(app.client().config().GetWallet().toDouble(), before - 500);
+}
+
+// Bet in Andar Bahar (opening add cash from its table on the way), then find
+// the bet under its tab after switching tabs quickly, and open every list.
+TEST(WalletJourney, ABetShowsUnderItsGameTabAndEveryListOpens)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    app.client().scenes().open(QStringLiteral("AndarBahar_NewSecene"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("AndarBahar_NewSecene")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Add Cash")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Plan 100")));
+    closePanel(app);
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("andar_bahar")}, {QStringLiteral("to"), QStringLiteral("next")}});
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Place your bets"), 10000));
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 100")));
+    ASSERT_TRUE(app.tap(QStringLiteral("ANDAR")));
+    ASSERT_TRUE(app.waitFor([&] { return server.posts(QStringLiteral("/api/AnderBahar/place_bet")).size() == 1; }));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    app.clearHome(1500);
+
+    ASSERT_TRUE(app.tap(QStringLiteral("History")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Game history")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Game history")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Dragon Tiger")));
+    auto *history = panel<WalletHistory>(app);
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(app.tap(QStringLiteral("Dragon Tiger")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Andar Bahar")));
+    ASSERT_TRUE(app.waitFor([&] { return rowShown(app, QStringLiteral("100.00")); }));
+    EXPECT_EQ(history->title(), QStringLiteral("Andar Bahar"));
+    EXPECT_EQ(history->list()->rows()->count(), 1);
+
+    for (const char *list : {"Statement", "Referral earnings", "Bet commission", "Deposit bonus", "Rebate",
+             "Withdrawals", "Salary bonus"}) {
+        ASSERT_TRUE(app.tap(QLatin1String(list))) << list;
+        const bool rows = app.waitFor([&] { return history->list()->rows()->count() > 0 || history->list()->empty(); });
+        EXPECT_TRUE(rows) << list;
+        EXPECT_EQ(history->page(), QLatin1String(list));
+    }
+}
