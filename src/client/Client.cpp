@@ -2,6 +2,7 @@
 
 #include "AccountScenes.h"
 #include "CardGames.h"
+#include "RummyScenes.h"
 #include "KeychainSecrets.h"
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
@@ -54,6 +55,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerLobbyScenes(m_registry, *m_services, *m_profiles, m_homeHooks);
     registerLobbyExtras(m_registry, *m_services, m_homeHooks, m_choices);
     registerCardGames(m_registry, *m_services);
+    registerRummyScenes(m_registry, *m_services, m_choices);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
 
     connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::closeNow);

@@ -1,0 +1,7 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Rummy.Core
+
+Item {
+    required property CachetaConnection manager
+}
