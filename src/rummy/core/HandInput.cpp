@@ -76,7 +76,8 @@ void GameManager::dropOnCard(int serial, int toSerial)
 void GameManager::dropOnNewGroup(int serial)
 {
     endDrag();
-    if (!m_hand.moveToNewGroup(serial)) {
+    // With six groups in use there is no new-group target to drop on.
+    if (!m_hand.newGroupTarget() || !m_hand.moveToNewGroup(serial)) {
         dropNowhere(serial);
         return;
     }
