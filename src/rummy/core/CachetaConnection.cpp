@@ -29,6 +29,7 @@ CachetaConnection::CachetaConnection(
         m_seat[i].timer = ChaalSlider(std::move(hooks));
     }
     m_seat[0].timer.own = true;
+    connect(&m_services.sound, &NewAudioManager::changed, this, &CachetaConnection::audioChanged);
 }
 
 CachetaConnection::~CachetaConnection()
@@ -36,7 +37,7 @@ CachetaConnection::~CachetaConnection()
     stopRoutines(this);
     if (m_manager) {
         if (m_variant.emitLeaveOnClose)
-            m_manager->socket(m_variant.nameSpace)->emitEvent(QStringLiteral("leave-table"), basic());
+            m_manager->socket(m_variant.nameSpace)->emitEvent(QStringLiteral("leave-table"), m_leavePayload);
         m_manager->close();
         m_manager.release()->deleteLater();
     }
@@ -57,6 +58,8 @@ void CachetaConnection::enter()
 
 void CachetaConnection::connectSocket()
 {
+    // The services may be gone by the time the scene is.
+    m_leavePayload = basic();
     m_manager = std::make_unique<SocketManager>(
         m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
     SocketNamespace *socket = m_manager->socket(m_variant.nameSpace);

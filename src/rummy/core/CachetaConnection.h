@@ -42,6 +42,8 @@ class CachetaConnection : public Scene, public HandTable
     Q_PROPERTY(QVariantList resultRows READ resultRows NOTIFY resultChanged)
     Q_PROPERTY(QString resultJoker READ resultJoker NOTIFY resultChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY resultChanged)
+    Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
+    Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
 public:
     static constexpr int Seats = 6;
 
@@ -80,6 +82,10 @@ public:
     QString pileTop() const override { return m_openCard; }
     void toast(const QString &message) override;
 
+    bool musicMuted() const { return m_services.sound.musicMuted(); }
+    bool soundMuted() const { return m_services.sound.soundMuted(); }
+    Q_INVOKABLE void ToggleMusic(bool muted) { m_services.sound.ToggleMusic(muted); }
+    Q_INVOKABLE void changesound(bool muted) { m_services.sound.ToggleSound(muted); }
     Q_INVOKABLE void leave();
     Q_INVOKABLE void API_CALL_pack_game();
     Q_INVOKABLE void API_CALL_declareBack();
@@ -99,6 +105,7 @@ signals:
     void seatsChanged();
     void tableChanged();
     void resultChanged();
+    void audioChanged();
     // A face-down card's flight, between "deck", "pile" and "seatN".
     void flight(const QString &from, const QString &to);
 
@@ -133,6 +140,7 @@ private:
     std::unique_ptr<GameManager> m_hand;
     std::unique_ptr<SocketManager> m_manager;
     std::array<Seat, Seats> m_seat;
+    QJsonObject m_leavePayload;
     SocketResponse m_socketResponse;
     bool m_haveTable = false;
     CachetaGameData m_last;

@@ -34,6 +34,7 @@ QVariant GameManager::data(const QModelIndex &index, int role) const
     case RaisedRole: return m_hand.isRaised(row.serial);
     case JokerRole: return m_canplay && melds::isJoker(row.code, wildRank());
     case MoveMsRole: return row.moveMs;
+    case HomeXRole: return row.home;
     case OrderRole: {
         const QList<RummyHand::Card> order = m_hand.cardsInOrder();
         for (int i = 0; i < order.size(); ++i) {
@@ -50,7 +51,7 @@ QHash<int, QByteArray> GameManager::roleNames() const
 {
     return {{SerialRole, "serial"}, {CodeRole, "code"}, {PlaceRole, "place"}, {XRole, "slotX"},
         {FaceUpRole, "faceUp"}, {RaisedRole, "raised"}, {JokerRole, "joker"}, {MoveMsRole, "moveMs"},
-        {OrderRole, "order"}};
+        {OrderRole, "order"}, {HomeXRole, "homeX"}};
 }
 
 int GameManager::wildRank() const
@@ -99,7 +100,7 @@ void GameManager::changed()
 }
 
 // Every card of the hand to its slot, by the order given.
-void GameManager::placeRows(const QList<RummyHand::Card> &order, int moveMs)
+void GameManager::placeRows(const QList<RummyHand::Card> &order, int moveMs, bool preview)
 {
     QList<int> sizes;
     QList<int> serials;
@@ -119,9 +120,9 @@ void GameManager::placeRows(const QList<RummyHand::Card> &order, int moveMs)
         if (i < 0 || serials.at(k) == m_dragging)
             continue;
         Row &row = m_rows[i];
-        if (row.place != QLatin1String("hand"))
-            continue;
         row.x = xs.at(k);
+        if (!preview)
+            row.home = row.x;
         row.moveMs = moveMs;
     }
     emit layoutChanged();

@@ -33,7 +33,7 @@ class GameManager : public QAbstractListModel
     Q_PROPERTY(QString warning READ warning NOTIFY warningChanged)
 public:
     enum Role { SerialRole = Qt::UserRole + 1, CodeRole, PlaceRole, XRole, FaceUpRole, RaisedRole, JokerRole,
-        MoveMsRole, OrderRole };
+        MoveMsRole, OrderRole, HomeXRole };
     Q_ENUM(Role)
 
     GameManager(Clock &clock, HandTable &table, melds::Rules rules, QObject *parent = nullptr);
@@ -101,7 +101,8 @@ private:
         int serial = 0;
         QString code;
         QString place; // "spawn", "deck", "pile", "hand", "desk", "sent"
-        double x = 0;
+        double x = 0;    // where it is shown now
+        double home = 0; // its slot in the hand as it stands
         bool faceUp = true;
         int moveMs = 100;
     };
@@ -109,7 +110,7 @@ private:
     int rowOf(int serial) const;
     void setPlace(int serial, const QString &place, int moveMs);
     void relayout(bool judge = true, int moveMs = 100);
-    void placeRows(const QList<RummyHand::Card> &order, int moveMs);
+    void placeRows(const QList<RummyHand::Card> &order, int moveMs, bool preview = false);
     void judgeHand();
     void removeRow(int serial);
     void endDrag();

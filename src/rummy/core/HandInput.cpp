@@ -30,7 +30,7 @@ void GameManager::hover(int serial, int toSerial)
     RummyHand preview = m_hand;
     preview.moveAfter(serial, toSerial);
     const RummyHand real = std::exchange(m_hand, preview);
-    placeRows(m_hand.cardsInOrder(), 150);
+    placeRows(m_hand.cardsInOrder(), 150, true);
     m_hand = real;
     emit dataChanged(index(0), index(int(m_rows.size()) - 1));
 }

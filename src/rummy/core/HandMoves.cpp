@@ -58,7 +58,7 @@ Routine GameManager::dealing(GameManager &self, int generation)
     self.beginResetModel();
     self.m_rows.clear();
     for (const RummyHand::Card &card : order)
-        self.m_rows.append(Row{card.serial, card.id, QStringLiteral("spawn"), 0, false, 100});
+        self.m_rows.append(Row{card.serial, card.id, QStringLiteral("spawn"), 0, 0, false, 100});
     self.endResetModel();
     self.placeRows(order, 100);
     for (const RummyHand::Card &card : order) {
@@ -148,7 +148,7 @@ void GameManager::cardGranted(const QString &id, bool fromPile)
     const int serial = m_hand.add(code);
     m_drawn = serial;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size()));
-    m_rows.append(Row{serial, code, fromPile ? QStringLiteral("pile") : QStringLiteral("deck"), 0, true, 500});
+    m_rows.append(Row{serial, code, fromPile ? QStringLiteral("pile") : QStringLiteral("deck"), 0, 0, true, 500});
     endInsertRows();
     judgeHand();
     flyIn(*this, serial, m_generation);
