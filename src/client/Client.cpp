@@ -2,12 +2,12 @@
 
 #include "AccountScenes.h"
 #include "CardGames.h"
-#include "RummyScenes.h"
 #include "KeychainSecrets.h"
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
 #include "PictureProvider.h"
 #include "ProfilePanels.h"
+#include "RummyScenes.h"
 #include "Shell.h"
 
 #include <QDir>

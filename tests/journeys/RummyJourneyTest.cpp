@@ -63,7 +63,9 @@ void sitDown(DevServer &server, UiDriver &app, const char *dealt, const char *de
     app.settle(600);
     ASSERT_TRUE(app.tap(QStringLiteral("Join table 1")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("Rummy_13")));
-    ASSERT_TRUE(app.waitFor([&] { return table(app) && table(app)->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool(); }, 10000));
+    ASSERT_TRUE(app.waitFor(
+        [&] { return table(app) && table(app)->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool(); },
+        10000));
     server.control(QStringLiteral("rummy-end-turn"), QJsonObject{{QStringLiteral("user_id"), me}});
     ASSERT_TRUE(app.waitFor([&] { return hand(app) && hand(app)->canplay(); }, 15000));
     ASSERT_EQ(hand(app)->hand().size(), 13);
@@ -92,19 +94,24 @@ TEST(RummyJourney, PlayATurnAgainstTheBotAndLeave)
     const QString me = app.client().config().GetId();
     server.control(QStringLiteral("rummy-script"),
         QJsonObject{{QStringLiteral("user_id"), me},
-            {QStringLiteral("moves"), QJsonArray{QJsonObject{{QStringLiteral("take"), QStringLiteral("deck")},
-                                          {QStringLiteral("drop"), QStringLiteral("drawn")}}}}});
+            {QStringLiteral("moves"),
+                QJsonArray{QJsonObject{{QStringLiteral("take"), QStringLiteral("deck")},
+                    {QStringLiteral("drop"), QStringLiteral("drawn")}}}}});
     GameManager *h = hand(app);
     EXPECT_FALSE(h->labels().isEmpty());
 
     // Drag: the nine of hearts after the two of clubs.
     ASSERT_TRUE(app.drag(QStringLiteral("Card RP9"), leftOf(app, QStringLiteral("Card BL2"))));
-    ASSERT_TRUE(app.waitFor([&] { return h->hand().groupIds().at(1).mid(0, 2) == QStringList({QStringLiteral("bl2"), QStringLiteral("rp9")}); }));
+    ASSERT_TRUE(app.waitFor([&] {
+        return h->hand().groupIds().at(1).mid(0, 2) == QStringList({QStringLiteral("bl2"), QStringLiteral("rp9")});
+    }));
     // Group: two raised cards make a group of their own.
     ASSERT_TRUE(app.tap(QStringLiteral("Card BPQ")));
     ASSERT_TRUE(app.tap(QStringLiteral("Card BPK")));
     ASSERT_TRUE(app.tap(QStringLiteral("Group")));
-    ASSERT_TRUE(app.waitFor([&] { return h->hand().groupIds().last() == QStringList({QStringLiteral("bpq"), QStringLiteral("bpk")}); }));
+    ASSERT_TRUE(app.waitFor([&] {
+        return h->hand().groupIds().last() == QStringList({QStringLiteral("bpq"), QStringLiteral("bpk")});
+    }));
     EXPECT_EQ(h->hand().size(), 13);
 
     ASSERT_TRUE(app.waitFor([&] { return h->ischaal(); }, 10000));

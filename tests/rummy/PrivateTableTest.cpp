@@ -10,7 +10,8 @@ namespace {
 Routine logIn(QObject &, Services &s, Form form, bool &done)
 {
     const auto reply = co_await s.api.post<QJsonObject>(QStringLiteral("api/User/login"), form);
-    const QJsonObject user = reply ? reply->value(QStringLiteral("user_data")).toArray().first().toObject() : QJsonObject();
+    const QJsonObject user =
+        reply ? reply->value(QStringLiteral("user_data")).toArray().first().toObject() : QJsonObject();
     s.config.setText("id", json::textOf(user.value(QStringLiteral("id"))));
     s.config.SetToken(user.value(QStringLiteral("token")).toString());
     done = true;
@@ -48,7 +49,8 @@ TEST(PrivateTable, TheSliderRunsToTheWalletAndTheTypedAmountIsChecked)
     EXPECT_EQ(panel.chipsText(), QStringLiteral("You have 500.00 chips"));
 
     panel.createtable(QStringLiteral("600"));
-    EXPECT_EQ(f.client->services().toasts.text(), QStringLiteral("You cannot enter an amount greater than your wallet"));
+    EXPECT_EQ(
+        f.client->services().toasts.text(), QStringLiteral("You cannot enter an amount greater than your wallet"));
     panel.createtable(QStringLiteral("12.5"));
     f.clock.advance(100);
     EXPECT_EQ(bootSent(f), QStringLiteral("<none>"));

@@ -10,8 +10,8 @@ TEST(RummyRecords, HandGroupsTextNamesEachGroup)
     const melds::Rules rules{11};
     EXPECT_EQ(handGroupsText({{}, {}, {}, {}, {}, {}}, 2, rules), QStringLiteral("[]"));
     const QList<QStringList> groups{{QStringLiteral("rp3"), QStringLiteral("rp4"), QStringLiteral("rp5")},
-        {QStringLiteral("bl9"), QStringLiteral("rs9"), QStringLiteral("bp9")}, {QStringLiteral("bpk"), QStringLiteral("rsq")},
-        {}};
+        {QStringLiteral("bl9"), QStringLiteral("rs9"), QStringLiteral("bp9")},
+        {QStringLiteral("bpk"), QStringLiteral("rsq")}, {}};
     EXPECT_EQ(handGroupsText(groups, 2, rules),
         QStringLiteral(R"([{"card_group":"5","cards":["RP3","RP4","RP5"]},)"
                        R"({"card_group":"6","cards":["BL9","RS9","BP9"]},{"card_group":"0","cards":["BPK","RSQ"]}])"));

@@ -100,7 +100,8 @@ TEST(TableConnection, TheResultIsBuiltOnceThenTheTableResets)
     users.replace(1, asha);
     ended.insert(QStringLiteral("game_users"), users);
     const auto group = [](const QStringList &cards) {
-        return QJsonObject{{QStringLiteral("card_group"), 5}, {QStringLiteral("cards"), QJsonArray::fromStringList(cards)}};
+        return QJsonObject{
+            {QStringLiteral("card_group"), 5}, {QStringLiteral("cards"), QJsonArray::fromStringList(cards)}};
     };
     ended.insert(QStringLiteral("game_users_cards"),
         QJsonArray{QJsonObject{{QStringLiteral("user"),
@@ -124,7 +125,7 @@ TEST(TableConnection, TheResultIsBuiltOnceThenTheTableResets)
     ASSERT_EQ(cells.size(), 15);
     EXPECT_TRUE(cells[4].toMap().value(QStringLiteral("gap")).toBool());
     EXPECT_TRUE(cells[8].toMap().value(QStringLiteral("gap")).toBool());
-    EXPECT_TRUE(cells[5].toMap().value(QStringLiteral("wild")).toBool()); // BL2, the wild rank
+    EXPECT_TRUE(cells[5].toMap().value(QStringLiteral("wild")).toBool());          // BL2, the wild rank
     EXPECT_EQ(rows[1].toMap().value(QStringLiteral("cells")).toList().size(), 10); // backs
 
     f.clock.advance(4000);

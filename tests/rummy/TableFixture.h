@@ -56,7 +56,8 @@ struct TableFixture
     static QJsonObject user(const char *id, const char *name, const char *wallet = "1500.00")
     {
         const QString picture = QString::fromLatin1(name).toLower() + QStringLiteral(".png");
-        return {{QStringLiteral("user_id"), QString::fromLatin1(id)}, {QStringLiteral("name"), QString::fromLatin1(name)},
+        return {{QStringLiteral("user_id"), QString::fromLatin1(id)},
+            {QStringLiteral("name"), QString::fromLatin1(name)},
             {QStringLiteral("wallet"), QString::fromLatin1(wallet)}, {QStringLiteral("profile_pic"), picture}};
     }
 
@@ -68,10 +69,12 @@ struct TableFixture
             {QStringLiteral("active_game_id"), 5002}, {QStringLiteral("game_status"), gameStatus},
             {QStringLiteral("declare"), false},
             {QStringLiteral("game_users"),
-                QJsonArray{QJsonObject{{QStringLiteral("user_id"), 9001}, {QStringLiteral("packed"), QStringLiteral("0")},
-                               {QStringLiteral("name"), QStringLiteral("Kabir")}},
+                QJsonArray{
+                    QJsonObject{{QStringLiteral("user_id"), 9001}, {QStringLiteral("packed"), QStringLiteral("0")},
+                        {QStringLiteral("name"), QStringLiteral("Kabir")}},
                     QJsonObject{{QStringLiteral("user_id"), QStringLiteral("101")},
-                        {QStringLiteral("packed"), QStringLiteral("0")}, {QStringLiteral("name"), QStringLiteral("Asha")}}}},
+                        {QStringLiteral("packed"), QStringLiteral("0")},
+                        {QStringLiteral("name"), QStringLiteral("Asha")}}}},
             {QStringLiteral("chaal"), QString::fromLatin1(chaal)},
             {QStringLiteral("drop_card"), QJsonArray{QJsonObject{{QStringLiteral("card"), QStringLiteral("RS9")}}}},
             {QStringLiteral("joker"), QStringLiteral("BP2")}, {QStringLiteral("code"), 200}};

@@ -30,9 +30,11 @@ void rummyShots(UiDriver &app, DevServer &server, Shots &shots)
     app.client().scenes().open(QStringLiteral("Rummy_13"));
     shots.expect(app.waitForScene(QStringLiteral("Rummy_13")), "rummy table");
     const auto table = [&] { return qobject_cast<CachetaConnection *>(app.client().scenes().manager()); };
-    shots.expect(app.waitFor([&] {
-        return table() && table()->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool();
-    }, 10000), "rummy bot");
+    shots.expect(
+        app.waitFor(
+            [&] { return table() && table()->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool(); },
+            10000),
+        "rummy bot");
     shots.take(app, QStringLiteral("Rummy_13-waiting"), 300);
     server.control(QStringLiteral("rummy-end-turn"), QJsonObject{{QStringLiteral("user_id"), me}});
     shots.expect(app.waitFor([&] { return table()->hand()->canplay(); }, 15000), "rummy deal");
@@ -67,5 +69,16 @@ void rummyShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.take(app, QStringLiteral("Rummy_13-declare"), 400);
     app.tap(QStringLiteral("Declare now"));
     shots.expect(app.waitFor([&] { return table()->resultShown(); }, 15000), "rummy result");
-    shots.take(app, QStringLiteral("Rummy_13-result"), 600);
+    shots.take(app, QStringLiteral("Rummy_13-result"), 1600);
+
+    // The private table panel from the home, and the six-seat table it opens.
+    app.client().scenes().open(QStringLiteral("DODAvudEduz"));
+    shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home again");
+    app.settle(1500);
+    app.client().services().panels.open(QStringLiteral("PrivateRummy"));
+    shots.expect(app.waitForControl(QStringLiteral("Create")), "private rummy panel");
+    shots.take(app, QStringLiteral("DODAvudEduz-privaterummy"));
+    app.tap(QStringLiteral("Create"));
+    shots.expect(app.waitForScene(QStringLiteral("Rummy_13_Private")), "private table");
+    shots.take(app, QStringLiteral("Rummy_13_Private"), 2500);
 }

@@ -9,7 +9,10 @@ Q_LOGGING_CATEGORY(lcRummy, "cardroom.rummy")
 
 CachetaConnection::CachetaConnection(
     Services &services, const RummyScriptable &choice, RummyVariant variant, bool sixSeats, QObject *parent)
-    : Scene(parent), m_services(services), m_choice(choice), m_variant(std::move(variant)),
+    : Scene(parent),
+      m_services(services),
+      m_choice(choice),
+      m_variant(std::move(variant)),
       m_seatCount(!sixSeats && choice.no_of_players == QLatin1String("2") ? 2 : Seats)
 {
     m_hand = std::make_unique<GameManager>(services.clock, *this, m_variant.rules);
@@ -111,8 +114,14 @@ void CachetaConnection::onConnected()
     emitEvent(QStringLiteral("get-table"), seat);
 }
 
-void CachetaConnection::askCard() { emitEvent(QStringLiteral("get-card"), basic()); }
-void CachetaConnection::askPileCard() { emitEvent(QStringLiteral("get-drop-card"), basic()); }
+void CachetaConnection::askCard()
+{
+    emitEvent(QStringLiteral("get-card"), basic());
+}
+void CachetaConnection::askPileCard()
+{
+    emitEvent(QStringLiteral("get-drop-card"), basic());
+}
 
 void CachetaConnection::dropCard(const QString &id)
 {
@@ -127,8 +136,14 @@ void CachetaConnection::declare(bool correct)
     emitEvent(correct ? QStringLiteral("declare") : QStringLiteral("wrong-delclare"), packed());
 }
 
-void CachetaConnection::API_CALL_pack_game() { emitEvent(QStringLiteral("pack-game"), packed()); }
-void CachetaConnection::API_CALL_declareBack() { emitEvent(QStringLiteral("declare-back"), packed()); }
+void CachetaConnection::API_CALL_pack_game()
+{
+    emitEvent(QStringLiteral("pack-game"), packed());
+}
+void CachetaConnection::API_CALL_declareBack()
+{
+    emitEvent(QStringLiteral("declare-back"), packed());
+}
 
 void CachetaConnection::toast(const QString &message)
 {

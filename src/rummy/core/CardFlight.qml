@@ -4,7 +4,7 @@ import Cardroom.Ui
 // A face-down card flying between the deck, the open pile and a seat.
 PlayingCard {
     id: flyer
-    required property Item table
+    required property var table // the scene, with its spotOf()
     width: 60
     height: 84
     faceUp: false

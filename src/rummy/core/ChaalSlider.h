@@ -15,10 +15,10 @@ public:
     struct Hooks
     {
         std::function<int()> seconds;
-        std::function<void(bool)> hints;       // own seat: the deck and pile hints
-        std::function<void()> discardFlight;   // another seat's turn is over
-        std::function<int()> handSize;         // own seat: cards in hand
-        std::function<void()> timeOut;         // own turn over with 14 cards
+        std::function<void(bool)> hints;     // own seat: the deck and pile hints
+        std::function<void()> discardFlight; // another seat's turn is over
+        std::function<int()> handSize;       // own seat: cards in hand
+        std::function<void()> timeOut;       // own turn over with 14 cards
     };
 
     ChaalSlider() = default;

@@ -7,8 +7,7 @@
 
 GameManager::GameManager(Clock &clock, HandTable &table, melds::Rules rules, QObject *parent)
     : QAbstractListModel(parent), m_clock(clock), m_table(table), m_rules(rules)
-{
-}
+{ }
 
 GameManager::~GameManager()
 {
@@ -49,9 +48,9 @@ QVariant GameManager::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> GameManager::roleNames() const
 {
-    return {{SerialRole, "serial"}, {CodeRole, "code"}, {PlaceRole, "place"}, {XRole, "slotX"},
-        {FaceUpRole, "faceUp"}, {RaisedRole, "raised"}, {JokerRole, "joker"}, {MoveMsRole, "moveMs"},
-        {OrderRole, "order"}, {HomeXRole, "homeX"}};
+    return {{SerialRole, "serial"}, {CodeRole, "code"}, {PlaceRole, "place"}, {XRole, "slotX"}, {FaceUpRole, "faceUp"},
+        {RaisedRole, "raised"}, {JokerRole, "joker"}, {MoveMsRole, "moveMs"}, {OrderRole, "order"},
+        {HomeXRole, "homeX"}};
 }
 
 int GameManager::wildRank() const

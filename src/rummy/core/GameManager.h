@@ -2,8 +2,8 @@
 
 #include "HandTable.h"
 #include "Melds.h"
-#include "RummyHand.h"
 #include "Routine.h"
+#include "RummyHand.h"
 
 #include <QAbstractListModel>
 #include <QVariantList>
@@ -32,8 +32,18 @@ class GameManager : public QAbstractListModel
     Q_PROPERTY(QString wildcard READ wildcard NOTIFY stateChanged)
     Q_PROPERTY(QString warning READ warning NOTIFY warningChanged)
 public:
-    enum Role { SerialRole = Qt::UserRole + 1, CodeRole, PlaceRole, XRole, FaceUpRole, RaisedRole, JokerRole,
-        MoveMsRole, OrderRole, HomeXRole };
+    enum Role {
+        SerialRole = Qt::UserRole + 1,
+        CodeRole,
+        PlaceRole,
+        XRole,
+        FaceUpRole,
+        RaisedRole,
+        JokerRole,
+        MoveMsRole,
+        OrderRole,
+        HomeXRole
+    };
     Q_ENUM(Role)
 
     GameManager(Clock &clock, HandTable &table, melds::Rules rules, QObject *parent = nullptr);
@@ -100,7 +110,7 @@ private:
     {
         int serial = 0;
         QString code;
-        QString place; // "spawn", "deck", "pile", "hand", "desk", "sent"
+        QString place;   // "spawn", "deck", "pile", "hand", "desk", "sent"
         double x = 0;    // where it is shown now
         double home = 0; // its slot in the hand as it stands
         bool faceUp = true;

@@ -30,8 +30,8 @@ void GameManager::dropAnswered(bool accepted, const QString &message)
     lowerAll();
     relayout(true);
     if (m_isdeclared) {
-        const bool correct = (m_check.numofmatchcards == 13 || m_check.numofmatchcards == 14)
-            && melds::isvaliddeclare(m_check);
+        const bool correct =
+            (m_check.numofmatchcards == 13 || m_check.numofmatchcards == 14) && melds::isvaliddeclare(m_check);
         m_table.declare(correct);
     }
 }

@@ -6,7 +6,7 @@ import Cardroom.Rummy.Core
 // pointer by an offset that flies back to nothing when it is let go.
 Item {
     id: card
-    required property Item view // the HandView
+    required property var view // the HandView
     required property int serial
     required property string code
     required property string place

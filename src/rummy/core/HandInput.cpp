@@ -5,7 +5,8 @@
 
 namespace {
 const QString Thirteen = QStringLiteral("You have 13 cards, please draw a card to discard.");
-const QString ThirteenAtDesk = QStringLiteral("You have 13 cards, please draw a card from deck and then Finsish the game.");
+const QString ThirteenAtDesk =
+    QStringLiteral("You have 13 cards, please draw a card from deck and then Finsish the game.");
 } // namespace
 
 bool GameManager::beginDrag(int serial)

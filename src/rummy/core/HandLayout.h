@@ -8,8 +8,8 @@ namespace handlayout {
 
 constexpr double CardWidth = 96;
 constexpr double CardHeight = 134;
-constexpr double Step = 50;        // within a group
-constexpr double GroupGap = 66;    // extra from one group to the next
+constexpr double Step = 50;     // within a group
+constexpr double GroupGap = 66; // extra from one group to the next
 constexpr double Centre = 640;
 
 // The x of each card, given the size of each group in order.

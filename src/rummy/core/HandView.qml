@@ -74,9 +74,10 @@ Item {
         model: handView.hand.labels
         Rectangle {
             required property var modelData
-            x: modelData.x
+            // A one-card group's label reaches into the gaps beside it.
+            x: modelData.x - (width - modelData.width) / 2
             y: handView.handTop + handView.cardHeight + 8
-            width: modelData.width
+            width: Math.max(modelData.width, 132)
             height: 32
             radius: 16
             color: modelData.valid ? Theme.green : "#C8324A"

@@ -16,7 +16,7 @@ Rectangle {
     Rectangle {
         anchors.centerIn: parent
         width: 1080
-        height: 600
+        height: Math.min(640, 230 + panel.manager.resultRows.length * 74)
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.line

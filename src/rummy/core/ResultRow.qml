@@ -76,7 +76,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: row.modelData.win
         textFormat: Text.PlainText
-        color: Theme.goldLight
+        color: String(row.modelData.win).startsWith("-") ? Theme.red : Theme.goldLight
         font.family: Theme.bodyFont
         font.pixelSize: 18
         font.weight: Font.Bold

@@ -130,7 +130,7 @@ Item {
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 326
+        y: 362
         visible: root.manager.countdownShown
         text: root.manager.joinText !== "" ? root.manager.joinText : qsTr("Waiting for players")
         color: Theme.goldLight
@@ -161,10 +161,7 @@ Item {
     }
 
     CardFlight { id: flyer; z: 40; table: root }
-    Connections {
-        target: root.manager
-        function onFlight(from, to) { flyer.fly(from, to) }
-    }
+    Component.onCompleted: root.manager.flight.connect(flyer.fly)
 
     TableControls {
         z: 60

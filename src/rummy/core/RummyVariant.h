@@ -12,11 +12,11 @@ struct RummyVariant
     QString statusPath = QStringLiteral("api/rummy/status");
     QString title = QStringLiteral("Point Rummy"); // in the info line
     melds::Rules rules{11};
-    int turnGrantMs = 500;   // a turn is granted after this pause
-    int countdownStart = 5;  // seconds before the next game
+    int turnGrantMs = 500;  // a turn is granted after this pause
+    int countdownStart = 5; // seconds before the next game
     int leaveAfterRefusalMs = 1500;
-    bool leaveOnForbidden = true;  // status 403 ends the handling with a leave
-    bool emitLeaveOnClose = true;  // "leave-table" when the scene ends
+    bool leaveOnForbidden = true; // status 403 ends the handling with a leave
+    bool emitLeaveOnClose = true; // "leave-table" when the scene ends
     bool resetShowsDrop = true;
     bool othersDeclareHidesDrop = true;
     bool startGameSetsGameId = true;

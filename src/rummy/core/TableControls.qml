@@ -52,10 +52,10 @@ Item {
 
     // The declare dialogue, while a card lies on the finish desk.
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 232
-        width: 460
-        height: 176
+        x: 906
+        y: 178
+        width: 320
+        height: 172
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.goldLight
@@ -72,10 +72,10 @@ Item {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 80
-            spacing: 20
-            AppButton { text: qsTr("Cancel"); variant: "outline"; onClicked: controls.hand.finishno() }
-            AppButton { text: qsTr("Declare now"); variant: "gold"; onClicked: controls.hand.Finishyes() }
+            y: 76
+            spacing: 12
+            AppButton { width: 128; text: qsTr("Cancel"); variant: "outline"; onClicked: controls.hand.finishno() }
+            AppButton { width: 148; text: qsTr("Declare now"); textSize: 18; variant: "gold"; onClicked: controls.hand.Finishyes() }
         }
     }
 }

@@ -12,7 +12,8 @@ void CachetaConnection::ownSeat()
     seat.name = config.GetName();
     seat.balance = money::FormatOwnBalance(config.GetWallet());
     const QString picture = config.GetProfilePic();
-    seat.picture = picture.isEmpty() ? QString() : m_services.pictures.address(Pictures::Folder::Post, picture).toString();
+    seat.picture =
+        picture.isEmpty() ? QString() : m_services.pictures.address(Pictures::Folder::Post, picture).toString();
 }
 
 // The own row first; rows beyond the table's seats are ignored.

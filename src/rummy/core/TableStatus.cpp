@@ -60,8 +60,8 @@ void CachetaConnection::onStatus(const QByteArray &body)
         && v.last_card.user_id != m_currentchaalid) {
         m_currentchaalid = v.last_card.user_id;
         if (m_currentchaalid != own) {
-            const QString from = v.last_card.is_drop_card == QLatin1String("0") ? QStringLiteral("deck")
-                                                                                 : QStringLiteral("pile");
+            const QString from =
+                v.last_card.is_drop_card == QLatin1String("0") ? QStringLiteral("deck") : QStringLiteral("pile");
             for (int i = 0; i < m_seatCount; ++i) {
                 if (m_seat[i].timer.enabled && m_seat[i].timer.id == m_currentchaalid)
                     emit flight(from, QStringLiteral("seat%1").arg(i));
