@@ -80,6 +80,7 @@ TEST(PrivateTable, JoinAnswersOpenTheTableOrShowTheMessage)
     ASSERT_TRUE(f.waitFor([&] { return f.client->scenes().current() == QStringLiteral("Rummy_13_Private"); }));
     rum.boot_value = QStringLiteral("77");
     f.client->scenes().open(QStringLiteral("DODAvudEduz"));
+    ASSERT_TRUE(f.waitFor([&] { return f.client->scenes().current() == QStringLiteral("DODAvudEduz"); }));
     panel.JoinRummyPrivate(rum.tableCode);
     ASSERT_TRUE(f.waitFor([&] { return f.client->scenes().current() == QStringLiteral("Rummy_13_Private"); }));
     EXPECT_EQ(rum.boot_value, QStringLiteral("77"));
