@@ -240,6 +240,17 @@ TEST(GameManager, TheTimeOutTakesTheDrawnCardOnceAndReturnsTheDeskCard)
     EXPECT_EQ(f.hand.hand().groupIds().at(1), HandFixture::ids("bl2 bl3"));
     f.hand.timeOut();
     expectWhole(f, 13);
+
+    // A discard on its way when the turn passes is left to the answer.
+    f.draw("bl6");
+    const int bpk = f.serial("bpk");
+    f.hand.dropOnPile(bpk);
+    f.hand.timeOut();
+    expectWhole(f, 14);
+    f.hand.dropAnswered(true, {});
+    EXPECT_EQ(f.serial("bpk"), -1);
+    EXPECT_NE(f.serial("bl6"), -1);
+    expectWhole(f, 13);
 }
 
 TEST(GameManager, TheResetClearsTheDeclareAndTheHand)

@@ -49,6 +49,14 @@ TEST(TableConnection, SeatsPutThePlayerFirstAndIgnoreSurplusRows)
     ASSERT_EQ(six.table->seats().size(), 6);
     EXPECT_EQ(six.seat(2).value(QStringLiteral("name")), QStringLiteral("Meera"));
     EXPECT_FALSE(six.seat(3).value(QStringLiteral("occupied")).toBool());
+
+    // Without the player's own row the table goes home and reads no further.
+    QJsonObject gone = TableFixture::status("101");
+    gone.insert(QStringLiteral("table_users"), QJsonArray{TableFixture::user("9001", "Kabir")});
+    six.feed(gone);
+    six.clock.advance(600);
+    EXPECT_FALSE(six.table->hand()->ischaal());
+    EXPECT_TRUE(six.waitFor([&] { return six.client->scenes().current() == QStringLiteral("DODAvudEduz"); }));
 }
 
 TEST(TableConnection, TheTurnIsGrantedOnlyIfTheNewestStatusAgrees)

@@ -121,7 +121,7 @@ private:
     void emitEvent(const QString &event, const QJsonObject &payload);
     QJsonObject basic() const;
     QJsonObject packed() const;
-    void drawSeats();
+    bool drawSeats();
     void ownSeat();
     void publishSeats();
     void buildResult();

@@ -98,6 +98,10 @@ public:
     Q_INVOKABLE void clickeddiscard();
     Q_INVOKABLE void Finishyes();
     Q_INVOKABLE void finishno();
+    // Not bound by the point table's screen.
+    Q_INVOKABLE void Finishwrongyes();
+    Q_INVOKABLE void autochaal(int serial);
+    Q_INVOKABLE void dropcardscript(int serial);
 
 signals:
     void stateChanged();
@@ -133,6 +137,7 @@ private:
     static Routine flyIn(GameManager &self, int serial, int generation);
     static Routine hideWarning(GameManager &self, int serial);
     static Routine afterDeckTap(GameManager &self, int generation);
+    static Routine removeLater(GameManager &self, int serial, int generation);
 
     Clock &m_clock;
     HandTable &m_table;

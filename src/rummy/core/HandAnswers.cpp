@@ -2,6 +2,8 @@
 // reset between games.
 #include "GameManager.h"
 
+#include "Clock.h"
+
 void GameManager::dropAnswered(bool accepted, const QString &message)
 {
     const int serial = m_isdeclared ? m_desk : m_discarding;
@@ -54,6 +56,41 @@ void GameManager::Finishyes()
     emit stateChanged();
 }
 
+// The confirm that sends the finish card without the printed-joker test.
+void GameManager::Finishwrongyes()
+{
+    if (m_desk < 0 || !m_hand.card(m_desk))
+        return;
+    m_isdeclared = true;
+    m_finished = false;
+    m_table.dropCard(m_hand.card(m_desk)->id.toUpper());
+    emit stateChanged();
+}
+
+// A card thrown for the player without a word to the server.
+void GameManager::autochaal(int serial)
+{
+    if (!m_hand.card(serial))
+        return;
+    setPlace(serial, QStringLiteral("pile"), 500);
+    m_hand.remove(serial);
+    lowerAll();
+    relayout(true);
+    removeLater(*this, serial, m_generation);
+}
+
+Routine GameManager::removeLater(GameManager &self, int serial, int generation)
+{
+    co_await self.m_clock.sleep(500);
+    if (generation == self.m_generation)
+        self.removeRow(serial);
+}
+
+void GameManager::dropcardscript(int serial)
+{
+    discard(serial);
+}
+
 void GameManager::finishno()
 {
     if (!m_finished)
@@ -69,7 +106,8 @@ void GameManager::finishno()
 // drawn leaves the hand; nothing is sent, the server has discarded it.
 void GameManager::timeOut()
 {
-    if (m_hand.size() != 14 || m_isdeclared)
+    // A discard or a declare on its way is settled by the server's answer.
+    if (m_hand.size() != 14 || m_isdeclared || m_discarding >= 0)
         return;
     finishno();
     endDrag();
@@ -77,10 +115,6 @@ void GameManager::timeOut()
     if (!m_hand.card(serial) || serial == m_discarding) {
         const QList<RummyHand::Card> order = m_hand.cardsInOrder();
         serial = order.last().serial;
-    }
-    if (m_discarding >= 0) {
-        setPlace(m_discarding, QStringLiteral("hand"), 500);
-        m_discarding = -1;
     }
     m_hand.remove(serial);
     removeRow(serial);

@@ -16,8 +16,9 @@ void CachetaConnection::ownSeat()
         picture.isEmpty() ? QString() : m_services.pictures.address(Pictures::Folder::Post, picture).toString();
 }
 
-// The own row first; rows beyond the table's seats are ignored.
-void CachetaConnection::drawSeats()
+// The own row first; rows beyond the table's seats are ignored. False when
+// the player is no longer at the table.
+bool CachetaConnection::drawSeats()
 {
     const QString own = m_services.config.GetId();
     QList<TableUser> users = m_last.table_users;
@@ -29,7 +30,7 @@ void CachetaConnection::drawSeats()
     if (mine < 0) {
         if (m_variant.missingSelfGoesHome)
             m_services.scenes.open(m_variant.home);
-        return;
+        return false;
     }
     users.move(mine, 0);
     for (int i = 0; i < m_seatCount; ++i) {
@@ -50,6 +51,7 @@ void CachetaConnection::drawSeats()
             ? QString()
             : m_services.pictures.address(Pictures::Folder::Post, user.profile_pic).toString();
     }
+    return true;
 }
 
 void CachetaConnection::publishSeats()

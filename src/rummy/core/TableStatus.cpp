@@ -68,7 +68,8 @@ void CachetaConnection::onStatus(const QByteArray &body)
             }
         }
     }
-    drawSeats();
+    if (!drawSeats())
+        return;
     if (v.game_users.size() < 2) {
         publishSeats();
         emit tableChanged();
