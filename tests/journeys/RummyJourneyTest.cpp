@@ -149,3 +149,13 @@ TEST(RummyJourney, AWrongDeclareLoses)
     const QString name = app.client().config().GetName();
     ASSERT_TRUE(app.waitForControl(name + QStringLiteral(" Looser"), 20000));
 }
+
+TEST(RummyJourney, ADropEndsTheGameForThePlayer)
+{
+    DevServer server;
+    UiDriver app(server);
+    sitDown(server, app, "RP4 RP5 RP6 BL3 BL7 BL8 RS3 RS4 RS5 BP10 BPJ BPQ BPK", "RSK");
+    ASSERT_TRUE(app.tap(QStringLiteral("Drop")));
+    const QString name = app.client().config().GetName();
+    ASSERT_TRUE(app.waitForControl(name + QStringLiteral(" Dropped"), 20000));
+}

@@ -2,7 +2,6 @@
 #include "CachetaConnection.h"
 
 #include "Json.h"
-#include "MoneyText.h"
 
 #include <QLoggingCategory>
 
