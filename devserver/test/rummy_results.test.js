@@ -54,7 +54,8 @@ for (const [name, cards, event] of WRONG) {
     const ended = await seat.until((s) => s.game_status === 2);
     assert.equal(ended.winner_user_id, bot);
     const mine = ended.game_users.find((u) => u.user_id === user.id);
-    assert.deepEqual([mine.packed, mine.score, mine.win, mine.result], ['1', '80', '-80.00', 'Wrong declare']);
+    // A wrong declare is not a drop: the result shows the loser.
+    assert.deepEqual([mine.packed, mine.score, mine.win, mine.result], ['0', '80', '-80.00', 'Wrong declare']);
     assert.equal(server.ctx.ledger.balance(user.id).wallet, 992000);
   });
 }

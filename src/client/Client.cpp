@@ -7,6 +7,7 @@
 #include "LobbyScenes.h"
 #include "PictureProvider.h"
 #include "ProfilePanels.h"
+#include "RummyScenes.h"
 #include "Shell.h"
 #include "Wallet.h"
 
@@ -55,6 +56,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerLobbyScenes(m_registry, *m_services, *m_profiles, m_homeHooks);
     registerLobbyExtras(m_registry, *m_services, m_homeHooks, m_choices);
     registerCardGames(m_registry, *m_services);
+    registerRummyScenes(m_registry, *m_services, m_choices);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);
 

@@ -1,5 +1,7 @@
 // Drives the real app through its scenes and panels against the development
 // server and writes a PNG of each into the folder given as the argument.
+#include "RummyShots.h"
+#include "Shots.h"
 #include "UiDriver.h"
 
 #include <QDir>
@@ -9,31 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-struct Shots
-{
-    QDir folder;
-    int failures = 0;
-
-    void take(UiDriver &app, const QString &name, int settleMs = 700)
-    {
-        app.settle(settleMs);
-        const QString path = folder.filePath(name + QStringLiteral(".png"));
-        if (app.screenshot(path)) {
-            std::printf("screenshots: %s\n", qPrintable(path));
-        } else {
-            std::printf("screenshots: could not write %s\n", qPrintable(path));
-            ++failures;
-        }
-    }
-    void expect(bool ok, const char *what)
-    {
-        if (!ok) {
-            std::printf("screenshots: %s failed\n", what);
-            ++failures;
-        }
-    }
-};
 
 // Shuts every popup that is open.
 void closeAll(UiDriver &app)
@@ -313,5 +290,6 @@ int main(int argc, char **argv)
         QJsonObject{
             {QStringLiteral("winning"), QStringLiteral("1")}, {QStringLiteral("winning_rule"), QStringLiteral("2")}},
         {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
+    rummyShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

@@ -26,7 +26,7 @@ const groupsOut = (game, p, ended) => (ended ? p.groups ?? [] : []).map((cards) 
 function gameUser(table, p, ended) {
   const text = table.ctx.money.toText;
   return {
-    user_id: p.userId, packed: p.out ? '1' : '0', name: p.name, win: ended ? text(p.money) : '0', result: ended ? p.result : '',
+    user_id: p.userId, packed: p.out && p.out !== 'wrong' ? '1' : '0', name: p.name, win: ended ? text(p.money) : '0', result: ended ? p.result : '',
     score: ended ? String(p.points) : '0', cards: { cards: groupsOut(table.game, p, ended) },
   };
 }

@@ -1,0 +1,168 @@
+#include "CachetaConnection.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcRummy, "cardroom.rummy")
+
+CachetaConnection::CachetaConnection(
+    Services &services, const RummyScriptable &choice, RummyVariant variant, bool sixSeats, QObject *parent)
+    : Scene(parent),
+      m_services(services),
+      m_choice(choice),
+      m_variant(std::move(variant)),
+      m_seatCount(!sixSeats && choice.no_of_players == QLatin1String("2") ? 2 : Seats)
+{
+    m_hand = std::make_unique<GameManager>(services.clock, *this, m_variant.rules);
+    m_countdownTime = m_variant.countdownStart;
+    for (int i = 0; i < Seats; ++i) {
+        ChaalSlider::Hooks hooks;
+        hooks.seconds = [this] { return m_chaaltimer; };
+        hooks.hints = [this](bool on) {
+            if (m_hints != on) {
+                m_hints = on;
+                emit tableChanged();
+            }
+        };
+        hooks.discardFlight = [this, i] { emit flight(QStringLiteral("seat%1").arg(i), QStringLiteral("pile")); };
+        hooks.handSize = [this] { return m_hand->hand().size(); };
+        hooks.timeOut = [this] { m_hand->timeOut(); };
+        m_seat[i].timer = ChaalSlider(std::move(hooks));
+    }
+    m_seat[0].timer.own = true;
+    connect(&m_services.sound, &NewAudioManager::changed, this, &CachetaConnection::audioChanged);
+}
+
+CachetaConnection::~CachetaConnection()
+{
+    stopRoutines(this);
+    if (m_manager) {
+        if (m_variant.emitLeaveOnClose)
+            m_manager->socket(m_variant.nameSpace)->emitEvent(QStringLiteral("leave-table"), m_leavePayload);
+        m_manager->close();
+        m_manager.release()->deleteLater();
+    }
+}
+
+QString CachetaConnection::tableId() const
+{
+    return m_socketResponse.table_data.isEmpty() ? QString() : m_socketResponse.table_data.first().table_id;
+}
+
+void CachetaConnection::enter()
+{
+    m_services.device.setOrientation(Orientation::Landscape);
+    ownSeat();
+    publishSeats();
+    connectSocket();
+}
+
+void CachetaConnection::connectSocket()
+{
+    // The services may be gone by the time the scene is.
+    m_leavePayload = basic();
+    m_manager = std::make_unique<SocketManager>(
+        m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
+    SocketNamespace *socket = m_manager->socket(m_variant.nameSpace);
+    connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
+    auto lost = [this] {
+        m_connectiontext = QStringLiteral("Disconnected");
+        emit tableChanged();
+    };
+    connect(socket, &SocketNamespace::disconnected, this, lost);
+    connect(socket, &SocketNamespace::connectError, this, lost);
+    socket->onText(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
+    socket->onText(QStringLiteral("my-card"), [this](const QString &t) { onMyCard(t); });
+    socket->onText(QStringLiteral("get-card"), [this](const QString &t) { onGetCard(t, false); });
+    socket->onText(QStringLiteral("get-drop-card"), [this](const QString &t) { onGetCard(t, true); });
+    socket->onText(QStringLiteral("drop-card"), [this](const QString &t) { onDropCard(t); });
+    socket->onText(QStringLiteral("trigger"), [this](const QString &t) { onTrigger(t); });
+    socket->onText(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
+    socket->onText(QStringLiteral("rummy_timer"), [this](const QString &t) { onTimer(t); });
+    socket->onText(QStringLiteral("leave-table"), [this](const QString &) { m_services.scenes.open(m_variant.home); });
+    m_manager->open();
+}
+
+void CachetaConnection::emitEvent(const QString &event, const QJsonObject &payload)
+{
+    if (m_manager)
+        m_manager->socket(m_variant.nameSpace)->emitEvent(event, payload);
+}
+
+QJsonObject CachetaConnection::basic() const
+{
+    return {{QStringLiteral("user_id"), m_services.config.GetId()},
+        {QStringLiteral("token"), m_services.config.GetToken()}};
+}
+
+QJsonObject CachetaConnection::packed() const
+{
+    QJsonObject payload = basic();
+    payload.insert(QStringLiteral("json"), m_hand->groupsText());
+    return payload;
+}
+
+void CachetaConnection::onConnected()
+{
+    m_connectiontext.clear();
+    emit tableChanged();
+    QJsonObject seat = basic();
+    seat.insert(QStringLiteral("no_of_players"), m_choice.no_of_players);
+    seat.insert(QStringLiteral("boot_value"), m_choice.boot_value);
+    emitEvent(QStringLiteral("get-table"), seat);
+}
+
+void CachetaConnection::askCard()
+{
+    emitEvent(QStringLiteral("get-card"), basic());
+}
+void CachetaConnection::askPileCard()
+{
+    emitEvent(QStringLiteral("get-drop-card"), basic());
+}
+
+void CachetaConnection::dropCard(const QString &id)
+{
+    QJsonObject payload = packed();
+    payload.insert(QStringLiteral("card"), id.toUpper());
+    emitEvent(QStringLiteral("drop-card"), payload);
+}
+
+void CachetaConnection::declare(bool correct)
+{
+    m_declared = true;
+    emitEvent(correct ? QStringLiteral("declare") : QStringLiteral("wrong-delclare"), packed());
+}
+
+void CachetaConnection::API_CALL_pack_game()
+{
+    emitEvent(QStringLiteral("pack-game"), packed());
+}
+void CachetaConnection::API_CALL_declareBack()
+{
+    emitEvent(QStringLiteral("declare-back"), packed());
+}
+
+void CachetaConnection::toast(const QString &message)
+{
+    m_services.toasts.show(message, 3000);
+}
+
+void CachetaConnection::leave()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    emitEvent(QStringLiteral("leave-table"), basic());
+    leaveAfter(*this, 1000);
+}
+
+// The reply to "leave-table" goes home; without one the table does not keep
+// the player either.
+Routine CachetaConnection::leaveAfter(CachetaConnection &self, int ms)
+{
+    co_await self.m_services.clock.sleep(ms);
+    if (!self.m_leaving)
+        self.leave();
+    else
+        self.m_services.scenes.open(self.m_variant.home);
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Rummy.Core
+
+// The end of a game: each player's result, points, winnings and final
+// groups, the wild card, and the countdown to the next game.
+Rectangle {
+    id: panel
+    required property CachetaConnection manager
+    anchors.fill: parent
+    color: "#B3000000"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Result")
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 1080
+        height: Math.min(640, 230 + panel.manager.resultRows.length * 74)
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.line
+        border.width: 2
+
+        Text {
+            x: 32
+            y: 22
+            text: qsTr("Result")
+            color: Theme.goldLight
+            font.family: Theme.titleFont
+            font.pixelSize: Theme.textTitle
+            font.weight: Font.Bold
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 32
+            y: 16
+            spacing: 12
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Wild card")
+                color: Theme.muted
+                font.family: Theme.bodyFont
+                font.pixelSize: 18
+            }
+            PlayingCard { width: 40; height: 56; code: panel.manager.resultJoker }
+        }
+        Row {
+            x: 32
+            y: 84
+            spacing: 0
+            Repeater {
+                model: [[qsTr("Player"), 170], [qsTr("Result"), 120], [qsTr("Cards"), 560], [qsTr("Points"), 90], [qsTr("Won"), 100]]
+                Text {
+                    required property var modelData
+                    width: modelData[1]
+                    text: modelData[0]
+                    color: Theme.muted
+                    font.family: Theme.bodyFont
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+        Column {
+            x: 32
+            y: 112
+            spacing: 8
+            Repeater {
+                model: panel.manager.resultRows
+                ResultRow { }
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 22
+            text: panel.manager.countdownText
+            color: Theme.goldLight
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.Bold
+        }
+    }
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <boost/describe.hpp>
+
+// The records of the rummy tables: what the table emits, what comes back as
+// an event of the same name, and the views of the status reply. Only the
+// fields that are sent or read are kept; ids come as number or text alike.
+
+struct TabbleData
+{
+    QString user_id, token, no_of_players, tournament_id, boot_value;
+};
+BOOST_DESCRIBE_STRUCT(TabbleData, (), (user_id, token, no_of_players, tournament_id, boot_value))
+
+struct Table
+{
+    QString id, table_id, user_id, seat_position, name, profile_pic, wallet, no_of_players;
+};
+BOOST_DESCRIBE_STRUCT(Table, (), (id, table_id, user_id, seat_position, name, profile_pic, wallet, no_of_players))
+
+struct SocketResponse
+{
+    QString message;
+    QList<Table> table_data;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(SocketResponse, (), (message, table_data, code))
+
+struct MYCardData
+{
+    QString id, card, card_group;
+};
+BOOST_DESCRIBE_STRUCT(MYCardData, (), (id, card, card_group))
+
+struct JsonCardData
+{
+    QList<MYCardData> cards;
+    QString message;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(JsonCardData, (), (cards, message, code))
+
+struct singlecarddata
+{
+    QString cards;
+};
+BOOST_DESCRIBE_STRUCT(singlecarddata, (), (cards))
+
+struct OneCard
+{
+    QString message;
+    int code = 0;
+    QList<singlecarddata> card;
+};
+BOOST_DESCRIBE_STRUCT(OneCard, (), (message, code, card))
+
+struct DropCardData
+{
+    QString id, card;
+};
+BOOST_DESCRIBE_STRUCT(DropCardData, (), (id, card))
+
+struct DropCardResponse
+{
+    QString message;
+    int code = 0;
+    QList<DropCardData> card;
+};
+BOOST_DESCRIBE_STRUCT(DropCardResponse, (), (message, code, card))
+
+struct OnDropCardData
+{
+    QString message;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(OnDropCardData, (), (message, code))
+
+struct GameResponse
+{
+    QString message, game_id, table_amount;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(GameResponse, (), (message, game_id, table_amount, code))
+
+// The status reply, read once into one record.
+struct TableUser
+{
+    QString user_id, name, wallet, profile_pic;
+};
+BOOST_DESCRIBE_STRUCT(TableUser, (), (user_id, name, wallet, profile_pic))
+
+struct TableDetail
+{
+    QString id, boot_value, no_of_players, private_value;
+};
+BOOST_DESCRIBE_STRUCT(TableDetail, (), (id, boot_value, no_of_players, private_value))
+
+struct GameUser
+{
+    QString user_id, packed, name, win, result, score;
+};
+BOOST_DESCRIBE_STRUCT(GameUser, (), (user_id, packed, name, win, result, score))
+
+struct LastCard
+{
+    QString user_id, card, is_drop_card, isDeleted;
+};
+BOOST_DESCRIBE_STRUCT(LastCard, (), (user_id, card, is_drop_card, isDeleted))
+
+struct DropCard
+{
+    QString card;
+};
+BOOST_DESCRIBE_STRUCT(DropCard, (), (card))
+
+struct CardGroup
+{
+    QString card_group;
+    QStringList cards;
+};
+BOOST_DESCRIBE_STRUCT(CardGroup, (), (card_group, cards))
+
+struct UserCards
+{
+    QString user_id;
+    QList<CardGroup> cards;
+};
+BOOST_DESCRIBE_STRUCT(UserCards, (), (user_id, cards))
+
+struct GameUserCard
+{
+    UserCards user;
+};
+BOOST_DESCRIBE_STRUCT(GameUserCard, (), (user))
+
+struct CachetaGameData
+{
+    QList<TableUser> table_users;
+    TableDetail table_detail;
+    QString active_game_id;
+    int game_status = 0;
+    bool declare = false;
+    QString declare_user_id;
+    QList<GameUser> game_users;
+    QString chaal;
+    LastCard last_card;
+    QList<DropCard> drop_card;
+    QString joker;
+    QList<GameUserCard> game_users_cards;
+    QString winner_user_id;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(CachetaGameData, (),
+    (table_users, table_detail, active_game_id, game_status, declare, declare_user_id, game_users, chaal, last_card,
+        drop_card, joker, game_users_cards, winner_user_id, code))
+
+struct FlattenedUserCards
+{
+    QString user_id;
+    QStringList all_cards;
+};
+
+// A result entry's groups as one row of cells, "Empty" between groups.
+FlattenedUserCards flatten(const GameUserCard &entry);

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Shapes
+import Cardroom.Ui
+
+// One seat at the rummy table: the occupant's picture in a ring that fills
+// as the turn runs out, the name and balance below; an empty chair otherwise.
+Item {
+    id: seat
+    property var info: ({})
+    readonly property bool occupied: info.occupied === true
+    width: 128
+    height: 124
+    Accessible.role: Accessible.StaticText
+    Accessible.name: occupied ? qsTr("Seat %1").arg(info.name) : qsTr("Empty seat")
+
+    Item {
+        id: ring
+        width: 84
+        height: 84
+        anchors.horizontalCenter: parent.horizontalCenter
+        Avatar {
+            anchors.centerIn: parent
+            size: 74
+            source: seat.occupied ? seat.info.picture : ""
+            ring: seat.info.turn ? "#7CF0B5" : Theme.goldLight
+            opacity: seat.occupied ? (seat.info.dropped ? 0.45 : 1) : 0.35
+        }
+        // The turn: the ring fills from the top as the seconds run out.
+        Shape {
+            anchors.fill: parent
+            visible: seat.occupied && seat.info.turn === true
+            ShapePath {
+                strokeColor: (seat.info.seconds || 30) <= 5 ? Theme.red : "#2BD98B"
+                strokeWidth: 6
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: 42; centerY: 42; radiusX: 39; radiusY: 39
+                    startAngle: -90
+                    sweepAngle: 360 * (1 - (seat.info.timerShown ? seat.info.fill : 0))
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 70
+        width: 118
+        height: 50
+        radius: 10
+        color: "#E6120C2C"
+        border.color: Theme.line
+        visible: seat.occupied
+        Column {
+            anchors.centerIn: parent
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 110
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: seat.info.name || ""
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.family: Theme.bodyFont
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: seat.info.dropped ? qsTr("Dropped") : (seat.info.balance || "")
+                textFormat: Text.PlainText
+                color: seat.info.dropped ? Theme.red : Theme.goldLight
+                font.family: Theme.bodyFont
+                font.pixelSize: 16
+                font.weight: Font.Bold
+            }
+        }
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 80
+        visible: !seat.occupied
+        text: qsTr("Waiting…")
+        color: Theme.muted
+        font.family: Theme.bodyFont
+        font.pixelSize: 16
+    }
+}

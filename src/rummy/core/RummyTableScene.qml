@@ -1,0 +1,185 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Rummy.Core
+
+// "Rummy_13" and "Rummy_13_Private": the oval table with its seats, the deck,
+// the open pile and the finish desk in the middle, the wild card, and the
+// player's hand in groups at the foot.
+Item {
+    id: root
+    required property CachetaConnection manager
+    readonly property GameManager hand: manager.hand
+    readonly property var seatSpots: manager.seatCount === 2
+        ? [Qt.point(576, 588), Qt.point(576, 22)]
+        : [Qt.point(576, 588), Qt.point(56, 168), Qt.point(306, 38), Qt.point(576, 22), Qt.point(846, 38), Qt.point(1096, 168)]
+
+    Backdrop { anchors.fill: parent }
+
+    TableFelt { }
+
+    Text {
+        x: 96
+        y: 16
+        text: root.manager.title
+        color: Theme.text
+        font.family: Theme.titleFont
+        font.pixelSize: 30
+        font.weight: Font.Bold
+    }
+    Text {
+        x: 98
+        y: 52
+        text: root.manager.info
+        textFormat: Text.PlainText
+        color: Theme.muted
+        font.family: Theme.bodyFont
+        font.pixelSize: 16
+        visible: root.manager.info !== ""
+    }
+    IconButton {
+        x: 12
+        y: 6
+        label: qsTr("Back")
+        iconName: "back"
+        onClicked: root.manager.leave()
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 6
+        SoundSwitch {
+            label: qsTr("Music")
+            iconOn: "music"
+            iconOff: "musicoff"
+            checked: root.manager.musicMuted
+            onToggled: root.manager.ToggleMusic(checked)
+        }
+        SoundSwitch {
+            label: qsTr("Sound")
+            iconOn: "volume"
+            iconOff: "volumeoff"
+            checked: root.manager.soundMuted
+            onToggled: root.manager.changesound(checked)
+        }
+    }
+
+    // The middle of the table.
+    PlayingCard {
+        id: wild
+        x: 388
+        y: 214
+        width: 80
+        height: 112
+        rotation: -90
+        code: root.hand.wildcard
+        visible: root.hand.canplay && root.hand.wildcard !== ""
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Wild card %1").arg(root.hand.wildcard.toUpperCase())
+    }
+    CentreHolder {
+        id: deck
+        x: 452
+        y: 180
+        glow: root.manager.hints && root.hand.ischaal
+        label: qsTr("Deck")
+        PlayingCard { anchors.centerIn: parent; width: 92; height: 128; faceUp: false }
+        onTapped: root.hand.tapDeck()
+    }
+    CentreHolder {
+        id: pile
+        x: 592
+        y: 180
+        glow: root.manager.hints && root.hand.ischaal
+        label: qsTr("Open pile")
+        PlayingCard {
+            anchors.centerIn: parent
+            width: 92
+            height: 128
+            code: root.manager.openCard
+            visible: root.manager.openCard !== ""
+        }
+        onTapped: root.hand.tapPile()
+    }
+    CentreHolder {
+        id: desk
+        x: 752
+        y: 180
+        glow: root.hand.finished
+        label: qsTr("Finish desk")
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("Finish")
+            color: Theme.muted
+            font.family: Theme.bodyFont
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+        }
+    }
+
+    Repeater {
+        model: root.manager.seats
+        RummySeat {
+            required property int index
+            required property var modelData
+            x: root.seatSpots[index].x
+            y: root.seatSpots[index].y
+            z: index === 0 ? 50 : 0
+            info: modelData
+        }
+    }
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 362
+        visible: root.manager.countdownShown
+        text: root.manager.joinText !== "" ? root.manager.joinText : qsTr("Waiting for players")
+        color: Theme.goldLight
+        font.family: Theme.titleFont
+        font.pixelSize: 40
+        font.weight: Font.Bold
+        style: Text.Outline
+        styleColor: "#80000000"
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 64
+        visible: root.manager.connectiontext !== ""
+        text: root.manager.connectiontext
+        color: Theme.red
+        font.family: Theme.bodyFont
+        font.pixelSize: 18
+        font.weight: Font.Bold
+    }
+
+    HandView {
+        anchors.fill: parent
+        hand: root.hand
+        deck: deck
+        pile: pile
+        desk: desk
+        z: 10
+    }
+
+    CardFlight { id: flyer; z: 40; table: root }
+    Component.onCompleted: root.manager.flight.connect(flyer.fly)
+
+    TableControls {
+        z: 60
+        manager: root.manager
+    }
+
+    ResultPanel {
+        z: 100
+        manager: root.manager
+        visible: root.manager.resultShown
+    }
+
+    function spotOf(name) {
+        if (name === "deck")
+            return Qt.point(deck.x + 22, deck.y + 20)
+        if (name === "pile")
+            return Qt.point(pile.x + 22, pile.y + 20)
+        const seat = root.seatSpots[parseInt(name.substring(4))] || Qt.point(0, 0)
+        return Qt.point(seat.x + 34, seat.y + 10)
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Rummy.Core
+
+// The buttons under the hand and the declare dialogue.
+Item {
+    id: controls
+    required property CachetaConnection manager
+    readonly property GameManager hand: manager.hand
+    anchors.fill: parent
+
+    AppButton {
+        x: 24
+        y: 640
+        width: 170
+        height: Theme.hit
+        text: qsTr("Drop")
+        variant: "primary"
+        visible: controls.manager.dropShown && controls.hand.canplay && !controls.manager.declareBackShown
+        onClicked: controls.manager.API_CALL_pack_game()
+    }
+    AppButton {
+        x: 24
+        y: 640
+        width: 210
+        height: Theme.hit
+        text: qsTr("Declare")
+        variant: "gold"
+        visible: controls.manager.declareBackShown
+        onClicked: controls.manager.API_CALL_declareBack()
+    }
+    AppButton {
+        x: 900
+        y: 640
+        width: 170
+        height: Theme.hit
+        text: qsTr("Group")
+        variant: "primary"
+        visible: controls.hand.groupShown
+        onClicked: controls.hand.clickedgroupbutton()
+    }
+    AppButton {
+        x: 1086
+        y: 640
+        width: 170
+        height: Theme.hit
+        text: qsTr("Discard")
+        variant: "gold"
+        visible: controls.hand.discardShown
+        onClicked: controls.hand.clickeddiscard()
+    }
+
+    // The declare dialogue, while a card lies on the finish desk.
+    Rectangle {
+        x: 906
+        y: 178
+        width: 320
+        height: 172
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.goldLight
+        border.width: 2
+        visible: controls.hand.finished
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 22
+            text: qsTr("Declare your hand?")
+            color: Theme.text
+            font.family: Theme.titleFont
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.Bold
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 76
+            spacing: 12
+            AppButton { width: 128; text: qsTr("Cancel"); variant: "outline"; onClicked: controls.hand.finishno() }
+            AppButton { width: 148; text: qsTr("Declare now"); textSize: 18; variant: "gold"; onClicked: controls.hand.Finishyes() }
+        }
+    }
+}

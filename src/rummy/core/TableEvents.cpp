@@ -1,0 +1,77 @@
+// What the table's socket brings: the seat, the dealt cards, the drawn card,
+// the answer to a drop, the triggers, the next game and the turn's seconds.
+#include "CachetaConnection.h"
+
+#include "Json.h"
+
+void CachetaConnection::onGetTable(const QString &text)
+{
+    const auto reply = json::parse<SocketResponse>(text.toUtf8());
+    if (!reply)
+        return;
+    m_socketResponse = *reply;
+    m_haveTable = true;
+    if (reply->code == 406) {
+        toast(reply->message);
+        leaveAfter(*this, m_variant.leaveAfterRefusalMs);
+    }
+}
+
+void CachetaConnection::onMyCard(const QString &text)
+{
+    const auto reply = json::parse<JsonCardData>(text.toUtf8());
+    if (!reply)
+        return;
+    for (const MYCardData &card : reply->cards)
+        m_cardNames.append(card.card.toLower());
+    m_hand->deal(m_cardNames, m_last.joker);
+}
+
+void CachetaConnection::onGetCard(const QString &text, bool fromPile)
+{
+    QString id;
+    if (fromPile) {
+        const auto reply = json::parse<DropCardResponse>(text.toUtf8());
+        if (reply && !reply->card.isEmpty())
+            id = reply->card.first().card;
+    } else {
+        const auto reply = json::parse<OneCard>(text.toUtf8());
+        if (reply && !reply->card.isEmpty())
+            id = reply->card.first().cards;
+    }
+    m_hand->cardGranted(id, fromPile);
+}
+
+void CachetaConnection::onDropCard(const QString &text)
+{
+    const auto reply = json::parse<OnDropCardData>(text.toUtf8());
+    if (!reply) {
+        m_hand->dropAnswered(false, QString());
+        return;
+    }
+    m_hand->dropAnswered(reply->code == 200, reply->message);
+}
+
+void CachetaConnection::onTrigger(const QString &text)
+{
+    if (text != QLatin1String("call_status"))
+        m_gameID = text;
+    requestStatus(*this);
+}
+
+void CachetaConnection::onStartGame(const QString &text)
+{
+    const auto reply = json::parse<GameResponse>(text.toUtf8());
+    if (reply && m_variant.startGameSetsGameId)
+        m_gameID = reply->game_id;
+}
+
+void CachetaConnection::onTimer(const QString &text)
+{
+    bool number = false;
+    const int seconds = text.trimmed().toInt(&number);
+    m_chaaltimer = number ? seconds : 0;
+    m_joinText = m_chaaltimer == 1 || m_chaaltimer > 10 ? QStringLiteral("Lets Start!!!") : text;
+    updateTimers();
+    emit tableChanged();
+}

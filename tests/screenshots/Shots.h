@@ -1,0 +1,33 @@
+#pragma once
+
+#include "UiDriver.h"
+
+#include <QDir>
+
+#include <cstdio>
+
+// The folder the pictures go to, and the count of those that failed.
+struct Shots
+{
+    QDir folder;
+    int failures = 0;
+
+    void take(UiDriver &app, const QString &name, int settleMs = 700)
+    {
+        app.settle(settleMs);
+        const QString path = folder.filePath(name + QStringLiteral(".png"));
+        if (app.screenshot(path)) {
+            std::printf("screenshots: %s\n", qPrintable(path));
+        } else {
+            std::printf("screenshots: could not write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    void expect(bool ok, const char *what)
+    {
+        if (!ok) {
+            std::printf("screenshots: %s failed\n", what);
+            ++failures;
+        }
+    }
+};
