@@ -31,7 +31,7 @@ TEST(AndarBaharJourney, ABetOnTheWinningSidePaysOut)
     server.control(QStringLiteral("force-outcome"), forced);
 
     const QString before = app.client().config().GetWallet();
-    ASSERT_TRUE(app.tap(QStringLiteral("Chip 100")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 50")));
     ASSERT_TRUE(app.tap(QStringLiteral("ANDAR")));
     ASSERT_TRUE(app.waitFor([&] { return server.posts(QStringLiteral("/api/AnderBahar/place_bet")).size() == 1; }));
     const auto bet = server.posts(QStringLiteral("/api/AnderBahar/place_bet")).first();
@@ -44,7 +44,7 @@ TEST(AndarBaharJourney, ABetOnTheWinningSidePaysOut)
         (QStringList{QStringLiteral("user_id"), QStringLiteral("token"), QStringLiteral("game_id"),
             QStringLiteral("bet"), QStringLiteral("amount")}));
     EXPECT_EQ(values[3], QStringLiteral("0"));
-    EXPECT_EQ(values[4], QStringLiteral("100"));
+    EXPECT_EQ(values[4], QStringLiteral("50"));
     ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() != before; }));
     // Two decimals, as a bet reply's balance is stored.
     EXPECT_TRUE(app.client().config().GetWallet().contains(QLatin1Char('.')));
@@ -65,6 +65,10 @@ TEST(AndarBaharJourney, ABetOnTheWinningSidePaysOut)
     const auto results = server.posts(QStringLiteral("/api/AnderBahar/get_result"));
     ASSERT_FALSE(results.isEmpty());
     EXPECT_EQ(results.last()[2].second, values[2]); // the round that was bet on
+    ASSERT_TRUE(app.tap(QStringLiteral("Results history")));
+    EXPECT_TRUE(app.waitForControl(QStringLiteral("Last 20 rounds")) || app.find(QStringLiteral("Close")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+    app.settle(400);
     ASSERT_TRUE(app.tap(QStringLiteral("Back")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
 }
