@@ -1,5 +1,5 @@
-#include "CardFixture.h"
 #include "GameModule.h"
+#include "CardFixture.h"
 
 #include <QLoggingCategory>
 

@@ -114,8 +114,8 @@ TEST(Jackpot, OneRevealPerRoundWithTheDecidedCards)
     EXPECT_EQ(game.faces(), (QStringList{QStringLiteral("rp5"), QStringLiteral("rp6"), QStringLiteral("bl2")}));
     f.clock.advance(4000);
     ASSERT_TRUE(Jackpot::waitFor([&] { return f.op.posts(QStringLiteral("api/jackpot/get_result")).size() == 1; }));
-    EXPECT_EQ(ScriptedOperator::value(f.op.posts(QStringLiteral("api/jackpot/get_result")).first(),
-                  QStringLiteral("game_id")),
+    EXPECT_EQ(ScriptedOperator::value(
+                  f.op.posts(QStringLiteral("api/jackpot/get_result")).first(), QStringLiteral("game_id")),
         QStringLiteral("j1"));
     const int flips = game.flips();
     game.onTimer(QStringLiteral("0"));

@@ -122,7 +122,8 @@ TEST(CardRoundsJourney, BaccaratAndJackpotRefuseAnEarlyTapAndPlayOn)
     const struct
     {
         const char *tile, *scene, *game, *area, *path, *loser, *result;
-    } games[] = {{"Baccarat", "Baccarat", "baccarat", "TIE", "/api/Baccarat/place_bet", "0", "/api/baccarat/get_result"},
+    } games[] = {
+        {"Baccarat", "Baccarat", "baccarat", "TIE", "/api/Baccarat/place_bet", "0", "/api/baccarat/get_result"},
         {"Jackpot", "JackPotTeenPatti", "jackpot_teen_patti", "SET", "/api/jackpot/place_bet", "1",
             "/api/jackpot/get_result"}};
     for (const auto &g : games) {
@@ -140,8 +141,9 @@ TEST(CardRoundsJourney, BaccaratAndJackpotRefuseAnEarlyTapAndPlayOn)
             ASSERT_TRUE(app.waitFor([&] { return !round->property("gamestart").toBool(); }, 10000)) << g.game;
         }
         ASSERT_TRUE(app.tap(QString::fromLatin1(g.area)));
-        EXPECT_TRUE(app.waitFor([&] { return app.client().services().toasts.text()
-                == QLatin1String("Please wait for the round to start"); })) << g.game;
+        EXPECT_TRUE(app.waitFor([&] {
+            return app.client().services().toasts.text() == QLatin1String("Please wait for the round to start");
+        })) << g.game;
         EXPECT_TRUE(server.posts(QString::fromLatin1(g.path)).isEmpty()) << g.game;
         server.control(QStringLiteral("round-clock"),
             QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("next")}});

@@ -106,9 +106,9 @@ TEST(DragonTigerJourney, LosingEverythingLeadsTieToAddCash)
     Services &services = app.client().services();
     bool asked = false;
     services.panels.add(QStringLiteral("AddCash"), {QUrl(), [&](QObject *parent, const QVariantMap &) {
-                                                          asked = true;
-                                                          return new QObject(parent);
-                                                      }});
+                                                        asked = true;
+                                                        return new QObject(parent);
+                                                    }});
     services.scenes.open(QStringLiteral("DNT"));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DNT")));
     server.control(QStringLiteral("round-clock"),
@@ -129,7 +129,8 @@ TEST(DragonTigerJourney, LosingEverythingLeadsTieToAddCash)
     server.control(QStringLiteral("round-clock"),
         QJsonObject{
             {QStringLiteral("game"), QStringLiteral("dragon_tiger")}, {QStringLiteral("to"), QStringLiteral("last")}});
-    ASSERT_TRUE(app.waitFor([&] { return shows(app, QStringLiteral("Better Luck Next Time, You Lost 10000")); }, 15000));
+    ASSERT_TRUE(
+        app.waitFor([&] { return shows(app, QStringLiteral("Better Luck Next Time, You Lost 10000")); }, 15000));
     ASSERT_TRUE(app.tap(QStringLiteral("TIGER")));
     EXPECT_TRUE(shows(app, QStringLiteral("Insufficient")));
     EXPECT_FALSE(asked);

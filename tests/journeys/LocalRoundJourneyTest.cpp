@@ -18,9 +18,7 @@ TEST(LocalRoundJourney, OnePostARoundAndARefusalRecovers)
 {
     DevServer server;
     UiDriver app(server);
-    ASSERT_TRUE(app.signIn(server));
-    app.client().scenes().open(QStringLiteral("DNTLocal"));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("DNTLocal")));
+    ASSERT_TRUE(openTable(app, server, QStringLiteral("DNTLocal")));
     force(server, QStringLiteral("dragon_tiger_local"),
         QJsonObject{{QStringLiteral("winning"), QStringLiteral("0")},
             {QStringLiteral("cards"), QJsonArray{QStringLiteral("RPK"), QStringLiteral("RS9")}}});

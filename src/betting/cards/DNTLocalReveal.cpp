@@ -159,11 +159,10 @@ void DNTManager_Local::settle(int winner, const DNTLocal_GameData *reply)
     // The balance as the server sent it, shown and stored; the toast is the
     // difference to the stored one, in decimals.
     const QString stored = m_services.config.GetWallet();
-    m_services.toasts.show(n > stored.toDouble()
-            ? QStringLiteral("Congradulations, you won ") + dragontiger::Difference(reply->wallet, stored)
-                + QStringLiteral(" coins")
-            : QStringLiteral("Better luck next time, you lost ") + dragontiger::Difference(stored, reply->wallet)
-                + QStringLiteral(" coins"),
+    m_services.toasts.show(n > stored.toDouble() ? QStringLiteral("Congradulations, you won ")
+                + dragontiger::Difference(reply->wallet, stored) + QStringLiteral(" coins")
+                                                 : QStringLiteral("Better luck next time, you lost ")
+                + dragontiger::Difference(stored, reply->wallet) + QStringLiteral(" coins"),
         3000);
     m_services.config.setText("wallet", reply->wallet);
     m_services.config.save();
