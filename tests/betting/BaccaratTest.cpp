@@ -136,3 +136,31 @@ TEST(Baccarat, TheFifthCardGoesToTheHandThatDrew)
         EXPECT_EQ(hands.banker, c.banker) << c.dealt.join(QLatin1Char(' ')).toStdString();
     }
 }
+
+// A stake on a losing area brings the player no chips, and the reveal keeps
+// the decided round's cards when a later status arrives before they show.
+TEST(Baccarat, OnlyAWinningStakePaysAndTheDecidedCardsShow)
+{
+    Baccarat f;
+    BaccaratSocketManager &game = *f.game;
+    const QString bets = QStringLiteral("api/Baccarat/place_bet");
+    f.op.reply(bets, QByteArrayLiteral(R"({"code":200,"message":"ok","bet_id":5,"wallet":"90"})"));
+    game.chooseChip(0);
+    game.onTimer(QStringLiteral("15"));
+    game.onStatus(Baccarat::status(QStringLiteral("b1"), QStringLiteral("0")));
+    game.placebet(QStringLiteral("0")); // Player, which loses
+    ASSERT_TRUE(Baccarat::waitFor([&] { return playerCoins(*game.coins()) == 1; }));
+    const QStringList dealt{QStringLiteral("RP2"), QStringLiteral("BL9"), QStringLiteral("RS3"), QStringLiteral("BPK"),
+        QStringLiteral("RP5"), QStringLiteral("BL3"), QStringLiteral("RS7")};
+    game.onStatus(Baccarat::status(QStringLiteral("b1"), QStringLiteral("1"), won(QStringLiteral("1")), dealt));
+    game.onStatus(Baccarat::status(QStringLiteral("b1"), QStringLiteral("1"), won(QStringLiteral("1"))));
+    f.clock.advance(1300);
+    // A seventh card stacks on the sixth slot.
+    EXPECT_EQ(game.faces(),
+        (QStringList{QStringLiteral("rp2"), QStringLiteral("bl9"), QStringLiteral("rs3"), QStringLiteral("bpk"),
+            QStringLiteral("rp5"), QStringLiteral("rs7")}));
+    f.clock.advance(2000 + 600 + 700);
+    ASSERT_GT(game.coins()->count(), 0);
+    for (const CoinTable::Coin &coin : game.coins()->coins())
+        EXPECT_NE(coin.target, QStringLiteral("player"));
+}

@@ -136,13 +136,17 @@ TEST(DragonTiger, CardRanksListsAndSevenDigits)
         ListToString({QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("10")}), QStringLiteral("[10,50,10]"));
     EXPECT_EQ(ListToString({}), QStringLiteral("[]"));
     const std::pair<const char *, int> ranks[] = {
-        {"rpq", 13}, {"blk", 12}, {"rsj", 11}, {"bp10", 10}, {"rp9", 9}, {"rpa", -1}, {"x", -1}};
+        {"rpq", 12}, {"blk", 13}, {"rsj", 11}, {"bp10", 10}, {"rp9", 9}, {"rp2", 2}, {"rpa", 1}, {"x", -1}};
     for (const auto &[name, rank] : ranks)
         EXPECT_EQ(ParseNumber(QString::fromLatin1(name)), rank) << name;
     const std::pair<double, const char *> numbers[] = {
         {123456.78, "123456.8"}, {15.000001, "15"}, {9500, "9500"}, {1234.5, "1234.5"}, {0, "0"}};
     for (const auto &[value, text] : numbers)
         EXPECT_EQ(SevenDigits(value), QString::fromLatin1(text)) << value;
+    const std::tuple<const char *, const char *, const char *> differences[] = {{"1234567.89", "1234500.25", "67.64"},
+        {"10000.00", "10000", "0"}, {"100", "0.5", "99.5"}, {"0.1", "0.3", "-0.2"}};
+    for (const auto &[a, b, text] : differences)
+        EXPECT_EQ(Difference(QString::fromLatin1(a), QString::fromLatin1(b)), QString::fromLatin1(text)) << a << b;
     int areas[3] = {0, 0, 0};
     for (int draw = 0; draw < 10; ++draw)
         ++areas[BotArea(draw)];

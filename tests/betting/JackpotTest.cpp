@@ -53,10 +53,20 @@ TEST(Jackpot, LabelsShowTheOwnStakeAloneAndTheTotalsAsTheyCome)
         (QStringList{QStringLiteral("1200"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
             QStringLiteral("0"), QStringLiteral("50")}));
     EXPECT_EQ(game.areaLabels(), QStringList(6, QStringLiteral("0")));
-    // Back from the background: the first status shows "0" even for the same round.
+    f.op.reply(bets, QByteArrayLiteral(R"({"code":200,"message":"ok","bet_id":5,"wallet":"90"})"));
+    game.chooseChip(0);
+    game.placebet(QStringLiteral("2"));
+    ASSERT_TRUE(Jackpot::waitFor([&] { return game.areaLabels().value(1) == QLatin1String("10"); }));
+    // Back from the background: the totals show "0" even for the same round,
+    // and the round's own stakes stay.
     game.resume();
     game.onStatus(Jackpot::status(QStringLiteral("j1"), QStringLiteral("0"), {}, {}, totals));
     EXPECT_EQ(game.totals(), QStringList(6, QStringLiteral("0")));
+    EXPECT_EQ(game.stakes().value(1), 10);
+    EXPECT_EQ(game.areaLabels().value(1), QStringLiteral("10"));
+    // A new round starts them at "0".
+    game.onStatus(Jackpot::status(QStringLiteral("j2"), QStringLiteral("0"), {}, {}, totals));
+    EXPECT_EQ(game.stakes().value(1), 0);
 }
 
 TEST(Jackpot, ADecidedRoundIsRevealedOnlyOnceTheConnectionIsBack)
@@ -84,4 +94,32 @@ TEST(Jackpot, ADecidedRoundIsRevealedOnlyOnceTheConnectionIsBack)
             && f.op.posts(QStringLiteral("api/User/profile")).size() == 1;
     }));
     EXPECT_EQ(game.coins()->count(), 0); // no chips on this table
+}
+
+// The reveal shows the decided round's cards, even when the next round's
+// status came before they turned, and a replayed decision reveals nothing.
+TEST(Jackpot, OneRevealPerRoundWithTheDecidedCards)
+{
+    Jackpot f;
+    JPTSocketManager &game = *f.game;
+    const QStringList dealt{QStringLiteral("RP5"), QStringLiteral("RP6"), QStringLiteral("RP7"), QStringLiteral("BL2")};
+    const QJsonObject pure{{QStringLiteral("winning"), QStringLiteral("5")}};
+    game.onTimer(QStringLiteral("2"));
+    game.onStatus(Jackpot::status(QStringLiteral("j1"), QStringLiteral("0")));
+    game.onStatus(Jackpot::status(QStringLiteral("j1"), QStringLiteral("1"), pure, dealt));
+    game.onTimer(QStringLiteral("15"));
+    game.onStatus(Jackpot::status(QStringLiteral("j2"), QStringLiteral("0")));
+    f.clock.advance(300);
+    // A fourth card stacks on the last slot.
+    EXPECT_EQ(game.faces(), (QStringList{QStringLiteral("rp5"), QStringLiteral("rp6"), QStringLiteral("bl2")}));
+    f.clock.advance(4000);
+    ASSERT_TRUE(Jackpot::waitFor([&] { return f.op.posts(QStringLiteral("api/jackpot/get_result")).size() == 1; }));
+    EXPECT_EQ(ScriptedOperator::value(
+                  f.op.posts(QStringLiteral("api/jackpot/get_result")).first(), QStringLiteral("game_id")),
+        QStringLiteral("j1"));
+    const int flips = game.flips();
+    game.onTimer(QStringLiteral("0"));
+    game.onStatus(Jackpot::status(QStringLiteral("j1"), QStringLiteral("1"), pure, dealt));
+    EXPECT_EQ(game.flips(), flips);
+    EXPECT_TRUE(game.faces().isEmpty());
 }

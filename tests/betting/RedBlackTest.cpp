@@ -47,25 +47,41 @@ TEST(RedBlack, ChipsFollowTheBalanceAndAnEmptyPurseOffersCash)
     }
 }
 
-TEST(RedBlack, OnlyA406IsARefusal)
+TEST(RedBlack, OnlyA200AddsStakeAndChip)
 {
     RedBlack f;
     Red_BlackManager &game = *f.game;
     f.config().setText("wallet", QStringLiteral("5000"));
     f.op.reply(bets, QByteArrayLiteral(R"({"code":406,"message":"Betting is closed for this round"})"));
-    f.op.reply(bets, QByteArrayLiteral(R"({"code":201,"message":"ok","wallet":"4899.5"})"));
+    f.op.reply(bets, QByteArrayLiteral(R"({"code":201,"message":"odd","wallet":"4999.5"})"));
+    f.op.reply(bets, QByteArrayLiteral(R"({"code":200,"message":"ok","wallet":"4899.5"})"));
+    game.enter();
+    EXPECT_EQ(game.chosenChip(), 0); // the chip of 10 is preselected
+    EXPECT_EQ(game.betamount(), QStringLiteral("10"));
     game.onTimer(QStringLiteral("15"));
     game.onStatus(RedBlack::status(
         QStringLiteral("g1"), QStringLiteral("0"), {}, {}, QJsonObject{{QStringLiteral("black_amount"), 700}}));
+    const auto playerChips = [&] {
+        int n = 0;
+        for (const CoinTable::Coin &coin : game.coins()->coins())
+            n += coin.player;
+        return n;
+    };
     game.chooseChip(2);
     game.tapArea(1);
     ASSERT_TRUE(
         RedBlack::waitFor([&] { return f.toasts().text() == QLatin1String("Betting is closed for this round"); }));
     EXPECT_EQ(game.areaLabels().value(1), QStringLiteral("0 / 700"));
     game.tapArea(1);
+    ASSERT_TRUE(RedBlack::waitFor([&] { return f.op.posts(bets).size() == 2; }));
+    RedBlack::waitFor([] { return false; }, 150);
+    EXPECT_EQ(game.stakes().value(1), 0);
+    EXPECT_EQ(playerChips(), 0);
+    game.tapArea(1);
     ASSERT_TRUE(RedBlack::waitFor([&] { return game.areaLabels().value(1) == QLatin1String("100 / 700"); }));
     EXPECT_EQ(f.config().GetWallet(), QStringLiteral("4899.50"));
     EXPECT_EQ(game.stakes().value(1), 100);
+    EXPECT_EQ(playerChips(), 1);
 }
 
 TEST(RedBlack, TheRevealLightsColourAndHandAndSettlesOnTime)
@@ -107,6 +123,11 @@ TEST(RedBlack, TheRevealLightsColourAndHandAndSettlesOnTime)
     EXPECT_FALSE(game.cardsShown());
     EXPECT_TRUE(game.faces().isEmpty());
     EXPECT_TRUE(RedBlack::waitFor([&] { return f.op.posts(QStringLiteral("api/RedBlack/get_result")).size() == 1; }));
+    // A timer event and the same decided round once more reveal nothing again.
+    game.onTimer(QStringLiteral("0"));
+    game.onStatus(RedBlack::status(QStringLiteral("g1"), QStringLiteral("1"), outcome, dealt));
+    EXPECT_FALSE(game.cardsShown());
+    EXPECT_FALSE(game.stopShown());
     // Without a hand kind on the table only the colour lights.
     EXPECT_EQ(Red_BlackManager::sideArea(QStringLiteral("1")), -1);
     EXPECT_EQ(Red_BlackManager::sideArea(QStringLiteral("6")), 6);

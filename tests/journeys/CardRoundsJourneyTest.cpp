@@ -114,3 +114,56 @@ TEST(CardRoundsJourney, RedAndBlackPaysRed)
     EXPECT_TRUE(
         toastStarting(app, server, QStringLiteral("red_black"), QStringLiteral("congratulation!! You Won 190")));
 }
+
+// A tap before betting opens is refused with a notice; a bet, its reveal and
+// result follow, and the next round takes bets again.
+TEST(CardRoundsJourney, BaccaratAndJackpotRefuseAnEarlyTapAndPlayOn)
+{
+    const struct
+    {
+        const char *tile, *scene, *game, *area, *path, *loser, *result;
+    } games[] = {
+        {"Baccarat", "Baccarat", "baccarat", "TIE", "/api/Baccarat/place_bet", "0", "/api/baccarat/get_result"},
+        {"Jackpot", "JackPotTeenPatti", "jackpot_teen_patti", "SET", "/api/jackpot/place_bet", "1",
+            "/api/jackpot/get_result"}};
+    for (const auto &g : games) {
+        DevServer server;
+        UiDriver app(server);
+        ASSERT_TRUE(app.signIn(server));
+        app.clearHome();
+        ASSERT_TRUE(app.tap(QString::fromLatin1(g.tile)));
+        ASSERT_TRUE(app.waitForScene(QString::fromLatin1(g.scene)));
+        QObject *round = app.client().scenes().manager();
+        const QString game = QString::fromLatin1(g.game);
+        if (round->property("gamestart").toBool()) {
+            server.control(QStringLiteral("round-clock"),
+                QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("last")}});
+            ASSERT_TRUE(app.waitFor([&] { return !round->property("gamestart").toBool(); }, 10000)) << g.game;
+        }
+        ASSERT_TRUE(app.tap(QString::fromLatin1(g.area)));
+        EXPECT_TRUE(app.waitFor([&] {
+            return app.client().services().toasts.text() == QLatin1String("Please wait for the round to start");
+        })) << g.game;
+        EXPECT_TRUE(server.posts(QString::fromLatin1(g.path)).isEmpty()) << g.game;
+        server.control(QStringLiteral("round-clock"),
+            QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("next")}});
+        ASSERT_TRUE(app.waitFor([&] { return round->property("gamestart").toBool(); }, 15000)) << g.game;
+        server.control(QStringLiteral("force-outcome"),
+            QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("winning"), QString::fromLatin1(g.loser)}});
+        const auto fields = bet(app, server, QString::fromLatin1(g.area), QString::fromLatin1(g.path));
+        EXPECT_EQ(fields.size(), 5) << g.game;
+        const int flips = round->property("flips").toInt();
+        server.control(QStringLiteral("round-clock"),
+            QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("last")}});
+        // This round's own reveal turns the cards once more.
+        EXPECT_TRUE(app.waitFor([&] { return round->property("flips").toInt() == flips + 1; }, 15000)) << g.game;
+        EXPECT_TRUE(app.waitFor([&] { return round->property("faces").toStringList().size() >= 3; }, 5000)) << g.game;
+        EXPECT_TRUE(app.waitFor([&] { return !server.posts(QString::fromLatin1(g.result)).isEmpty(); }, 15000))
+            << g.game;
+        server.control(QStringLiteral("round-clock"),
+            QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("next")}});
+        ASSERT_TRUE(app.waitFor([&] { return round->property("gamestart").toBool(); }, 20000)) << g.game;
+        EXPECT_TRUE(app.tap(QString::fromLatin1(g.area)));
+        EXPECT_TRUE(app.waitFor([&] { return server.posts(QString::fromLatin1(g.path)).size() == 2; })) << g.game;
+    }
+}

@@ -98,5 +98,51 @@ TEST(DragonTigerJourney, TheLocalRoundSendsItsBetsAtTheEnd)
     ASSERT_TRUE(app.waitFor([&] { return shows(app, QStringLiteral("Dragon card rpk")); }, 5000));
     ASSERT_TRUE(
         app.waitFor([&] { return shows(app, QStringLiteral("Better luck next time, you lost 0 coins")); }, 5000));
-    EXPECT_EQ(app.client().config().GetWallet(), QStringLiteral("10000"));
+    EXPECT_EQ(app.client().config().GetWallet(), QStringLiteral("10000.00")); // as the reply sent it
+}
+
+// Losing bets take the whole balance; then no chip is affordable and a tap on
+// Tie asks for the add-cash panel.
+TEST(DragonTigerJourney, LosingEverythingLeadsTieToAddCash)
+{
+    DevServer server;
+    UiDriver app(server);
+    signIn(server, app);
+    Services &services = app.client().services();
+    bool asked = false;
+    services.panels.add(QStringLiteral("AddCash"), {QUrl(), [&](QObject *parent, const QVariantMap &) {
+                                                        asked = true;
+                                                        return new QObject(parent);
+                                                    }});
+    services.scenes.open(QStringLiteral("DNT"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DNT")));
+    // Betting opens with the first timer event of an open round.
+    ASSERT_TRUE(app.waitFor(
+        [&] {
+            QObject *table = app.client().scenes().manager();
+            const QVariantList chips = table ? table->property("chipsEnabled").toList() : QVariantList();
+            return !chips.isEmpty() && chips.first().toBool();
+        },
+        20000));
+    server.control(QStringLiteral("force-outcome"),
+        QJsonObject{{QStringLiteral("game"), QStringLiteral("dragon_tiger")},
+            {QStringLiteral("winning"), QStringLiteral("1")},
+            {QStringLiteral("cards"), QJsonArray{QStringLiteral("RP2"), QStringLiteral("BL9")}}});
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 5000")));
+    ASSERT_TRUE(app.tap(QStringLiteral("DRAGON")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("5000.00"); }));
+    ASSERT_TRUE(app.tap(QStringLiteral("DRAGON")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("0.00"); }));
+    QObject *round = services.scenes.manager();
+    ASSERT_TRUE(app.waitFor([&] { return round->property("chipsEnabled").toList().value(1) == false; }));
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("dragon_tiger")}, {QStringLiteral("to"), QStringLiteral("last")}});
+    ASSERT_TRUE(
+        app.waitFor([&] { return shows(app, QStringLiteral("Better Luck Next Time, You Lost 10000")); }, 15000));
+    ASSERT_TRUE(app.tap(QStringLiteral("TIGER")));
+    EXPECT_TRUE(shows(app, QStringLiteral("Insufficient")));
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(app.tap(QStringLiteral("TIE")));
+    EXPECT_TRUE(app.waitFor([&] { return asked; }, 3000));
 }

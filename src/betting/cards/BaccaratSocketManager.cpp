@@ -11,7 +11,9 @@
 Q_LOGGING_CATEGORY(lcBaccarat, "cardroom.baccarat")
 
 BaccaratSocketManager::BaccaratSocketManager(Services &services, QObject *parent) : CardRound(services, game(), parent)
-{ }
+{
+    m_cardSlots = 6;
+}
 
 RoundGame BaccaratSocketManager::game()
 {
@@ -106,7 +108,7 @@ void BaccaratSocketManager::onStatus(const QString &text)
     aibet(*this, m_loopGeneration);
     if (!m_online)
         onlinebet(*this, m_loopGeneration);
-    if (round.status == QLatin1String("1") && !m_gameEnded) {
+    if (round.status == QLatin1String("1") && !m_gameEnded && firstReveal(round.id)) {
         ++m_bannerSerial;
         setRound(false, false);
         m_gameEnded = true;
@@ -149,12 +151,13 @@ Routine BaccaratSocketManager::PutBet(BaccaratSocketManager &self, QString bet, 
 Routine BaccaratSocketManager::showcard(BaccaratSocketManager &self)
 {
     Clock &clock = self.m_services.clock;
-    const RoundData round = self.m_status.game_data.first();
+    const RoundStatus decided = self.m_status; // a later status may be the next round's
+    const RoundData round = decided.game_data.first();
     self.setTimer(QStringLiteral("0"));
     co_await clock.sleep(1000);
     self.flipCards();
     co_await clock.sleep(300);
-    self.showFaces(self.m_status.game_cards);
+    self.showFaces(decided.game_cards);
     const int winner = self.areaOfWinning(round.winning);
     HighlightWinner(self, winner >= 0 && winner <= 2 ? QList<int>{winner} : QList<int>());
     co_await clock.sleep(1000);
@@ -172,8 +175,8 @@ Routine BaccaratSocketManager::win(BaccaratSocketManager &self, int winner)
     SettlePlan plan;
     if (winner >= 0)
         plan.winners = {winner};
-    const bool staked = std::any_of(self.m_stakes.cbegin(), self.m_stakes.cend(), [](int v) { return v > 0; });
-    plan.toPlayer = staked ? 10 : 0;
+    // Only a stake on the winning area brings chips to the player.
+    plan.toPlayer = winner >= 0 && self.m_stakes.value(winner) > 0 ? 10 : 0;
     plan.seats = int(self.m_seats.size());
     settleChips(self.m_coins, s.clock, s.random, plan);
     co_await s.clock.sleep(2000);

@@ -50,6 +50,13 @@ void CardRound::showFaces(const QList<GameCard> &cards)
         if (cards::read(name).valid())
             faces[i] = name;
     }
+    if (m_cardSlots > 0 && faces.size() > m_cardSlots) {
+        for (qsizetype i = m_cardSlots; i < faces.size(); ++i) {
+            if (!faces.at(i).isEmpty())
+                faces[m_cardSlots - 1] = faces.at(i);
+        }
+        faces.resize(m_cardSlots);
+    }
     m_faces = faces;
     emit facesChanged();
 }
@@ -95,4 +102,12 @@ Form CardRound::betForm(const QString &bet, int amount) const
         .add(QStringLiteral("bet"), bet)
         .add(QStringLiteral("amount"), QString::number(amount));
     return form;
+}
+
+bool CardRound::firstReveal(const QString &roundId)
+{
+    if (roundId == m_revealed)
+        return false;
+    m_revealed = roundId;
+    return true;
 }

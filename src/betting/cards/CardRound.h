@@ -39,6 +39,7 @@ protected:
     void setGate(bool open);
     void pleaseWait();
     void flipCards();
+    // Cards beyond the table's slots stack on the last slot.
     void showFaces(const QList<GameCard> &cards);
     void showBacks();
     void setHighlighted(const QList<int> &areas);
@@ -46,11 +47,15 @@ protected:
     static Routine HighlightWinner(CardRound &self, QList<int> areas);
     // The place-bet post of the round being bet on.
     Form betForm(const QString &bet, int amount) const;
+    // True the first time a round id is revealed, false for every replay.
+    bool firstReveal(const QString &roundId);
 
+    int m_cardSlots = 0; // 0: as many as dealt
     bool m_gamestart = false;
 
 private:
     QStringList m_faces;
     int m_flips = 0;
     QList<int> m_highlighted;
+    QString m_revealed;
 };

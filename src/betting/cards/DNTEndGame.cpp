@@ -51,12 +51,12 @@ Routine DNTManager::endgame(DNTManager &self)
     Form form = s.api.signedIn();
     form.add(QStringLiteral("game_id"), decided);
     const auto reply = co_await s.api.post<BetResult>(self.m_game.resultPath, form);
-    if (reply) {
+    if (reply)
         self.announce(*reply);
-        MoveAllcoinsintoTop(self, winner);
-    } else {
-        qCDebug(lcDragonTiger).noquote() << QStringLiteral("RES_Check + Result + ") + reply.error;
-    }
+    else
+        qCWarning(lcDragonTiger).noquote() << QStringLiteral("RES_Check + Result + ") + reply.error;
+    // The chips settle whether or not the result came.
+    MoveAllcoinsintoTop(self, winner);
     updatedata(self);
     self.m_labels = QStringList(self.m_game.areas.size(), QStringLiteral("0"));
     emit self.labelsChanged();
@@ -72,21 +72,24 @@ Routine DNTManager::endgame(DNTManager &self)
     emit self.onlineChanged();
 }
 
-// The shares are taken against twenty rounds, whatever arrived; Tiger's is
-// the rest.
+// The shares are taken against the rounds counted; Tiger's is the rest, and
+// without any round every share reads 0 %.
 void DNTManager::ShowHistoryPrediction()
 {
     int counts[3] = {0, 0, 0};
     QStringList cells;
-    for (const LastWinning &last : std::as_const(m_status.last_winning)) {
-        const int code = last.winning.toInt();
-        if (last.winning.size() == 1 && code >= 0 && code <= 2)
+    // The panel holds twenty rounds; any further ones are left out.
+    for (const LastWinning &last : m_status.last_winning.mid(0, 20)) {
+        bool readable = false;
+        const int code = last.winning.toInt(&readable);
+        if (readable && last.winning.size() == 1 && code >= 0 && code <= 2)
             ++counts[code];
         cells.append(last.winning);
     }
-    const float d = float(counts[0]) / 20.0f * 100.0f;
-    const float t = float(counts[2]) / 20.0f * 100.0f;
-    const float tiger = 100.0f - (d + t);
+    const int counted = counts[0] + counts[1] + counts[2];
+    const float d = counted > 0 ? float(counts[0]) / float(counted) * 100.0f : 0.0f;
+    const float t = counted > 0 ? float(counts[2]) / float(counted) * 100.0f : 0.0f;
+    const float tiger = counted > 0 ? 100.0f - (d + t) : 0.0f;
     const QString percent = QStringLiteral("%");
     m_history = {{QStringLiteral("cells"), cells}, {QStringLiteral("dragon"), counts[0]},
         {QStringLiteral("tiger"), counts[1]}, {QStringLiteral("tie"), counts[2]}, {QStringLiteral("dragonShare"), d},

@@ -41,37 +41,46 @@ Routine DNTManager_Local::UpdateBackendWithAllBets(DNTManager_Local &self)
     const auto reply =
         co_await s.api.post<DNTLocal_GameData>(QStringLiteral("api/DragonTigerLocalLogic/place_bet"), form);
     if (!reply) {
-        self.fail(QStringLiteral("The round could not reach the server"));
+        qCWarning(lcDragonTigerLocal).noquote() << QStringLiteral("Error: ") + reply.error;
+        self.fail(QString());
         co_return;
     }
     const QString dragon = cards::normalised(reply->card_dragon);
     const QString tiger = cards::normalised(reply->card_tiger);
     bool readable = false;
     reply->wallet.toDouble(&readable);
-    if (!cards::read(dragon).valid() || !cards::read(tiger).valid() || !readable) {
+    if (reply->code != 200 || !cards::read(dragon).valid() || !cards::read(tiger).valid() || !readable) {
         qCDebug(lcDragonTigerLocal).noquote()
             << QStringLiteral("Card not found: ") + reply->card_dragon + QLatin1Char(' ') + reply->card_tiger;
-        self.fail(reply->message.isEmpty() ? QStringLiteral("The round could not be played") : reply->message);
+        self.fail(reply->message);
         co_return;
     }
     const int winner = reply->winning == 0 ? 0 : reply->winning == 1 ? 1 : 2;
     showResult(self, dragon, tiger, winner, *reply, true);
 }
 
-// A post that failed or came back unusable: the bets are dropped, the
-// balance shows the stored one again and the next round opens as usual.
+// A post that failed, was refused or came back unusable: its message (or a
+// plain notice), the table and the round's bets cleared, the stored balance
+// shown again, and the next round opens as usual.
 void DNTManager_Local::fail(const QString &message)
 {
-    m_services.toasts.show(message, 3000);
+    m_services.toasts.show(message.isEmpty() ? QStringLiteral("Bet could not be placed") : message, 3000);
+    ++m_scheduleGeneration;
     m_coins.clear();
-    bool readable = false;
-    const double wallet = m_services.config.GetWallet().toDouble(&readable);
-    if (readable)
-        m_localwallet = float(wallet);
-    emit ownChanged();
+    m_stakes.fill(0);
+    m_bets.clear();
+    m_betplace.clear();
+    m_mybet = 0;
+    m_getwinner = false;
+    for (int &total : m_totals)
+        total = 0;
+    writeTotals();
+    showWallet(m_services.config.GetWallet());
     m_waiting = true;
     m_time = 3;
     m_StartGame = false;
+    m_canbet = false;
+    m_betOpen = false;
     emit roundChanged();
 }
 
@@ -147,11 +156,15 @@ void DNTManager_Local::settle(int winner, const DNTLocal_GameData *reply)
     }
     if (!reply)
         return;
-    const double stored = m_services.config.GetWallet().toDouble();
-    m_services.toasts.show(n > stored ? QStringLiteral("Congradulations, you won ")
-                + dragontiger::SevenDigits(n - stored) + QStringLiteral(" coins")
-                                      : QStringLiteral("Better luck next time, you lost ")
-                + dragontiger::SevenDigits(stored - n) + QStringLiteral(" coins"),
+    // The balance as the server sent it, shown and stored; the toast is the
+    // difference to the stored one, in decimals.
+    const QString stored = m_services.config.GetWallet();
+    m_services.toasts.show(n > stored.toDouble() ? QStringLiteral("Congradulations, you won ")
+                + dragontiger::Difference(reply->wallet, stored) + QStringLiteral(" coins")
+                                                 : QStringLiteral("Better luck next time, you lost ")
+                + dragontiger::Difference(stored, reply->wallet) + QStringLiteral(" coins"),
         3000);
-    m_services.config.setText("wallet", dragontiger::SevenDigits(n));
+    m_services.config.setText("wallet", reply->wallet);
+    m_services.config.save();
+    showWallet(reply->wallet);
 }

@@ -23,23 +23,27 @@ void DNTManager_Local::enter()
 {
     m_services.device.setOrientation(Orientation::Landscape);
     m_bets.clear();
-    bool readable = false;
-    const double wallet = m_services.config.GetWallet().toDouble(&readable);
-    if (readable) {
-        m_localwallet = float(wallet);
-        m_hasWallet = true;
-    }
-    emit ownChanged();
+    showWallet(m_services.config.GetWallet());
     displayprofiles();
     ticking(*this);
 }
 
 QString DNTManager_Local::ownBalance() const
 {
-    if (!m_hasWallet)
-        return RoundClient::ownBalance();
-    const QString text = dragontiger::SevenDigits(m_localwallet);
-    return m_localwallet > 10000 ? money::FormatNumber(text) : text;
+    return m_hasWallet ? money::FormatOwnBalance(m_walletText) : RoundClient::ownBalance();
+}
+
+// An unreadable balance leaves the one shown before.
+void DNTManager_Local::showWallet(const QString &text)
+{
+    bool readable = false;
+    const double wallet = text.toDouble(&readable);
+    if (readable) {
+        m_localwallet = wallet;
+        m_walletText = text;
+        m_hasWallet = true;
+    }
+    emit ownChanged();
 }
 
 void DNTManager_Local::displayprofiles()
@@ -180,7 +184,8 @@ void DNTManager_Local::tapArea(int area)
 // A bet kept on the device until the round ends; the balance may go below 0.
 void DNTManager_Local::PutBet(int area, int amount)
 {
-    m_localwallet -= float(amount);
+    m_localwallet -= amount;
+    m_walletText = money::Plain(m_localwallet);
     m_hasWallet = true;
     emit ownChanged();
     m_stakes[area] += amount;

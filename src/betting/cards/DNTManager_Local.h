@@ -37,7 +37,7 @@ public:
 
     int time() const { return m_time; }
     bool canbet() const { return m_canbet; }
-    float localwallet() const { return m_localwallet; }
+    double localwallet() const { return m_localwallet; }
     QStringList bets() const { return m_bets; }
     QStringList betplace() const { return m_betplace; }
 
@@ -51,6 +51,7 @@ private:
     void raiseTotal(int area);
     void endRound();
     void fail(const QString &message);
+    void showWallet(const QString &text);
     void settle(int winner, const DNTLocal_GameData *reply);
     static Routine ticking(DNTManager_Local &self);
     static Routine schedule(DNTManager_Local &self, int generation, bool status);
@@ -70,7 +71,8 @@ private:
     QStringList m_bets;
     QStringList m_betplace;
     int m_totals[3] = {0, 0, 0};
-    float m_localwallet = 0;
+    double m_localwallet = 0;
+    QString m_walletText; // the balance shown: the stored one, less the stakes, or the reply's
     bool m_hasWallet = false;
     int m_scheduleGeneration = 0;
 };

@@ -7,6 +7,28 @@ QString SevenDigits(double value)
     return QString::number(double(float(value)), 'g', 7);
 }
 
+namespace {
+
+int decimals(const QString &number)
+{
+    const qsizetype dot = number.indexOf(QLatin1Char('.'));
+    return dot < 0 ? 0 : int(qMin<qsizetype>(6, number.size() - dot - 1));
+}
+
+} // namespace
+
+QString Difference(const QString &a, const QString &b)
+{
+    QString text = QString::number(a.toDouble() - b.toDouble(), 'f', qMax(decimals(a), decimals(b)));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 QString ListToString(const QStringList &list)
 {
     return QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']');
@@ -14,11 +36,13 @@ QString ListToString(const QStringList &list)
 
 int ParseNumber(const QString &name)
 {
+    if (name.endsWith(QLatin1Char('a')))
+        return 1;
     if (name.endsWith(QLatin1Char('j')))
         return 11;
-    if (name.endsWith(QLatin1Char('k')))
-        return 12;
     if (name.endsWith(QLatin1Char('q')))
+        return 12;
+    if (name.endsWith(QLatin1Char('k')))
         return 13;
     bool ok = false;
     const int rank = name.mid(2).toInt(&ok);

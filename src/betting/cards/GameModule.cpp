@@ -25,8 +25,10 @@ Routine GameModule::fetch(GameModule &self)
     form.add(QStringLiteral("room_id"), settings.ActiveRoomId)
         .add(QStringLiteral("user_id"), settings.ActiveUserId)
         .add(QStringLiteral("token"), settings.ActiveUserToken);
-    const auto reply =
-        co_await self.m_services.api.post<GetActiveGames>(QStringLiteral("api/DragonTiger/get_active_game"), form);
+    CallOptions options;
+    options.logReply = false; // the reply may carry passwords and tokens
+    const auto reply = co_await self.m_services.api.post<GetActiveGames>(
+        QStringLiteral("api/DragonTiger/get_active_game"), form, options);
     if (!reply)
         co_return;
     self.m_getActiveGame = *reply;

@@ -10,6 +10,7 @@ Q_LOGGING_CATEGORY(lcJackpot, "cardroom.jackpot")
 
 JPTSocketManager::JPTSocketManager(Services &services, QObject *parent) : CardRound(services, game(), parent)
 {
+    m_cardSlots = 3;
     clearLabels();
 }
 
@@ -58,11 +59,13 @@ void JPTSocketManager::onStatus(const QString &text)
     const bool same = m_services.config.store().text(m_game.roundKey) == round.id;
     resetAmounts(same);
     if (m_reconnected) {
-        clearLabels();
+        // Back from the background the totals start again; the stakes stay.
+        m_totals = QStringList(m_game.areas.size(), QStringLiteral("0"));
+        emit labelsChanged();
         m_reconnected = false;
     }
     m_services.config.store().setText(m_game.roundKey, round.id);
-    if (round.status == QLatin1String("1") && m_invoke) {
+    if (round.status == QLatin1String("1") && m_invoke && firstReveal(round.id)) {
         setGate(false);
         setRound(false, true);
         showcard(*this);
@@ -151,11 +154,12 @@ Routine JPTSocketManager::PutBet(JPTSocketManager &self, QString bet, int area, 
 Routine JPTSocketManager::showcard(JPTSocketManager &self)
 {
     Clock &clock = self.m_services.clock;
-    const RoundData round = self.m_status.game_data.first();
+    const RoundStatus decided = self.m_status; // a later status may be the next round's
+    const RoundData round = decided.game_data.first();
     self.setTimer(QStringLiteral("0"));
     self.flipCards();
     co_await clock.sleep(300);
-    self.showFaces(self.m_status.game_cards);
+    self.showFaces(decided.game_cards);
     const int winner = self.areaOfWinning(round.winning);
     HighlightWinner(self, winner >= 0 ? QList<int>{winner} : QList<int>());
     co_await clock.sleep(4000);

@@ -7,7 +7,10 @@
 
 Q_LOGGING_CATEGORY(lcRedBlack, "cardroom.redblack")
 
-Red_BlackManager::Red_BlackManager(Services &services, QObject *parent) : CardRound(services, game(), parent) { }
+Red_BlackManager::Red_BlackManager(Services &services, QObject *parent) : CardRound(services, game(), parent)
+{
+    m_cardSlots = 3;
+}
 
 RoundGame Red_BlackManager::game()
 {
@@ -42,13 +45,15 @@ int Red_BlackManager::sideArea(const QString &winningRule)
     return ok && rule >= 2 && rule <= 6 ? rule : -1;
 }
 
-// Before betting opens every chip is off and none is chosen.
+// Before betting opens every chip is off; the chip of 10 is chosen.
 void Red_BlackManager::enter()
 {
     RoundClient::enter();
-    m_chosen = -1;
     m_glowing = -1;
     m_rule = {};
+    m_rule.chosen = m_chosen;
+    m_rule.click = true;
+    m_rule.betamount = m_game.chips.value(m_chosen);
     applyChipRule();
 }
 
@@ -130,7 +135,7 @@ void Red_BlackManager::onStatus(const QString &text)
         m_reconnected = false;
     }
     m_services.config.store().setText(m_game.roundKey, round.id);
-    if (round.status == QLatin1String("1") && m_invoke) {
+    if (round.status == QLatin1String("1") && m_invoke && firstReveal(round.id)) {
         m_showrecord = false;
         setGate(false);
         showcard(*this);
@@ -160,13 +165,15 @@ Routine Red_BlackManager::PutBet(Red_BlackManager &self, QString bet, int area, 
         qCWarning(lcRedBlack).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
     }
-    if (reply->code == 406) {
+    if (reply->code == 406)
         self.showtoastmessage(reply->message);
-    } else {
+    if (reply->code == 200) {
         self.m_stakes[area] += amount;
         self.writeLabels();
         s.audio.play(QStringLiteral("chip"));
         self.placeCoin(chip, area, QStringLiteral("player"), true);
+    }
+    if (reply->code != 406) {
         bool readable = false;
         reply->wallet.toDouble(&readable);
         if (readable) {
@@ -182,7 +189,8 @@ Routine Red_BlackManager::PutBet(Red_BlackManager &self, QString bet, int area, 
 Routine Red_BlackManager::showcard(Red_BlackManager &self)
 {
     Services &s = self.m_services;
-    const RoundData round = self.m_status.game_data.first();
+    const RoundStatus decided = self.m_status; // a later status may be the next round's
+    const RoundData round = decided.game_data.first();
     self.m_chipsEnabled = QList<bool>(self.m_game.chips.size(), false);
     emit self.chipChanged();
     s.audio.play(QStringLiteral("tick"));
@@ -192,7 +200,7 @@ Routine Red_BlackManager::showcard(Red_BlackManager &self)
     self.m_cardsShown = true;
     self.flipCards();
     co_await s.clock.sleep(300);
-    self.showFaces(self.m_status.game_cards);
+    self.showFaces(decided.game_cards);
     self.setTimer(QStringLiteral("0"));
     QList<int> winners;
     const int colour = round.winning == QLatin1String("1") ? 0 : round.winning == QLatin1String("2") ? 1 : -1;
