@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE void ClickedAndar() { tapArea(0); }
     Q_INVOKABLE void ClickedBahar() { tapArea(1); }
     Q_INVOKABLE void ShowHistoryPrediction();
+    // Bound to no control: back to "Main", and a stop of every routine.
+    Q_INVOKABLE void disconn() { m_services.scenes.open(QStringLiteral("Main")); }
+    Q_INVOKABLE void CALL_Leave_table() { stopRoutines(this); }
 
 signals:
     void jokerChanged();
