@@ -1,89 +1,6 @@
-#include "CachetaConnection.h"
-#include "UiDriver.h"
+#include "RummyJourney.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
-#include <gtest/gtest.h>
-
-namespace {
-
-QJsonArray cards(const char *text)
-{
-    return QJsonArray::fromStringList(QString::fromLatin1(text).split(QLatin1Char(' ')));
-}
-
-QPointF centreOf(UiDriver &app, const QString &name)
-{
-    QQuickItem *item = app.find(name);
-    return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF();
-}
-
-// A point on the left edge of a card, which is always its own.
-QPointF leftOf(UiDriver &app, const QString &name)
-{
-    QQuickItem *item = app.find(name);
-    return item ? item->mapToScene(QPointF(14, item->height() / 2)) : QPointF();
-}
-
-CachetaConnection *table(UiDriver &app)
-{
-    return qobject_cast<CachetaConnection *>(app.client().scenes().manager());
-}
-
-GameManager *hand(UiDriver &app)
-{
-    CachetaConnection *t = table(app);
-    return t ? t->hand() : nullptr;
-}
-
-// Signs in, joins the first two-player point table from the home with the
-// deal stacked, and waits until the hand can be played.
-void sitDown(DevServer &server, UiDriver &app, const char *dealt, const char *deck)
-{
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
-    app.type(QStringLiteral("Mobile number"), server.mobile());
-    app.type(QStringLiteral("Password"), server.password());
-    app.tap(QStringLiteral("Login"));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Collect")));
-    while (app.find(QStringLiteral("Close"))) {
-        app.tap(QStringLiteral("Close"));
-        app.settle(500);
-    }
-    const QString me = app.client().config().GetId();
-    server.control(QStringLiteral("rummy-stack"),
-        QJsonObject{{QStringLiteral("user_id"), me}, {QStringLiteral("cards"), cards(dealt)},
-            {QStringLiteral("joker"), QStringLiteral("BP2")}, {QStringLiteral("deck"), cards(deck)}});
-    ASSERT_TRUE(app.tap(QStringLiteral("Rummy")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Point Rummy")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("Join_Table")));
-    ASSERT_TRUE(app.tap(QStringLiteral("2 Players")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 1")));
-    app.settle(600);
-    ASSERT_TRUE(app.tap(QStringLiteral("Join table 1")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("Rummy_13")));
-    ASSERT_TRUE(app.waitFor(
-        [&] { return table(app) && table(app)->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool(); },
-        10000));
-    server.control(QStringLiteral("rummy-end-turn"), QJsonObject{{QStringLiteral("user_id"), me}});
-    ASSERT_TRUE(app.waitFor([&] { return hand(app) && hand(app)->canplay(); }, 15000));
-    ASSERT_EQ(hand(app)->hand().size(), 13);
-    app.settle(600);
-}
-
-void finishWith(UiDriver &app, const QString &card)
-{
-    ASSERT_TRUE(app.waitFor([&] { return hand(app)->ischaal(); }, 10000));
-    ASSERT_TRUE(app.tap(QStringLiteral("Deck")));
-    ASSERT_TRUE(app.waitFor([&] { return hand(app)->hand().size() == 14; }));
-    app.settle(700);
-    ASSERT_TRUE(app.drag(card, centreOf(app, QStringLiteral("Finish desk"))));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Declare now")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Declare now")));
-}
-
-} // namespace
+using namespace rummyjourney;
 
 // Join, regroup by drag and by Group, draw, discard, watch the bot move, leave.
 TEST(RummyJourney, PlayATurnAgainstTheBotAndLeave)
@@ -157,5 +74,7 @@ TEST(RummyJourney, ADropEndsTheGameForThePlayer)
     sitDown(server, app, "RP4 RP5 RP6 BL3 BL7 BL8 RS3 RS4 RS5 BP10 BPJ BPQ BPK", "RSK");
     ASSERT_TRUE(app.tap(QStringLiteral("Drop")));
     const QString name = app.client().config().GetName();
+    // The own seat shows the dropped marker, and the result row says so.
+    ASSERT_TRUE(app.waitForControl(name + QStringLiteral(" dropped"), 20000));
     ASSERT_TRUE(app.waitForControl(name + QStringLiteral(" Dropped"), 20000));
 }

@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 // The rummy table: it takes the seat, relays the hand's moves, follows every
@@ -44,6 +45,7 @@ class CachetaConnection : public Scene, public HandTable
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY resultChanged)
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
     Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
+    Q_PROPERTY(bool inviteShown READ inviteShown CONSTANT)
 public:
     static constexpr int Seats = 6;
 
@@ -87,6 +89,14 @@ public:
     Q_INVOKABLE void ToggleMusic(bool muted) { m_services.sound.ToggleMusic(muted); }
     Q_INVOKABLE void changesound(bool muted) { m_services.sound.ToggleSound(muted); }
     Q_INVOKABLE void leave();
+    // A private table invites friends with its code.
+    void setInvite(std::function<void()> invite) { m_invite = std::move(invite); }
+    bool inviteShown() const { return bool(m_invite); }
+    Q_INVOKABLE void invite()
+    {
+        if (m_invite)
+            m_invite();
+    }
     Q_INVOKABLE void API_CALL_pack_game();
     Q_INVOKABLE void API_CALL_declareBack();
 
@@ -140,6 +150,7 @@ private:
     std::unique_ptr<GameManager> m_hand;
     std::unique_ptr<SocketManager> m_manager;
     std::array<Seat, Seats> m_seat;
+    std::function<void()> m_invite;
     QJsonObject m_leavePayload;
     SocketResponse m_socketResponse;
     bool m_haveTable = false;

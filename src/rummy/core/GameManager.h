@@ -29,6 +29,10 @@ class GameManager : public QAbstractListModel
     Q_PROPERTY(bool newGroupShown READ newGroupShown NOTIFY stateChanged)
     Q_PROPERTY(double newGroupX READ newGroupX NOTIFY layoutChanged)
     Q_PROPERTY(QVariantList labels READ labels NOTIFY labelsChanged)
+    // The three ticks: a pure sequence, an impure one, every group valid.
+    Q_PROPERTY(bool puresequecetick READ puresequecetick NOTIFY labelsChanged)
+    Q_PROPERTY(bool sequencetick READ sequencetick NOTIFY labelsChanged)
+    Q_PROPERTY(bool scoretick READ scoretick NOTIFY labelsChanged)
     Q_PROPERTY(QString wildcard READ wildcard NOTIFY stateChanged)
     Q_PROPERTY(QString warning READ warning NOTIFY warningChanged)
 public:
@@ -64,6 +68,9 @@ public:
     bool newGroupShown() const { return m_dragging >= 0 && m_hand.newGroupTarget(); }
     double newGroupX() const;
     QVariantList labels() const { return m_labels; }
+    bool puresequecetick() const { return m_check.puresequenceTick(); }
+    bool sequencetick() const { return m_check.sequenceTick(); }
+    bool scoretick() const { return m_hand.size() > 0 && m_check.scoreTick(); }
     QString wildcard() const { return m_wild; }
     QString warning() const { return m_warning; }
     const RummyHand &hand() const { return m_hand; }

@@ -1,6 +1,7 @@
 #include "RummyScenes.h"
 
 #include "CachetaConnection.h"
+#include "InviteWithCode.h"
 #include "PrivateTableHandler.h"
 
 void registerRummyScenes(SceneRegistry &registry, Services &services, TableChoices &choices)
@@ -14,7 +15,10 @@ void registerRummyScenes(SceneRegistry &registry, Services &services, TableChoic
     // A private table always shows six seats.
     registry.add(QStringLiteral("Rummy_13_Private"),
         {table, Orientation::Landscape, [&services, &choices](QObject *parent) {
-             return new CachetaConnection(services, choices.rum, RummyVariant{}, true, parent);
+             auto *table = new CachetaConnection(services, choices.rum, RummyVariant{}, true, parent);
+             auto *invite = new InviteWithCode(services, choices, table);
+             table->setInvite([invite] { invite->OnInviteButtonClick(); });
+             return table;
          }});
     services.panels.add(QStringLiteral("PrivateRummy"),
         {QUrl(views + QStringLiteral("PrivateRummyPanel.qml")),

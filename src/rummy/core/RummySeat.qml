@@ -69,6 +69,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: seat.info.dropped ? qsTr("Dropped") : (seat.info.balance || "")
                 textFormat: Text.PlainText
+                Accessible.name: seat.info.dropped ? qsTr("%1 dropped").arg(seat.info.name) : text
                 color: seat.info.dropped ? Theme.red : Theme.goldLight
                 font.family: Theme.bodyFont
                 font.pixelSize: 16

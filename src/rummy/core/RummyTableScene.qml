@@ -47,6 +47,12 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         y: 6
+        IconButton {
+            label: qsTr("Invite")
+            iconName: "share"
+            visible: root.manager.inviteShown
+            onClicked: root.manager.invite()
+        }
         SoundSwitch {
             label: qsTr("Music")
             iconOn: "music"

@@ -50,6 +50,46 @@ Item {
         onClicked: controls.hand.clickeddiscard()
     }
 
+    // The three ticks of a declare: a pure sequence, a second sequence and
+    // every group valid.
+    Column {
+        x: 252
+        y: 636
+        spacing: 2
+        visible: controls.hand.canplay
+        Repeater {
+            model: [
+                { text: qsTr("Pure sequence"), on: controls.hand.puresequecetick },
+                { text: qsTr("Impure sequence"), on: controls.hand.sequencetick },
+                { text: qsTr("All groups valid"), on: controls.hand.scoretick }
+            ]
+            Row {
+                required property var modelData
+                spacing: 6
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: modelData.text
+                Accessible.checked: modelData.on
+                TintedIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 22
+                    height: 22
+                    name: "check"
+                    color: parent.modelData.on ? "#2BD98B" : "#5A4F8C"
+                    scale: parent.modelData.on ? 1 : 0.85
+                    Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData.text
+                    color: parent.modelData.on ? Theme.text : Theme.muted
+                    font.family: Theme.bodyFont
+                    font.pixelSize: 16
+                    font.weight: parent.modelData.on ? Font.DemiBold : Font.Normal
+                }
+            }
+        }
+    }
+
     // The declare dialogue, while a card lies on the finish desk.
     Rectangle {
         x: 906

@@ -1,0 +1,72 @@
+#include "RummyJourney.h"
+
+#include "Device.h"
+
+using namespace rummyjourney;
+
+namespace {
+
+// A new player signs up from the sign-in screen and reaches the home.
+bool signUp(UiDriver &app, DevServer &server, const QString &name, const QString &mobile)
+{
+    return app.waitForScene(QStringLiteral("Login_Register")) && app.tap(QStringLiteral("Sign Up"))
+        && app.type(QStringLiteral("Your name"), name) && app.type(QStringLiteral("Mobile number"), mobile)
+        && app.type(QStringLiteral("Password"), QStringLiteral("secret99")) && app.tap(QStringLiteral("Send Code"))
+        && app.waitForControl(QStringLiteral("One-time code"))
+        && app.type(QStringLiteral("One-time code"), server.otp()) && app.tap(QStringLiteral("Verify and Sign Up"))
+        && app.waitForScene(QStringLiteral("DODAvudEduz"));
+}
+
+bool openPrivatePanel(UiDriver &app)
+{
+    app.clearHome();
+    return app.tap(QStringLiteral("Private Rummy")) && app.waitForControl(QStringLiteral("Create"));
+}
+
+bool seatedAt(UiDriver &app, const QString &name)
+{
+    return app.waitFor([&] { return app.find(QStringLiteral("Seat ") + name) != nullptr; }, 10000);
+}
+
+} // namespace
+
+// One player creates a private table and shares its code; a friend types the
+// code and joins: each sees the other at the six-seat table.
+TEST(PrivateRummyJourney, AFriendJoinsACreatedTableByItsCode)
+{
+    DevServer server;
+    RecordingDevice device;
+    UiDriver::Options options;
+    options.device = &device;
+    UiDriver host(server, options);
+    ASSERT_TRUE(host.signIn(server));
+    ASSERT_TRUE(openPrivatePanel(host));
+    ASSERT_TRUE(host.tap(QStringLiteral("Create")));
+    ASSERT_TRUE(host.waitForScene(QStringLiteral("Rummy_13_Private")));
+    ASSERT_TRUE(host.waitFor([&] { return table(host) && !table(host)->tableId().isEmpty(); }));
+    EXPECT_EQ(table(host)->seatCount(), 6);
+
+    ASSERT_TRUE(host.tap(QStringLiteral("Invite")));
+    const QStringList shared = device.calls.filter(QStringLiteral("share:"));
+    ASSERT_EQ(shared.size(), 1);
+    // "… awesome app! <code>/nPlease download the game Via: …"
+    const QString text = shared.first();
+    const qsizetype end = text.indexOf(QStringLiteral("/n"));
+    const QString code = text.left(end).section(QLatin1Char(' '), -1);
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(code, table(host)->tableId());
+
+    UiDriver friendApp(server);
+    ASSERT_TRUE(signUp(friendApp, server, QStringLiteral("Meera"), QStringLiteral("9123456780")));
+    ASSERT_TRUE(openPrivatePanel(friendApp));
+    ASSERT_TRUE(friendApp.type(QStringLiteral("Table code"), code));
+    ASSERT_TRUE(friendApp.tap(QStringLiteral("Join")));
+    ASSERT_TRUE(friendApp.waitForScene(QStringLiteral("Rummy_13_Private")));
+    const auto joins = server.posts(QStringLiteral("/api/rummy/join_table"));
+    ASSERT_EQ(joins.size(), 1);
+    EXPECT_EQ(joins.first().value(2), (QPair<QString, QString>{QStringLiteral("table_id"), code}));
+
+    EXPECT_TRUE(seatedAt(host, QStringLiteral("Meera")));
+    EXPECT_TRUE(seatedAt(friendApp, host.client().config().GetName()));
+    EXPECT_EQ(table(friendApp)->tableId(), code);
+}
