@@ -67,6 +67,7 @@ TEST(PrivateRummyJourney, AFriendJoinsACreatedTableByItsCode)
     EXPECT_EQ(joins.first().value(2), (QPair<QString, QString>{QStringLiteral("table_id"), code}));
 
     EXPECT_TRUE(seatedAt(host, QStringLiteral("Meera")));
+    EXPECT_TRUE(host.find(QStringLiteral("Meera waiting"))); // until the first deal
     EXPECT_TRUE(seatedAt(friendApp, host.client().config().GetName()));
     EXPECT_EQ(table(friendApp)->tableId(), code);
 }

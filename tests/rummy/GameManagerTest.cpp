@@ -148,8 +148,14 @@ TEST(GameManager, ADiscardIsHeldUntilTheAnswer)
     f.hand.dropOnPile(bpk);
     EXPECT_EQ(f.hand.warning(), QStringLiteral("You have 13 cards, please draw a card to discard."));
     EXPECT_TRUE(f.table.calls.isEmpty());
+    // The turn lights the deck and the pile; a draw moves the deck's light
+    // to the finish desk, and the discard puts the rest out.
+    f.hand.showHints(true);
+    EXPECT_TRUE(f.hand.deckGlow() && f.hand.pileGlow() && !f.hand.deskGlow());
     f.draw("bl5");
+    EXPECT_TRUE(!f.hand.deckGlow() && f.hand.pileGlow() && f.hand.deskGlow());
     f.hand.dropOnPile(bpk);
+    EXPECT_TRUE(!f.hand.deckGlow() && !f.hand.pileGlow() && !f.hand.deskGlow());
     EXPECT_EQ(f.table.calls.last(), QStringLiteral("drop-card BPK"));
     EXPECT_EQ(f.place(bpk), QStringLiteral("sent"));
     f.hand.dropAnswered(false, QStringLiteral("Not your turn"));

@@ -17,12 +17,7 @@ CachetaConnection::CachetaConnection(
     for (int i = 0; i < Seats; ++i) {
         ChaalSlider::Hooks hooks;
         hooks.seconds = [this] { return m_chaaltimer; };
-        hooks.hints = [this](bool on) {
-            if (m_hints != on) {
-                m_hints = on;
-                emit tableChanged();
-            }
-        };
+        hooks.hints = [this](bool on) { m_hand->showHints(on); };
         hooks.discardFlight = [this, i] { emit flight(QStringLiteral("seat%1").arg(i), QStringLiteral("pile")); };
         hooks.handSize = [this] { return m_hand->hand().size(); };
         hooks.timeOut = [this] { m_hand->timeOut(); };

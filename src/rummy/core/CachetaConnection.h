@@ -36,7 +36,6 @@ class CachetaConnection : public Scene, public HandTable
     Q_PROPERTY(QString joinText READ joinText NOTIFY tableChanged)
     Q_PROPERTY(bool countdownShown READ countdownShown NOTIFY tableChanged)
     Q_PROPERTY(QString connectiontext READ connectiontext NOTIFY tableChanged)
-    Q_PROPERTY(bool hints READ hints NOTIFY tableChanged)
     Q_PROPERTY(bool dropShown READ dropShown NOTIFY tableChanged)
     Q_PROPERTY(bool declareBackShown READ declareBackShown NOTIFY tableChanged)
     Q_PROPERTY(bool resultShown READ resultShown NOTIFY resultChanged)
@@ -64,7 +63,6 @@ public:
     QString joinText() const { return m_joinText; }
     bool countdownShown() const { return m_countdownShown; }
     QString connectiontext() const { return m_connectiontext; }
-    bool hints() const { return m_hints; }
     bool dropShown() const { return m_dropShown; }
     bool declareBackShown() const { return m_declareBackShown; }
     bool resultShown() const { return m_resultShown; }
@@ -165,7 +163,6 @@ private:
     int m_countdownTime = 5;
     int m_generation = 0; // grows with every reset
     bool m_countdownShown = true;
-    bool m_hints = false;
     bool m_dropShown = true;
     bool m_declareBackShown = false;
     bool m_resultShown = false;

@@ -34,6 +34,10 @@ class GameManager : public QAbstractListModel
     Q_PROPERTY(bool sequencetick READ sequencetick NOTIFY labelsChanged)
     Q_PROPERTY(bool scoretick READ scoretick NOTIFY labelsChanged)
     Q_PROPERTY(QString wildcard READ wildcard NOTIFY stateChanged)
+    // The hints on the deck, the open pile and the finish desk.
+    Q_PROPERTY(bool deckGlow READ deckGlow NOTIFY stateChanged)
+    Q_PROPERTY(bool pileGlow READ pileGlow NOTIFY stateChanged)
+    Q_PROPERTY(bool deskGlow READ deskGlow NOTIFY stateChanged)
     Q_PROPERTY(QString warning READ warning NOTIFY warningChanged)
 public:
     enum Role {
@@ -72,6 +76,9 @@ public:
     bool sequencetick() const { return m_check.sequenceTick(); }
     bool scoretick() const { return m_hand.size() > 0 && m_check.scoreTick(); }
     QString wildcard() const { return m_wild; }
+    bool deckGlow() const { return m_deckGlow; }
+    bool pileGlow() const { return m_pileGlow; }
+    bool deskGlow() const { return m_deskGlow; }
     QString warning() const { return m_warning; }
     const RummyHand &hand() const { return m_hand; }
     const melds::HandCheck &check() const { return m_check; }
@@ -84,6 +91,9 @@ public:
     void deal(const QStringList &ids, const QString &joker);
     void setWild(const QString &joker);
     void setTurn(bool ischaal);
+    // The own seat's timer lights the deck and the pile at the turn's start
+    // and puts them out at its end.
+    void showHints(bool on);
     void cardGranted(const QString &id, bool fromPile);
     void dropAnswered(bool accepted, const QString &message);
     // The own turn ran out holding 14 cards: the drawn card goes, silently.
@@ -138,6 +148,7 @@ private:
     void lowerAll();
     void discard(int serial);
     void showtext(const QString &message);
+    void setGlows(bool deck, bool pile, bool desk);
     void changed();
 
     static Routine dealing(GameManager &self, int generation);
@@ -171,4 +182,7 @@ private:
     bool m_finished = false;
     bool m_isdeclared = false;
     bool m_groupShown = false;
+    bool m_deckGlow = false;
+    bool m_pileGlow = false;
+    bool m_deskGlow = false;
 };

@@ -119,6 +119,7 @@ void GameManager::timeOut()
     m_hand.remove(serial);
     removeRow(serial);
     m_drawn = -1;
+    setGlows(m_deckGlow, false, false);
     lowerAll();
     relayout(true);
 }
@@ -137,6 +138,7 @@ void GameManager::reset()
     m_dragging = m_discarding = m_desk = m_drawn = -1;
     m_active = m_dealing = m_canplay = m_ischaal = m_getcard = false;
     m_placeholderclicked = m_finished = m_isdeclared = m_groupShown = false;
+    m_deckGlow = m_pileGlow = m_deskGlow = false;
     m_warning.clear();
     emit labelsChanged();
     emit warningChanged();

@@ -92,6 +92,21 @@ void GameManager::setTurn(bool ischaal)
     emit stateChanged();
 }
 
+void GameManager::setGlows(bool deck, bool pile, bool desk)
+{
+    if (m_deckGlow == deck && m_pileGlow == pile && m_deskGlow == desk)
+        return;
+    m_deckGlow = deck;
+    m_pileGlow = pile;
+    m_deskGlow = desk;
+    emit stateChanged();
+}
+
+void GameManager::showHints(bool on)
+{
+    setGlows(on, on, m_deskGlow);
+}
+
 void GameManager::tapDeck()
 {
     if (!m_canplay || m_finished || !m_getcard)
@@ -107,6 +122,7 @@ void GameManager::tapDeck()
     }
     m_placeholderclicked = true;
     afterDeckTap(*this, m_generation);
+    setGlows(false, m_pileGlow, true);
     m_table.askCard();
 }
 
@@ -137,6 +153,7 @@ void GameManager::tapPile()
         m_getcard = true;
         return;
     }
+    setGlows(false, m_pileGlow, true);
     m_table.askPileCard();
 }
 
@@ -170,6 +187,7 @@ void GameManager::discard(int serial)
     if (!card)
         return;
     m_discarding = serial;
+    setGlows(m_deckGlow, false, false);
     setPlace(serial, QStringLiteral("sent"), 300);
     m_table.dropCard(card->id.toUpper());
 }

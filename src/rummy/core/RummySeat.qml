@@ -42,6 +42,29 @@ Item {
             }
         }
     }
+    // Seated but not dealt into the game in play.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 48
+        z: 2
+        width: outText.implicitWidth + 16
+        height: 24
+        radius: 12
+        color: "#E62A2055"
+        border.color: Theme.goldLight
+        visible: seat.occupied && seat.info.out === true && seat.info.dropped !== true
+        Text {
+            id: outText
+            anchors.centerIn: parent
+            text: qsTr("Waiting")
+            color: Theme.goldLight
+            font.family: Theme.bodyFont
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+        }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("%1 waiting").arg(seat.info.name)
+    }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 70

@@ -86,7 +86,7 @@ Item {
         id: deck
         x: 452
         y: 180
-        glow: root.manager.hints && root.hand.ischaal
+        glow: root.hand.deckGlow
         label: qsTr("Deck")
         PlayingCard { anchors.centerIn: parent; width: 92; height: 128; faceUp: false }
         onTapped: root.hand.tapDeck()
@@ -95,7 +95,7 @@ Item {
         id: pile
         x: 592
         y: 180
-        glow: root.manager.hints && root.hand.ischaal
+        glow: root.hand.pileGlow
         label: qsTr("Open pile")
         PlayingCard {
             anchors.centerIn: parent
@@ -110,7 +110,7 @@ Item {
         id: desk
         x: 752
         y: 180
-        glow: root.hand.finished
+        glow: root.hand.deskGlow || root.hand.finished
         label: qsTr("Finish desk")
         Text {
             anchors.centerIn: parent
