@@ -6,17 +6,6 @@ using namespace rummyjourney;
 
 namespace {
 
-// A new player signs up from the sign-in screen and reaches the home.
-bool signUp(UiDriver &app, DevServer &server, const QString &name, const QString &mobile)
-{
-    return app.waitForScene(QStringLiteral("Login_Register")) && app.tap(QStringLiteral("Sign Up"))
-        && app.type(QStringLiteral("Your name"), name) && app.type(QStringLiteral("Mobile number"), mobile)
-        && app.type(QStringLiteral("Password"), QStringLiteral("secret99")) && app.tap(QStringLiteral("Send Code"))
-        && app.waitForControl(QStringLiteral("One-time code"))
-        && app.type(QStringLiteral("One-time code"), server.otp()) && app.tap(QStringLiteral("Verify and Sign Up"))
-        && app.waitForScene(QStringLiteral("DODAvudEduz"));
-}
-
 bool openPrivatePanel(UiDriver &app)
 {
     app.clearHome();
@@ -57,7 +46,7 @@ TEST(PrivateRummyJourney, AFriendJoinsACreatedTableByItsCode)
     EXPECT_EQ(code, table(host)->tableId());
 
     UiDriver friendApp(server);
-    ASSERT_TRUE(signUp(friendApp, server, QStringLiteral("Meera"), QStringLiteral("9123456780")));
+    ASSERT_TRUE(friendApp.signUp(server, QStringLiteral("Meera"), QStringLiteral("9123456780")));
     ASSERT_TRUE(openPrivatePanel(friendApp));
     ASSERT_TRUE(friendApp.type(QStringLiteral("Table code"), code));
     ASSERT_TRUE(friendApp.tap(QStringLiteral("Join")));

@@ -35,6 +35,8 @@ void rummyShots(UiDriver &app, DevServer &server, Shots &shots)
             [&] { return table() && table()->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool(); },
             10000),
         "rummy bot");
+    // The start countdown's last seconds.
+    app.waitFor([&] { return table()->joinText().toInt() > 0 && table()->joinText().toInt() <= 10; }, 12000);
     shots.take(app, QStringLiteral("Rummy_13-waiting"), 300);
     server.control(QStringLiteral("rummy-end-turn"), QJsonObject{{QStringLiteral("user_id"), me}});
     shots.expect(app.waitFor([&] { return table()->hand()->canplay(); }, 15000), "rummy deal");
@@ -77,8 +79,24 @@ void rummyShots(UiDriver &app, DevServer &server, Shots &shots)
     app.settle(1500);
     app.client().services().panels.open(QStringLiteral("PrivateRummy"));
     shots.expect(app.waitForControl(QStringLiteral("Create")), "private rummy panel");
+    app.type(QStringLiteral("Boot amount"), QStringLiteral("50"));
     shots.take(app, QStringLiteral("DODAvudEduz-privaterummy"));
     app.tap(QStringLiteral("Create"));
     shots.expect(app.waitForScene(QStringLiteral("Rummy_13_Private")), "private table");
-    shots.take(app, QStringLiteral("Rummy_13_Private"), 2500);
+    shots.expect(app.waitFor([&] { return table() && !table()->tableId().isEmpty(); }), "private table code");
+
+    // A friend joins by the code, and the first deal is played.
+    UiDriver friendApp(server);
+    shots.expect(friendApp.signUp(server, QStringLiteral("Meera"), QStringLiteral("9123456780")), "friend signs up");
+    friendApp.clearHome();
+    friendApp.client().services().panels.open(QStringLiteral("PrivateRummy"));
+    shots.expect(friendApp.waitForControl(QStringLiteral("Table code")), "friend's private panel");
+    friendApp.type(QStringLiteral("Table code"), table()->tableId());
+    friendApp.tap(QStringLiteral("Join"));
+    shots.expect(friendApp.waitForScene(QStringLiteral("Rummy_13_Private")), "friend at the private table");
+    shots.expect(app.waitForControl(QStringLiteral("Meera waiting"), 10000), "friend seated");
+    shots.take(app, QStringLiteral("Rummy_13_Private-waiting"), 1200);
+    server.control(QStringLiteral("rummy-end-turn"), QJsonObject{{QStringLiteral("user_id"), me}});
+    shots.expect(app.waitFor([&] { return table()->hand()->canplay(); }, 15000), "private deal");
+    shots.take(app, QStringLiteral("Rummy_13_Private"), 1500);
 }

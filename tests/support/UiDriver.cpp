@@ -204,6 +204,15 @@ bool UiDriver::signIn(DevServer &server)
         && waitForScene(QStringLiteral("DODAvudEduz"));
 }
 
+bool UiDriver::signUp(DevServer &server, const QString &name, const QString &mobile)
+{
+    return waitForScene(QStringLiteral("Login_Register")) && tap(QStringLiteral("Sign Up"))
+        && type(QStringLiteral("Your name"), name) && type(QStringLiteral("Mobile number"), mobile)
+        && type(QStringLiteral("Password"), QStringLiteral("secret99")) && tap(QStringLiteral("Send Code"))
+        && waitForControl(QStringLiteral("One-time code")) && type(QStringLiteral("One-time code"), server.otp())
+        && tap(QStringLiteral("Verify and Sign Up")) && waitForScene(QStringLiteral("DODAvudEduz"));
+}
+
 void UiDriver::clearHome(int ms)
 {
     waitForControl(QStringLiteral("Collect"), ms);

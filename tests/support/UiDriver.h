@@ -50,6 +50,8 @@ public:
 
     // Signs the server's seeded player in and waits for the home.
     bool signIn(DevServer &server);
+    // Signs a new player up with the server's one-time code and waits for the home.
+    bool signUp(DevServer &server, const QString &name, const QString &mobile);
     // The home opens the bonus popup a second after it shows: waits for it,
     // then closes every popup.
     void clearHome(int ms = 4000);

@@ -134,17 +134,30 @@ Item {
         }
     }
 
+    // The start countdown: its last seconds in big numbers, each one a beat.
     Text {
+        id: joinLine
+        readonly property bool counting: /^\d+$/.test(root.manager.joinText)
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 362
+        y: counting ? 346 : 362
         visible: root.manager.countdownShown
         text: root.manager.joinText !== "" ? root.manager.joinText : qsTr("Waiting for players")
         color: Theme.goldLight
         font.family: Theme.titleFont
-        font.pixelSize: 40
+        font.pixelSize: counting ? 110 : 44
         font.weight: Font.Bold
         style: Text.Outline
         styleColor: "#80000000"
+        onTextChanged: if (counting) beat.restart()
+        NumberAnimation {
+            id: beat
+            target: joinLine
+            property: "scale"
+            from: 1.3
+            to: 1
+            duration: 400
+            easing.type: Easing.OutBack
+        }
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter

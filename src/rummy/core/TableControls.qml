@@ -69,14 +69,29 @@ Item {
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: modelData.text
                 Accessible.checked: modelData.on
-                TintedIcon {
+                Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 22
                     height: 22
-                    name: "check"
-                    color: parent.modelData.on ? "#2BD98B" : "#5A4F8C"
-                    scale: parent.modelData.on ? 1 : 0.85
-                    Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
+                    readonly property bool on: parent.modelData.on
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 18
+                        height: 18
+                        radius: 9
+                        color: "transparent"
+                        border.color: Theme.muted
+                        border.width: 2
+                        visible: !parent.on
+                    }
+                    TintedIcon {
+                        anchors.fill: parent
+                        name: "check"
+                        color: "#2BD98B"
+                        visible: parent.on
+                        scale: parent.on ? 1 : 0.4
+                        Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
+                    }
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
