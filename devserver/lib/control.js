@@ -25,7 +25,9 @@ function controlRouter(ctx, registry, resetAll) {
     if (!nsp) throw new Error(`no namespace ${namespace}`);
     if (kind === 'cut') nsp.disconnectSockets(true);
     else if (kind === 'garbage') for (const s of nsp.sockets.values()) s.conn.write('garbage{');
-    else throw new Error('socket fault kind must be cut or garbage');
+    // The link goes without a word from the namespace, as when the network is lost.
+    else if (kind === 'drop') for (const s of [...nsp.sockets.values()]) s.conn.close();
+    else throw new Error('socket fault kind must be cut, drop or garbage');
     return { ok: true, sockets: nsp.sockets.size };
   });
   action('expire', ({ user_id }) => {

@@ -36,3 +36,14 @@ test('a family namespace over Socket.IO, with its emits recorded and socket faul
   assert.match(await socket.until((p) => p === '1' || p.startsWith('http 4')), /^(1|http 400)$/);
   assert.equal((await control(server.base, 'socket-fault', { namespace: '/nowhere', kind: 'cut' })).status, 400);
 });
+
+test('a dropped link closes without the namespace saying goodbye', async (t) => {
+  const server = await startServer({ families: [echoFamily] });
+  t.after(() => server.close());
+  const socket = new PollingSocket(server.base);
+  await socket.open('/echo');
+  await socket.until((p) => p.startsWith('40/echo,'));
+  await control(server.base, 'socket-fault', { namespace: '/echo', kind: 'drop' });
+  const end = await socket.until((p) => p === '1' || p.startsWith('http 4') || p.startsWith('41/echo'));
+  assert.match(end, /^(1|http 400)$/);
+});

@@ -44,12 +44,12 @@ TEST(RummyJourney, PlayATurnAgainstTheBotAndLeave)
 
     ASSERT_TRUE(app.tap(QStringLiteral("Back")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
-    // The table's connection is closed: a cut brings no reconnection that
-    // would take the seat again.
+    // The table's connection is closed: a broken link brings no reconnection
+    // that would take the seat again.
     const QStringList before = emitted(server);
     EXPECT_TRUE(before.contains(QStringLiteral("leave-table")));
     server.control(QStringLiteral("socket-fault"),
-        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/rummy")}, {QStringLiteral("kind"), QStringLiteral("cut")}});
+        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/rummy")}, {QStringLiteral("kind"), QStringLiteral("drop")}});
     app.settle(3000);
     EXPECT_EQ(emitted(server).count(QStringLiteral("get-table")), before.count(QStringLiteral("get-table")));
 }

@@ -2,14 +2,22 @@
 
 using namespace rummyjourney;
 
-// A turn that runs out after a draw: the drawn card goes, 13 cards remain,
-// and nothing is sent for it.
-TEST(RummyTurnsJourney, ATurnThatRunsOutAfterADrawKeepsThirteenCards)
+// A lost connection comes back; then a turn that runs out after a draw: the
+// drawn card goes, 13 cards remain, and nothing is sent for it.
+TEST(RummyTurnsJourney, ALostConnectionComesBackAndATurnThatRunsOutKeepsThirteenCards)
 {
     DevServer server;
     UiDriver app(server);
     ASSERT_NO_FATAL_FAILURE(sitDown(server, app, "RP4 RP5 RP6 BL3 BL7 BL8 RS3 RS4 RS5 BP10 BPJ BPQ BPK", "RSK"));
     const QString me = app.client().config().GetId();
+    // A broken link shows "Disconnected" until the client is back and seated
+    // again; the hand stays as it was.
+    server.control(QStringLiteral("socket-fault"),
+        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/rummy")}, {QStringLiteral("kind"), QStringLiteral("drop")}});
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Disconnected")));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("Disconnected")); }, 10000));
+    EXPECT_EQ(emitted(server).count(QStringLiteral("get-table")), 2);
+    EXPECT_EQ(hand(app)->hand().size(), 13);
     ASSERT_NO_FATAL_FAILURE(drawFromDeck(app));
     ASSERT_TRUE(app.find(QStringLiteral("Card RSK")));
     server.control(QStringLiteral("rummy-end-turn"), userOnly(me));

@@ -159,15 +159,27 @@ Item {
             easing.type: Easing.OutBack
         }
     }
-    Text {
+    // The lost connection, between the top seat and the deck.
+    Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 64
-        visible: root.manager.connectiontext !== ""
-        text: root.manager.connectiontext
+        y: 146
+        z: 45
+        width: lost.implicitWidth + 28
+        height: 30
+        radius: 15
         color: Theme.red
-        font.family: Theme.bodyFont
-        font.pixelSize: 18
-        font.weight: Font.Bold
+        visible: root.manager.connectiontext !== ""
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.manager.connectiontext
+        Text {
+            id: lost
+            anchors.centerIn: parent
+            text: root.manager.connectiontext
+            color: Theme.text
+            font.family: Theme.bodyFont
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
     }
 
     HandView {
