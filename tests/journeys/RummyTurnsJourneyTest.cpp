@@ -20,6 +20,7 @@ TEST(RummyTurnsJourney, ALostConnectionComesBackAndATurnThatRunsOutKeepsThirteen
     EXPECT_EQ(hand(app)->hand().size(), 13);
     ASSERT_NO_FATAL_FAILURE(drawFromDeck(app));
     ASSERT_TRUE(app.find(QStringLiteral("Card RSK")));
+    EXPECT_EQ(app.client().services().audio.lastClip(), QStringLiteral("card"));
     server.control(QStringLiteral("rummy-end-turn"), userOnly(me));
     GameManager *h = hand(app);
     ASSERT_TRUE(app.waitFor([&] { return !h->ischaal() && h->hand().size() == 13; }, 10000));

@@ -18,7 +18,10 @@ CachetaConnection::CachetaConnection(
         ChaalSlider::Hooks hooks;
         hooks.seconds = [this] { return m_chaaltimer; };
         hooks.hints = [this](bool on) { m_hand->showHints(on); };
-        hooks.discardFlight = [this, i] { emit flight(QStringLiteral("seat%1").arg(i), QStringLiteral("pile")); };
+        hooks.discardFlight = [this, i] {
+            m_services.sound.PlayClip(QStringLiteral("card"));
+            emit flight(QStringLiteral("seat%1").arg(i), QStringLiteral("pile"));
+        };
         hooks.handSize = [this] { return m_hand->hand().size(); };
         hooks.timeOut = [this] { m_hand->timeOut(); };
         m_seat[i].timer = ChaalSlider(std::move(hooks));

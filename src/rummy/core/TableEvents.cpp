@@ -24,6 +24,8 @@ void CachetaConnection::onMyCard(const QString &text)
         return;
     for (const MYCardData &card : reply->cards)
         m_cardNames.append(card.card.toLower());
+    if (!reply->cards.isEmpty())
+        m_services.sound.PlayClip(QStringLiteral("card"));
     m_hand->deal(m_cardNames, m_last.joker);
 }
 
@@ -39,6 +41,8 @@ void CachetaConnection::onGetCard(const QString &text, bool fromPile)
         if (reply && !reply->card.isEmpty())
             id = reply->card.first().cards;
     }
+    if (!id.isEmpty())
+        m_services.sound.PlayClip(QStringLiteral("card"));
     m_hand->cardGranted(id, fromPile);
 }
 
@@ -49,6 +53,8 @@ void CachetaConnection::onDropCard(const QString &text)
         m_hand->dropAnswered(false, QString());
         return;
     }
+    if (reply->code == 200)
+        m_services.sound.PlayClip(QStringLiteral("card"));
     m_hand->dropAnswered(reply->code == 200, reply->message);
 }
 

@@ -62,8 +62,10 @@ void CachetaConnection::onStatus(const QByteArray &body)
             const QString from =
                 v.last_card.is_drop_card == QLatin1String("0") ? QStringLiteral("deck") : QStringLiteral("pile");
             for (int i = 0; i < m_seatCount; ++i) {
-                if (m_seat[i].timer.enabled && m_seat[i].timer.id == m_currentchaalid)
+                if (m_seat[i].timer.enabled && m_seat[i].timer.id == m_currentchaalid) {
+                    m_services.sound.PlayClip(QStringLiteral("card"));
                     emit flight(from, QStringLiteral("seat%1").arg(i));
+                }
             }
         }
     }
