@@ -60,7 +60,8 @@ inline QStringList emitted(DevServer &server)
 // Signs in, joins the first two-player point table from the home with the
 // deal stacked (the bot's hand too, when given), and waits until the hand
 // can be played.
-inline void sitDown(DevServer &server, UiDriver &app, const char *dealt, const char *deck, const char *botHand = nullptr)
+inline void sitDown(
+    DevServer &server, UiDriver &app, const char *dealt, const char *deck, const char *botHand = nullptr)
 {
     ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
     app.type(QStringLiteral("Mobile number"), server.mobile());

@@ -49,7 +49,8 @@ TEST(RummyJourney, PlayATurnAgainstTheBotAndLeave)
     const QStringList before = emitted(server);
     EXPECT_TRUE(before.contains(QStringLiteral("leave-table")));
     server.control(QStringLiteral("socket-fault"),
-        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/rummy")}, {QStringLiteral("kind"), QStringLiteral("drop")}});
+        QJsonObject{
+            {QStringLiteral("namespace"), QStringLiteral("/rummy")}, {QStringLiteral("kind"), QStringLiteral("drop")}});
     app.settle(3000);
     EXPECT_EQ(emitted(server).count(QStringLiteral("get-table")), before.count(QStringLiteral("get-table")));
 }

@@ -13,7 +13,8 @@ TEST(RummyTurnsJourney, ALostConnectionComesBackAndATurnThatRunsOutKeepsThirteen
     // A broken link shows "Disconnected" until the client is back and seated
     // again; the hand stays as it was.
     server.control(QStringLiteral("socket-fault"),
-        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/rummy")}, {QStringLiteral("kind"), QStringLiteral("drop")}});
+        QJsonObject{
+            {QStringLiteral("namespace"), QStringLiteral("/rummy")}, {QStringLiteral("kind"), QStringLiteral("drop")}});
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Disconnected")));
     ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("Disconnected")); }, 10000));
     EXPECT_EQ(emitted(server).count(QStringLiteral("get-table")), 2);
