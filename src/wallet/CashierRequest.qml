@@ -57,6 +57,8 @@ Item {
                 visible: root.step === "request"
                 label: qsTr("UTR")
                 placeholderText: qsTr("UTR / transaction reference")
+                leftPadding: 86
+                Text { x: 24; anchors.verticalCenter: parent.verticalCenter; text: qsTr("UTR"); color: Theme.muted; font.family: Theme.bodyFont; font.pixelSize: Theme.textBody; font.weight: Font.DemiBold }
                 text: root.manager.utr
                 onTextEdited: root.manager.utr = text
             }
@@ -72,6 +74,8 @@ Item {
                 visible: root.step === "payment"
                 label: qsTr("Coins to confirm")
                 readOnly: !root.manager.request
+                leftPadding: 106
+                Text { x: 24; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Coins"); color: Theme.muted; font.family: Theme.bodyFont; font.pixelSize: Theme.textBody; font.weight: Font.DemiBold }
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,9}/ }
                 text: root.manager.paymentamount

@@ -63,8 +63,10 @@ PopupPanel {
             width: parent.width
             placeholderText: qsTr("UTR / transaction reference")
             label: qsTr("UTR")
+            leftPadding: 86
             text: root.manager.utr
             onTextEdited: root.manager.utr = text
+            Text { x: 24; anchors.verticalCenter: parent.verticalCenter; text: qsTr("UTR"); color: Theme.muted; font.family: Theme.bodyFont; font.pixelSize: Theme.textBody; font.weight: Font.DemiBold }
         }
         ScreenshotBox {
             width: parent.width

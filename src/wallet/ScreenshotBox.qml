@@ -26,7 +26,7 @@ Rectangle {
             anchors.fill: parent
             visible: root.attached
             source: root.attached ? root.source : ""
-            fillMode: Image.PreserveAspectCrop
+            fillMode: Image.PreserveAspectFit
             cache: false
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Screenshot preview")

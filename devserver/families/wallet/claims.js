@@ -17,16 +17,16 @@ function fakeQr(seed) {
   const c = new Canvas(n * s, n * s);
   c.fill([255, 255, 255]);
   const ink = hex('#1A1030');
-  const corner = (x, y) => (x < 7 && y < 7) || (x >= n - 7 && y < 7) || (x < 7 && y >= n - 7);
+  const corner = (x, y) => (x < 8 && y < 8) || (x >= n - 8 && y < 8) || (x < 8 && y >= n - 8);
   const ringed = (x, y) => {
-    const cx = x < 7 ? x : x - (n - 7);
-    const cy = y < 7 ? y : y - (n - 7);
+    const cx = x < 8 ? x : x - (n - 7);
+    const cy = y < 8 ? y : y - (n - 7);
     const d = Math.max(Math.abs(cx - 3), Math.abs(cy - 3));
-    return d !== 2;
+    return d !== 2 && d <= 3;
   };
   for (let y = 0; y < n; y++) {
     for (let x = 0; x < n; x++) {
-      const dark = corner(x, y) ? ringed(x, y) : ((x * 7 + y * 13 + seed) * 2654435761) % 7 < 3;
+      const dark = corner(x, y) ? ringed(x, y) : ((Math.imul(x * 31 + y * 977 + seed * 7919, 2654435761) >>> 13) & 7) < 4;
       if (dark) c.paint(() => -1, ink, [x * s, y * s, (x + 1) * s, (y + 1) * s]);
     }
   }
