@@ -26,8 +26,7 @@ AddCash_Torvane::AddCash_Torvane(Services &services, bool request, QObject *pare
     : QObject(parent), m_services(services), m_pictures(services.pictures), m_picker(services), m_chat(services),
       m_purchases(services), m_request(request)
 {
-    m_picker.route(QStringLiteral("manual"),
-        [this](const QImage &picture, const QString &base64) { setScreenshot(picture, base64); });
+    routeInto(m_picker);
     clearall();
     changetext(!request);
 }

@@ -15,7 +15,7 @@
 // player names an amount, picks one of the agents who serve it, chats with
 // that agent and confirms a request that the agent settles. request says
 // which way the money goes: true deposit, false withdraw.
-class AddCash_Torvane : public QObject
+class AddCash_Torvane : public QObject, public ScreenshotReceiver
 {
     Q_OBJECT
     QML_ELEMENT
@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void purchaseYes();
     Q_INVOKABLE void PurchaseHistroy();
     Q_INVOKABLE void pickScreenshot();
+    void manualScreenshot(const QImage &picture, const QString &base64) override { setScreenshot(picture, base64); }
+    void providerScreenshot(const QImage &, const QString &) override { }
 
     // The purchases, with the state of each.
     static lists::ListShape purchaseList();

@@ -65,7 +65,7 @@ Rectangle {
             text: root.manager.request ? qsTr("Deposit") : qsTr("Withdraw")
             Accessible.name: root.manager.request ? qsTr("Request deposit") : qsTr("Request withdrawal")
             variant: root.manager.request ? "gold" : "green"
-            iconName: root.manager.request ? "coins" : "bankicon"
+            iconName: root.manager.request ? "card" : "bankicon"
             onClicked: root.manager.showrequestpanel()
         }
         AppButton {
@@ -94,6 +94,10 @@ Rectangle {
             model: root.chat.rows
             boundsBehavior: Flickable.StopAtBounds
             onCountChanged: Qt.callLater(messages.positionViewAtEnd)
+            add: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 220 }
+                NumberAnimation { property: "scale"; from: 0.85; to: 1; duration: 220; easing.type: Easing.OutBack }
+            }
             delegate: ChatBubble {
                 required property bool mine
                 required property string sender

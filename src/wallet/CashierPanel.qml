@@ -89,6 +89,9 @@ PopupPanel {
         spacing: 18
         clip: true
         model: root.manager.agentlist
+        populate: Transition {
+            NumberAnimation { property: "scale"; from: 0.6; to: 1; duration: 260; easing.type: Easing.OutBack }
+        }
         delegate: AgentTile {
             required property int index
             required property var modelData

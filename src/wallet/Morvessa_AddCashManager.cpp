@@ -35,11 +35,7 @@ Morvessa_AddCashManager::Morvessa_AddCashManager(
       m_pictures(services.pictures), m_picker(services),
       m_history(services)
 {
-    m_picker.route(m_variant.pickerKey, [this](const QImage &picture, const QString &base64) {
-        SSstring = base64;
-        setPicture(QStringLiteral("screenshot"), picture);
-        emit screenshotChanged();
-    });
+    routeInto(m_picker);
     connect(&m_history, &ListLoader::filled, this, [this] {
         m_historyShown = true;
         emit historyChanged();
@@ -56,6 +52,26 @@ void Morvessa_AddCashManager::setPicture(const QString &key, const QImage &pictu
 {
     m_pictures.set(key, picture);
     emit picturesChanged();
+}
+
+// One pick under the variant's key fills this screen.
+void Morvessa_AddCashManager::manualScreenshot(const QImage &picture, const QString &base64)
+{
+    if (m_variant.pickerKey == QLatin1String("manual"))
+        setScreenshot(picture, base64);
+}
+
+void Morvessa_AddCashManager::providerScreenshot(const QImage &picture, const QString &base64)
+{
+    if (m_variant.pickerKey == QLatin1String("Morvessa"))
+        setScreenshot(picture, base64);
+}
+
+void Morvessa_AddCashManager::setScreenshot(const QImage &picture, const QString &base64)
+{
+    SSstring = base64;
+    setPicture(QStringLiteral("screenshot"), picture);
+    emit screenshotChanged();
 }
 
 void Morvessa_AddCashManager::setUtr(const QString &utr)

@@ -13,7 +13,7 @@
 // The manual deposit screen: where to pay (a UPI id or a USDT address, with
 // its QR picture), the payment's reference and screenshot, the claim, and
 // the player's deposits.
-class Morvessa_AddCashManager : public QObject
+class Morvessa_AddCashManager : public QObject, public ScreenshotReceiver
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +58,9 @@ public:
     // The screenshot as Base64 PNG text, as the claim sends it.
     QString SSstring;
 
+    void manualScreenshot(const QImage &picture, const QString &base64) override;
+    void providerScreenshot(const QImage &picture, const QString &base64) override;
+
 signals:
     void titleChanged();
     void detailsChanged();
@@ -74,6 +77,7 @@ private:
     Routine downloadQr(QUrl address, quint64 request);
     Routine claim(Form form);
     void setPicture(const QString &key, const QImage &picture);
+    void setScreenshot(const QImage &picture, const QString &base64);
 
     Services &m_services;
     DepositVariant m_variant;
