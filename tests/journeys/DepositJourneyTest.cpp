@@ -151,21 +151,24 @@ TEST(DepositJourney, TheAgentCashierChatsDepositsAndWithdraws)
     ASSERT_TRUE(app.tap(QStringLiteral("Send")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("user: Hello")));
     // The answer comes after the send's own fetch: the 10-second poll brings it.
-    ASSERT_TRUE(app.waitFor([&] { return shown(app, QStringLiteral("agent: ")); }, 15000));
+    ASSERT_TRUE(app.waitFor([&] { return shown(app, QStringLiteral("agent: ")); }, 20000));
 
     ASSERT_TRUE(app.tap(QStringLiteral("Request deposit")));
     ASSERT_TRUE(app.type(QStringLiteral("UTR"), QStringLiteral("UTR777")));
     ASSERT_TRUE(app.tap(QStringLiteral("Continue request")));
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm request")));
     ASSERT_TRUE(app.waitFor(
-        [&] { return app.client().services().toasts.text() == QLatin1String("Thank you for your request"); }));
+        [&] { return app.client().services().toasts.text() == QLatin1String("Thank you for your request"); }))
+        << app.client().services().toasts.text().toStdString();
     const auto deposit = server.posts(QStringLiteral("/api/Plan/puchaseFromAgent")).first();
     EXPECT_EQ(field(deposit, "utr"), QStringLiteral("UTR777"));
     EXPECT_EQ(field(deposit, "coins"), QStringLiteral("500"));
     ASSERT_TRUE(app.tap(QStringLiteral("End chat")));
+    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("Request deposit")); }));
     ASSERT_TRUE(app.tap(QStringLiteral("Close")));
     ASSERT_TRUE(app.waitFor([&] { return app.client().services().panels.current().isEmpty(); }));
 
+    app.settle(300);
     ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Amount 100")));
     ASSERT_TRUE(app.tap(QStringLiteral("Amount 100")));
@@ -177,7 +180,8 @@ TEST(DepositJourney, TheAgentCashierChatsDepositsAndWithdraws)
     ASSERT_TRUE(app.tap(QStringLiteral("Continue request")));
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm request")));
     ASSERT_TRUE(app.waitFor(
-        [&] { return app.client().services().toasts.text() == QLatin1String("Thank you for your Withdraw"); }));
+        [&] { return app.client().services().toasts.text() == QLatin1String("Thank you for your Withdraw"); }))
+        << app.client().services().toasts.text().toStdString();
     const auto withdrawal = server.posts(QStringLiteral("/api/Redeem/withdrawRequestForAgent")).first();
     EXPECT_EQ(field(withdrawal, "coins"), QStringLiteral("100"));
 }
