@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void purchaseYes();
     Q_INVOKABLE void PurchaseHistroy();
     Q_INVOKABLE void pickScreenshot();
+    // Built for controls that pass a text; none does yet.
+    void showtoastmessage(const QString &message) { m_services.toasts.show(message, 3000); }
     void manualScreenshot(const QImage &picture, const QString &base64) override { setScreenshot(picture, base64); }
     void providerScreenshot(const QImage &, const QString &) override { }
 

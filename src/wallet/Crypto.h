@@ -39,6 +39,8 @@ public:
     void enable();
     Q_INVOKABLE void OnRedeem();
     Q_INVOKABLE void copytext();
+    // Built for controls that pass a text; none does yet.
+    void showtoastmessage(const QString &message) { m_services.toasts.show(message, 3000); }
 
 signals:
     void amountsChanged();

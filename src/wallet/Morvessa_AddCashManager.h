@@ -50,6 +50,8 @@ public:
     void enable();
     Q_INVOKABLE void CopyToClipboard();
     Q_INVOKABLE void pickScreenshot();
+    // Built for controls that pass a text; none does yet.
+    void showtoastmessage(const QString &message) { m_services.toasts.show(message, 4000); }
     Q_INVOKABLE void addcashbutton();
     Q_INVOKABLE void purchaehistorybutton();
     Q_INVOKABLE void closeHistory();

@@ -102,6 +102,12 @@ void cashierShots(DevServer &server, Shots &shots, RecordingDevice &device)
     app.tap(QStringLiteral("Purchases"));
     shots.take(app, QStringLiteral("DODAvudEduz-cashier-purchases"), 1200);
     closeAll(app);
+    app.tap(QStringLiteral("Withdraw"));
+    app.waitForControl(QStringLiteral("Amount 1000"));
+    app.tap(QStringLiteral("Amount 1000"));
+    shots.expect(app.waitForControl(QStringLiteral("Chat with Vikram")), "withdraw agents");
+    shots.take(app, QStringLiteral("DODAvudEduz-cashier-withdraw"));
+    closeAll(app);
 }
 
 } // namespace
