@@ -23,8 +23,13 @@ lists::ListShape AddCash_Torvane::purchaseList()
 }
 
 AddCash_Torvane::AddCash_Torvane(Services &services, bool request, QObject *parent)
-    : QObject(parent), m_services(services), m_pictures(services.pictures), m_picker(services), m_chat(services),
-      m_purchases(services), m_request(request)
+    : QObject(parent),
+      m_services(services),
+      m_pictures(services.pictures),
+      m_picker(services),
+      m_chat(services),
+      m_purchases(services),
+      m_request(request)
 {
     routeInto(m_picker);
     clearall();

@@ -129,7 +129,8 @@ void AgentChat::SendMessage()
 
 Routine AgentChat::send(Form form, quint64 opening)
 {
-    const auto reply = co_await m_services.api.post<MyMessageResponse>(QStringLiteral("api/User/startConversation"), form);
+    const auto reply =
+        co_await m_services.api.post<MyMessageResponse>(QStringLiteral("api/User/startConversation"), form);
     if (!reply || opening != m_opening || reply->code != 200)
         co_return;
     setMessagetext(QString());

@@ -93,7 +93,7 @@ Rectangle {
             spacing: 10
             model: root.chat.rows
             boundsBehavior: Flickable.StopAtBounds
-            onCountChanged: Qt.callLater(messages.positionViewAtEnd)
+            onCountChanged: messages.positionViewAtEnd()
             add: Transition {
                 NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 220 }
                 NumberAnimation { property: "scale"; from: 0.85; to: 1; duration: 220; easing.type: Easing.OutBack }

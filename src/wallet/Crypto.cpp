@@ -78,7 +78,8 @@ Routine Crypto::order(Form form)
         m_loading += up ? 1 : -1;
         emit loadingChanged();
     });
-    const auto reply = co_await m_services.api.post<PaymentData>(QStringLiteral("api/Plan/Place_Order_NowPayment"), form);
+    const auto reply =
+        co_await m_services.api.post<PaymentData>(QStringLiteral("api/Plan/Place_Order_NowPayment"), form);
     if (!reply) {
         qCWarning(lcCrypto).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;

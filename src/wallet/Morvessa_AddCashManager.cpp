@@ -21,8 +21,9 @@ lists::ListShape depositHistory()
         {QStringLiteral("added_date"), lists::Cell::Text, QStringLiteral("Date")},
         {QStringLiteral("status"), lists::Cell::Status, QStringLiteral("Status")}};
     shape.codeTested = false;
-    shape.status = {{{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Successfull")},
-                        {QStringLiteral("2"), QStringLiteral("Rejected")}},
+    shape.status = {
+        {{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Successfull")},
+            {QStringLiteral("2"), QStringLiteral("Rejected")}},
         QString()};
     return shape;
 }
@@ -31,8 +32,12 @@ lists::ListShape depositHistory()
 
 Morvessa_AddCashManager::Morvessa_AddCashManager(
     Services &services, DepositVariant variant, qint64 amount, QObject *parent)
-    : QObject(parent), amount(amount), m_services(services), m_variant(std::move(variant)),
-      m_pictures(services.pictures), m_picker(services),
+    : QObject(parent),
+      amount(amount),
+      m_services(services),
+      m_variant(std::move(variant)),
+      m_pictures(services.pictures),
+      m_picker(services),
       m_history(services)
 {
     routeInto(m_picker);

@@ -39,8 +39,8 @@ void registerWallet(Services &services, ProfileManager &profiles)
              return new WalletHistory(
                  services, arguments.value(QStringLiteral("activegamenames")).toStringList(), parent);
          }});
-    for (const auto &[name, variant] : {std::pair{"INR_Manual", DepositVariant::inr()},
-             std::pair{"USDT_Manual", DepositVariant::usdt()}}) {
+    for (const auto &[name, variant] :
+        {std::pair{"INR_Manual", DepositVariant::inr()}, std::pair{"USDT_Manual", DepositVariant::usdt()}}) {
         panels.add(QLatin1String(name),
             {view("ManualDepositPanel.qml"), [&services, variant](QObject *parent, const QVariantMap &arguments) {
                  return new Morvessa_AddCashManager(
@@ -50,7 +50,8 @@ void registerWallet(Services &services, ProfileManager &profiles)
     // The rupee field takes digits only: the whole rupees of the choice.
     panels.add(QStringLiteral("USDT_Auto"),
         {view("CryptoPanel.qml"), [&services](QObject *parent, const QVariantMap &arguments) {
-             return new Crypto(services, QString::number(arguments.value(QStringLiteral("amount")).toLongLong()), parent);
+             return new Crypto(
+                 services, QString::number(arguments.value(QStringLiteral("amount")).toLongLong()), parent);
          }});
     // The home and the game tables open it the same way; request comes with
     // the opening and is a deposit unless told otherwise.

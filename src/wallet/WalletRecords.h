@@ -66,8 +66,7 @@ struct ChatMessage
 {
     QString id, conversation_id, sender_type, sender_id, message, added_date, updated_date;
 };
-BOOST_DESCRIBE_STRUCT(
-    ChatMessage, (), (id, conversation_id, sender_type, sender_id, message, added_date, updated_date))
+BOOST_DESCRIBE_STRUCT(ChatMessage, (), (id, conversation_id, sender_type, sender_id, message, added_date, updated_date))
 
 struct ChatResponse
 {

@@ -73,8 +73,9 @@ TEST(DepositJourney, AManualClaimNeedsItsUtrAndIsListedPending)
     ASSERT_TRUE(payCustom(app, QStringLiteral("500"), QStringLiteral("INR")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Please pay 500")));
     ASSERT_TRUE(app.tap(QStringLiteral("Submit deposit")));
-    ASSERT_TRUE(app.waitFor(
-        [&] { return app.client().services().toasts.text() == QLatin1String("Please enter the UTR of your payment"); }));
+    ASSERT_TRUE(app.waitFor([&] {
+        return app.client().services().toasts.text() == QLatin1String("Please enter the UTR of your payment");
+    }));
     app.settle(500);
     EXPECT_EQ(app.client().services().panels.current(), QStringLiteral("INR_Manual"));
 
@@ -157,9 +158,9 @@ TEST(DepositJourney, TheAgentCashierChatsDepositsAndWithdraws)
     ASSERT_TRUE(app.type(QStringLiteral("UTR"), QStringLiteral("UTR777")));
     ASSERT_TRUE(app.tap(QStringLiteral("Continue request")));
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm request")));
-    ASSERT_TRUE(app.waitFor(
-        [&] { return app.client().services().toasts.text() == QLatin1String("Thank you for your request"); }))
-        << app.client().services().toasts.text().toStdString();
+    ASSERT_TRUE(app.waitFor([&] {
+        return app.client().services().toasts.text() == QLatin1String("Thank you for your request");
+    })) << app.client().services().toasts.text().toStdString();
     const auto deposit = server.posts(QStringLiteral("/api/Plan/puchaseFromAgent")).first();
     EXPECT_EQ(field(deposit, "utr"), QStringLiteral("UTR777"));
     EXPECT_EQ(field(deposit, "coins"), QStringLiteral("500"));
@@ -179,9 +180,9 @@ TEST(DepositJourney, TheAgentCashierChatsDepositsAndWithdraws)
     ASSERT_TRUE(app.tap(QStringLiteral("Request withdrawal")));
     ASSERT_TRUE(app.tap(QStringLiteral("Continue request")));
     ASSERT_TRUE(app.tap(QStringLiteral("Confirm request")));
-    ASSERT_TRUE(app.waitFor(
-        [&] { return app.client().services().toasts.text() == QLatin1String("Thank you for your Withdraw"); }))
-        << app.client().services().toasts.text().toStdString();
+    ASSERT_TRUE(app.waitFor([&] {
+        return app.client().services().toasts.text() == QLatin1String("Thank you for your Withdraw");
+    })) << app.client().services().toasts.text().toStdString();
     const auto withdrawal = server.posts(QStringLiteral("/api/Redeem/withdrawRequestForAgent")).first();
     EXPECT_EQ(field(withdrawal, "coins"), QStringLiteral("100"));
 }

@@ -20,7 +20,8 @@ QImage receipt()
     font.setPixelSize(22);
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(QRect(20, 200, 320, 200), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("UTR 408122975531\nTo playmoney.only"));
+    painter.drawText(QRect(20, 200, 320, 200), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral("UTR 408122975531\nTo playmoney.only"));
     return picture;
 }
 
@@ -86,7 +87,9 @@ void cashierShots(DevServer &server, Shots &shots, RecordingDevice &device)
     app.waitForControl(QStringLiteral("Message"));
     app.type(QStringLiteral("Message"), QStringLiteral("Hello, I would like 500 coins"));
     app.tap(QStringLiteral("Send"));
-    shots.expect(app.waitFor([&] { return app.visibleNames().join(QLatin1Char('\n')).contains(QLatin1String("agent: ")); }, 15000),
+    shots.expect(
+        app.waitFor(
+            [&] { return app.visibleNames().join(QLatin1Char('\n')).contains(QLatin1String("agent: ")); }, 15000),
         "agent answer");
     shots.take(app, QStringLiteral("DODAvudEduz-cashier-chat"));
     app.tap(QStringLiteral("Request deposit"));

@@ -52,8 +52,9 @@ TEST(Cashier, AmountsAreCheckedAndPricedPerAgent)
     rig.server.reply(agentsPath, R"({"code":200,"data":[]})");
     AddCash_Torvane cashier(*rig.services, true);
     EXPECT_EQ(cashier.cointext(), QStringLiteral("Select payment amount"));
-    for (const auto &[amount, toast] : {std::pair{"", "Please enter a valid amount"},
-             std::pair{"0", "Please enter a valid amount"}, std::pair{"99", "Please enter a number greater than 100"}}) {
+    for (const auto &[amount, toast] :
+        {std::pair{"", "Please enter a valid amount"}, std::pair{"0", "Please enter a valid amount"},
+            std::pair{"99", "Please enter a number greater than 100"}}) {
         cashier.setAmount(QLatin1String(amount));
         cashier.GetAgentListing();
         EXPECT_EQ(rig.toasts.text(), QLatin1String(toast)) << amount;
@@ -162,7 +163,8 @@ TEST(Cashier, RequestsCarryWhatThePlayerGave)
     EXPECT_EQ(ScriptedOperator::names(deposits[0]), QStringLiteral("user_id,token,coins,agent_id,ss_image,utr"));
     EXPECT_EQ(ScriptedOperator::value(deposits[0], QStringLiteral("coins")), QStringLiteral("600"));
     EXPECT_EQ(ScriptedOperator::value(deposits[0], QStringLiteral("utr")), QStringLiteral("UTR55"));
-    EXPECT_EQ(ScriptedOperator::value(deposits[0], QStringLiteral("ss_image")), Pictures::base64Png(rig.device.nextPicture));
+    EXPECT_EQ(
+        ScriptedOperator::value(deposits[0], QStringLiteral("ss_image")), Pictures::base64Png(rig.device.nextPicture));
     EXPECT_EQ(cashier.utr(), QString());
     EXPECT_FALSE(cashier.screenshotShown());
     EXPECT_EQ(cashier.panel(), QString());

@@ -77,8 +77,9 @@ TEST(Deposits, ARefusedClaimKeepsTheScreenAndATakenOneCloses)
 
     screen.addcashbutton();
     ASSERT_TRUE(rig.waitFor([&] { return closed.count() == 1; }));
-    EXPECT_EQ(rig.toasts.text(), QStringLiteral("Request submitted, Thank you for the purchase, our team will shortly "
-                                                "add your amount into your wallet."));
+    EXPECT_EQ(rig.toasts.text(),
+        QStringLiteral("Request submitted, Thank you for the purchase, our team will shortly "
+                       "add your amount into your wallet."));
     EXPECT_EQ(screen.utr(), QString());
     const auto posts = rig.server.posts(QStringLiteral("api/Plan/addcash"));
     EXPECT_EQ(ScriptedOperator::names(posts[1]), QStringLiteral("utr,user_id,price,ss_image,token,type"));
@@ -153,8 +154,8 @@ TEST(Deposits, DetailsHeaderCopyAndHistory)
     for (const lists::Row &row : screen.history()->rows()->rows())
         rows << row.cells.join(QLatin1Char('|'));
     EXPECT_EQ(rows, texts({"1|A1|500|2024-03-05 14:07:09|Successfull", "2|A2|200|bad date|"}));
-    EXPECT_EQ(ScriptedOperator::value(rig.server.posts(QStringLiteral("api/User/purchase_history"))[0],
-                  QStringLiteral("token")),
+    EXPECT_EQ(ScriptedOperator::value(
+                  rig.server.posts(QStringLiteral("api/User/purchase_history"))[0], QStringLiteral("token")),
         QStringLiteral("session-7"));
 }
 

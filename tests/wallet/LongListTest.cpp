@@ -56,8 +56,8 @@ Shown openAndScroll(int rows)
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Cardroom.Wallet\nWalletList { width: 960; height: 480 }",
         QUrl(QStringLiteral("qrc:/long-list.qml")));
-    std::unique_ptr<QObject> list(component.createWithInitialProperties(
-        {{QStringLiteral("loader"), QVariant::fromValue(&loader)}}));
+    std::unique_ptr<QObject> list(
+        component.createWithInitialProperties({{QStringLiteral("loader"), QVariant::fromValue(&loader)}}));
     EXPECT_TRUE(list) << qPrintable(component.errorString());
     if (!list)
         return {};
