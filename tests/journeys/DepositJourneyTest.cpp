@@ -143,6 +143,7 @@ TEST(DepositJourney, TheAgentCashierChatsDepositsAndWithdraws)
     ASSERT_TRUE(app.tap(QStringLiteral("Add Cash")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Amount 500")));
     EXPECT_EQ(app.client().services().panels.current(), QStringLiteral("AgentCashier"));
+    app.settle(400); // the panel at rest
     ASSERT_TRUE(app.tap(QStringLiteral("Amount 500")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Chat with Asha")));
     EXPECT_TRUE(shown(app, QStringLiteral("500 coins in 510 Rs")));
@@ -172,6 +173,7 @@ TEST(DepositJourney, TheAgentCashierChatsDepositsAndWithdraws)
     app.settle(300);
     ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Amount 100")));
+    app.settle(400);
     ASSERT_TRUE(app.tap(QStringLiteral("Amount 100")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Chat with Asha")));
     EXPECT_TRUE(shown(app, QStringLiteral("95 Rs for 100 Coins")));
