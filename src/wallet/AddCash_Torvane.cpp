@@ -112,6 +112,7 @@ void AddCash_Torvane::clearAgents()
 
 void AddCash_Torvane::clearall()
 {
+    ++m_agentsRequest;
     setAmount(QString());
     clearAgents();
     m_noAgents = true;
@@ -132,12 +133,12 @@ void AddCash_Torvane::GetAgentListing()
     }
     finalamount = m_amount;
     emit agentsChanged();
-    fetchAgents(finalamount);
+    fetchAgents(finalamount, ++m_agentsRequest);
 }
 
 void AddCash_Torvane::GetAgentListingbutton(const QString &coins)
 {
     finalamount = coins;
     emit agentsChanged();
-    fetchAgents(coins);
+    fetchAgents(coins, ++m_agentsRequest);
 }

@@ -98,7 +98,7 @@ signals:
     void busyChanged();
 
 private:
-    Routine fetchAgents(QString coins);
+    Routine fetchAgents(QString coins, quint64 request);
     Routine send(QString path, Form form, bool deposit);
     void clearAgents();
     void setPanel(const QString &panel);
@@ -115,6 +115,7 @@ private:
     QString m_amount;
     QList<AgentData> m_agents;
     QVariantList m_tiles;
+    quint64 m_agentsRequest = 0;
     bool m_noAgents = true;
     QString m_panel;
     QString m_paymentAmount;

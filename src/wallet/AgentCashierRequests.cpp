@@ -23,12 +23,14 @@ QString cost(qint64 coins, const QString &rate)
 
 } // namespace
 
-Routine AddCash_Torvane::fetchAgents(QString coins)
+// Only the newest fetch fills the tiles: their prices are always those of
+// the amount that a request will name.
+Routine AddCash_Torvane::fetchAgents(QString coins, quint64 request)
 {
     Form form = m_services.api.signedIn();
     form.add(QStringLiteral("amount"), coins);
     const auto reply = co_await m_services.api.post<AgentRootData>(QStringLiteral("api/User/getAgentList"), form);
-    if (!reply)
+    if (!reply || request != m_agentsRequest)
         co_return;
     clearAgents();
     m_noAgents = reply->data.isEmpty();

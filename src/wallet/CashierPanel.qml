@@ -25,9 +25,8 @@ PopupPanel {
     AppButton {
         anchors.right: parent.right
         anchors.rightMargin: 36
-        y: 10
+        y: 2
         width: 220
-        height: 56
         text: qsTr("Purchases")
         variant: "outline"
         iconName: "history"
@@ -37,7 +36,7 @@ PopupPanel {
     Row {
         id: amounts
         x: 36
-        y: 80
+        y: 90
         spacing: 12
         Repeater {
             model: ["100", "500", "1000", "5000"]
@@ -72,7 +71,7 @@ PopupPanel {
 
     Text {
         x: 36
-        y: 172
+        y: 178
         text: root.manager.rate_text
         color: Theme.muted
         font.family: Theme.bodyFont
@@ -82,7 +81,7 @@ PopupPanel {
     ListView {
         id: agents
         x: 36
-        y: 204
+        y: 208
         width: parent.width - 72
         height: 260
         orientation: ListView.Horizontal

@@ -78,6 +78,23 @@ TEST(Cashier, AmountsAreCheckedAndPricedPerAgent)
     EXPECT_EQ(rig.toasts.text(), QStringLiteral("No agents found"));
 }
 
+// A list that a later fetch or a reset has overtaken fills nothing: the tiles
+// are always priced for the amount a request will name.
+TEST(Cashier, AnOvertakenAgentListFillsNothing)
+{
+    AccountRig rig;
+    rig.server.reply(agentsPath, twoAgents);
+    AddCash_Torvane cashier(*rig.services, true);
+    rig.server.hold(agentsPath);
+    cashier.GetAgentListingbutton(QStringLiteral("100"));
+    ASSERT_TRUE(rig.waitForPosts(agentsPath, 1));
+    cashier.clearall();
+    rig.server.release(agentsPath);
+    AccountRig::settle();
+    EXPECT_TRUE(cashier.agentlist().isEmpty());
+    EXPECT_TRUE(cashier.message());
+}
+
 // Each opening starts afresh, with one fetch every 10 seconds however often
 // the agent was opened; a late reply of the agent left behind shows nothing.
 TEST(Cashier, EachConversationStartsAfreshWithOnePoll)
