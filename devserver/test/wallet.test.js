@@ -58,6 +58,56 @@ test('wallet: orders, withdrawals and lists from the ledger', async (t) => {
     assert.deepEqual((await post('/api/User/wallet_history_dragon')).GameLog, []);
   });
 
+  await t.test('manual claims and crypto orders list as pending, then credit; an empty UTR or a wrong token is refused', async () => {
+    const inr = await post('/api/Plan/get_qr');
+    const usdt = await post('/api/Plan/get_usdt_qr');
+    assert.match(inr.upi_id, /fake/);
+    assert.match(usdt.usdt_address, /FAKE/);
+    for (const address of [inr.qr_image, usdt.qr_image]) {
+      const picture = await request(server.base, 'GET', new URL(address).pathname);
+      assert.equal(picture.status, 200);
+    }
+    const claim = (utr, token = user.token) => post('/api/Plan/addcash',
+      [['utr', utr], ['user_id', user.id], ['price', '500'], ['ss_image', ''], ['token', token], ['type', 'INR']], []);
+    assert.equal((await claim('')).code, 406);
+    assert.equal((await claim('UTR1', 'f'.repeat(32))).code, 406);
+    const before = wallet();
+    assert.equal((await claim('UTR123')).code, 200);
+    const order = await post('/api/Plan/Place_Order_NowPayment', [['amount', '5.88'], ['coin', '500']]);
+    assert.deepEqual([order.code, order.pay_amount, order.coin_type], [200, 5.88, 'usdttrc20']);
+    assert.match(order.pay_address, /FAKE/);
+    assert.equal((await post('/api/Plan/Place_Order_NowPayment', [['amount', ''], ['coin', '500']])).code, 406);
+    const listed = (await post('/api/User/purchase_history')).purchase_history;
+    assert.deepEqual(listed.slice(0, 2).map((p) => [p.price, p.status]), [['500.00', '0'], ['500.00', '0']]);
+    assert.equal(listed[1].utr, 'UTR123');
+    assert.equal(wallet(), before);
+    await new Promise((r) => setTimeout(r, 200));
+    assert.equal(wallet(), before + 100000);
+    assert.equal((await post('/api/User/purchase_history')).purchase_history[0].status, '1');
+  });
+
+  await t.test('agents serve amounts from 100, answer chat, and settle requests; an overdraft is refused', async () => {
+    assert.deepEqual((await post('/api/User/getAgentList', [['amount', '99']])).data, []);
+    const [agent] = (await post('/api/User/getAgentList', [['amount', '500']])).data;
+    const open = await post('/api/User/generateConversationId', [['agent_id', agent.id]]);
+    assert.deepEqual([open.code, open.chats], [200, []]);
+    assert.equal((await post('/api/User/generateConversationId', [['agent_id', '999']])).code, 406);
+    const sent = await post('/api/User/startConversation', [['agent_id', agent.id], ['msg', 'hi'], ['conversation_id', String(open.conversation_id)]]);
+    assert.equal(sent.code, 200);
+    await new Promise((r) => setTimeout(r, 100));
+    const chats = (await post('/api/User/generateConversationId', [['agent_id', agent.id]])).chats;
+    assert.deepEqual(chats.map((c) => c.sender_type), ['user', 'agent']);
+    assert.ok(Number(chats[1].id) > Number(chats[0].id));
+    const deposit = (utr) => post('/api/Plan/puchaseFromAgent', [['coins', '500'], ['agent_id', agent.id], ['ss_image', ''], ['utr', utr]]);
+    assert.equal((await deposit('')).code, 406);
+    assert.equal((await deposit('UTR9')).code, 200);
+    const winning = ledger.balance(user.id).winning;
+    const withdraw = (coins) => post('/api/Redeem/withdrawRequestForAgent', [['coins', coins], ['agent_id', agent.id], ['mobile', '']]);
+    assert.equal((await withdraw(String(winning / 100 + 1))).code, 406);
+    assert.equal((await withdraw('100')).code, 200);
+    assert.equal(ledger.balance(user.id).winning, winning - 10000);
+  });
+
   await t.test('every earnings list has seeded rows', async () => {
     const lists = [['/api/User/reffer_level', 'refferearnlog'], ['/api/User/bet_commission_log', 'bet_commission_log'],
       ['/api/User/getDepositeBonus', 'activation_list'], ['/api/User/rebateHistory', 'data'], ['/api/User/salary_bonus_log', 'salary_bonus_data']];

@@ -1,6 +1,9 @@
 #include "Wallet.h"
 
+#include "AddCash_Torvane.h"
 #include "AddChips.h"
+#include "Crypto.h"
+#include "Morvessa_AddCashManager.h"
 #include "WalletHistory.h"
 #include "WithDrawalLogs.h"
 
@@ -35,5 +38,25 @@ void registerWallet(Services &services, ProfileManager &profiles)
         {view("HistoryPanel.qml"), [&services](QObject *parent, const QVariantMap &arguments) {
              return new WalletHistory(
                  services, arguments.value(QStringLiteral("activegamenames")).toStringList(), parent);
+         }});
+    for (const auto &[name, variant] :
+        {std::pair{"INR_Manual", DepositVariant::inr()}, std::pair{"USDT_Manual", DepositVariant::usdt()}}) {
+        panels.add(QLatin1String(name),
+            {view("ManualDepositPanel.qml"), [&services, variant](QObject *parent, const QVariantMap &arguments) {
+                 return new Morvessa_AddCashManager(
+                     services, variant, arguments.value(QStringLiteral("amount")).toLongLong(), parent);
+             }});
+    }
+    // The rupee field takes digits only: the whole rupees of the choice.
+    panels.add(QStringLiteral("USDT_Auto"),
+        {view("CryptoPanel.qml"), [&services](QObject *parent, const QVariantMap &arguments) {
+             return new Crypto(
+                 services, QString::number(arguments.value(QStringLiteral("amount")).toLongLong()), parent);
+         }});
+    // The home and the game tables open it the same way; request comes with
+    // the opening and is a deposit unless told otherwise.
+    panels.add(QStringLiteral("AgentCashier"),
+        {view("CashierPanel.qml"), [&services](QObject *parent, const QVariantMap &arguments) {
+             return new AddCash_Torvane(services, arguments.value(QStringLiteral("request"), 1).toInt() != 0, parent);
          }});
 }

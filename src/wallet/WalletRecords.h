@@ -35,3 +35,52 @@ struct Redeem_Outputs
     int code = 0;
 };
 BOOST_DESCRIBE_STRUCT(Redeem_Outputs, (), (List, message, code))
+
+struct PaymentData
+{
+    int order_id = 0;
+    QString Total_Amount, payment_id, pay_address;
+    float pay_amount = 0;
+    QString coin_type, message;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(
+    PaymentData, (), (order_id, Total_Amount, payment_id, pay_address, pay_amount, coin_type, message, code))
+
+struct AgentData
+{
+    QString first_name, last_name, id, agent_deposite_rate, agent_withdraw_rate, agent_acc_details;
+};
+BOOST_DESCRIBE_STRUCT(
+    AgentData, (), (first_name, last_name, id, agent_deposite_rate, agent_withdraw_rate, agent_acc_details))
+
+struct AgentRootData
+{
+    QString message;
+    QList<AgentData> data;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(AgentRootData, (), (message, data, code))
+
+struct ChatMessage
+{
+    QString id, conversation_id, sender_type, sender_id, message, added_date, updated_date;
+};
+BOOST_DESCRIBE_STRUCT(ChatMessage, (), (id, conversation_id, sender_type, sender_id, message, added_date, updated_date))
+
+struct ChatResponse
+{
+    QString message;
+    qint64 conversation_id = 0;
+    QList<ChatMessage> chats;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChatResponse, (), (message, conversation_id, chats, code))
+
+struct MyMessageResponse
+{
+    QString message;
+    qint64 msg_id = 0;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(MyMessageResponse, (), (message, msg_id, code))

@@ -1,5 +1,6 @@
 // Drives the real app through its scenes and panels against the development
 // server and writes a PNG of each into the folder given as the argument.
+#include "DepositShots.h"
 #include "RummyShots.h"
 #include "Shots.h"
 #include "UiDriver.h"
@@ -136,6 +137,10 @@ int main(int argc, char **argv)
         std::printf("screenshots: the development server did not start\n");
         return 1;
     }
+    // A second argument "deposits" takes the deposit screens only.
+    depositShots(server, shots);
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("deposits"))
+        return shots.failures == 0 ? 0 : 1;
     UiDriver app(server);
     app.settle(900);
     shots.take(app, QStringLiteral("Loading_Scene"), 0);

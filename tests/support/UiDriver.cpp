@@ -50,6 +50,8 @@ UiDriver::UiDriver(DevServer &server, Options options)
     QString error;
     Client::Options clientOptions;
     clientOptions.settings = *Settings::fromJson(server.settingsJson(), &error);
+    if (options.settings)
+        options.settings(clientOptions.settings);
     clientOptions.dataDir = m_dataDir;
     clientOptions.firstScene = options.firstScene;
     clientOptions.device = options.device;

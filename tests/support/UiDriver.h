@@ -21,6 +21,8 @@ public:
         QString firstScene = QStringLiteral("Loading_Scene");
         Device *device = nullptr;
         Clock *clock = nullptr;
+        // Installation settings that differ from the server's, such as addchip.
+        std::function<void(Settings &)> settings = nullptr;
     };
 
     UiDriver(DevServer &server, Options options);

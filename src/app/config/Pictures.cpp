@@ -131,6 +131,8 @@ QImage Pictures::picture(const QString &id) const
         return notificationbanner;
     if (kind == QLatin1String("form"))
         return forms.value(rest);
+    if (kind == QLatin1String("wallet"))
+        return wallet.value(rest);
     if (kind == QLatin1String("avatar"))
         return avatars.value(QUrl::fromPercentEncoding(rest.toUtf8()));
     if (kind == QLatin1String("banner")) {

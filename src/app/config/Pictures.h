@@ -42,6 +42,7 @@ public:
     QStringList appbannername;
     QHash<QString, QImage> avatars; // by name, one per name
     QHash<QString, QImage> forms;   // the account forms' pictures: "profile", "pan", "adhar", "passbook"
+    QHash<QString, QImage> wallet;  // the open deposit screen's pictures: "qr", "screenshot"
     QStringList avatarNames() const { return avatarname; }
 
     void setProfile(const QImage &picture);
