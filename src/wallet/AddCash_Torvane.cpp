@@ -6,22 +6,6 @@
 
 Q_LOGGING_CATEGORY(lcCashier, "cardroom.wallet.cashier")
 
-lists::ListShape AddCash_Torvane::purchaseList()
-{
-    lists::ListShape shape;
-    shape.path = QStringLiteral("api/User/purchase_history");
-    shape.member = QStringLiteral("purchase_history");
-    shape.columns = {{QStringLiteral("id"), lists::Cell::Text, QStringLiteral("Order")},
-        {QStringLiteral("price"), lists::Cell::Text, QStringLiteral("Amount")},
-        {QStringLiteral("status"), lists::Cell::Status, QStringLiteral("Status")},
-        {QStringLiteral("added_date"), lists::Cell::Date, QStringLiteral("Date")}};
-    shape.refusal = lists::Refusal::Unchanged;
-    shape.status = {{{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Success")},
-                        {QStringLiteral("2"), QStringLiteral("Rejected")}},
-        QString()};
-    return shape;
-}
-
 AddCash_Torvane::AddCash_Torvane(Services &services, bool request, QObject *parent)
     : QObject(parent),
       m_services(services),

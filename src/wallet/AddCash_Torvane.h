@@ -79,9 +79,6 @@ public:
     void manualScreenshot(const QImage &picture, const QString &base64) override { setScreenshot(picture, base64); }
     void providerScreenshot(const QImage &, const QString &) override { }
 
-    // The purchases, with the state of each.
-    static lists::ListShape purchaseList();
-
     QString finalamount;
     // The payment screenshot as Base64 PNG text, sent with a deposit request.
     QString SSstring;

@@ -4,6 +4,7 @@
 #include "ListRules.h"
 #include "Raised.h"
 #include "Records.h"
+#include "WalletLists.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -123,7 +124,7 @@ Routine AddCash_Torvane::send(QString path, Form form, bool deposit)
 
 void AddCash_Torvane::PurchaseHistroy()
 {
-    m_purchases.load(purchaseList());
+    m_purchases.load(lists::agentPurchases());
 }
 
 void AddCash_Torvane::pickScreenshot()

@@ -3,32 +3,11 @@
 #include "Dollars.h"
 #include "Json.h"
 #include "Raised.h"
+#include "WalletLists.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcDeposit, "cardroom.wallet.deposit")
-
-namespace {
-
-lists::ListShape depositHistory()
-{
-    lists::ListShape shape;
-    shape.path = QStringLiteral("api/User/purchase_history");
-    shape.member = QStringLiteral("purchase_history");
-    shape.columns = {{QString(), lists::Cell::Serial, QStringLiteral("#")},
-        {QStringLiteral("utr"), lists::Cell::Text, QStringLiteral("UTR")},
-        {QStringLiteral("price"), lists::Cell::Text, QStringLiteral("Amount")},
-        {QStringLiteral("added_date"), lists::Cell::Text, QStringLiteral("Date")},
-        {QStringLiteral("status"), lists::Cell::Status, QStringLiteral("Status")}};
-    shape.codeTested = false;
-    shape.status = {
-        {{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Successfull")},
-            {QStringLiteral("2"), QStringLiteral("Rejected")}},
-        QString()};
-    return shape;
-}
-
-} // namespace
 
 Morvessa_AddCashManager::Morvessa_AddCashManager(
     Services &services, DepositVariant variant, qint64 amount, QObject *parent)
@@ -193,7 +172,7 @@ Routine Morvessa_AddCashManager::claim(Form form)
 
 void Morvessa_AddCashManager::purchaehistorybutton()
 {
-    m_history.load(depositHistory());
+    m_history.load(lists::depositHistory());
 }
 
 void Morvessa_AddCashManager::closeHistory()

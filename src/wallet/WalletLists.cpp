@@ -199,4 +199,41 @@ ListShape colourTiming(int minutes)
         "GameLog", "amount", "winning_amount");
 }
 
+// The manual deposit screens' history: states as the deposit desk words
+// them, dates as received.
+ListShape depositHistory()
+{
+    ListShape shape;
+    shape.path = QStringLiteral("api/User/purchase_history");
+    shape.member = QStringLiteral("purchase_history");
+    shape.columns = {{QString(), Cell::Serial, QStringLiteral("#")},
+        {QStringLiteral("utr"), Cell::Text, QStringLiteral("UTR")},
+        {QStringLiteral("price"), Cell::Text, QStringLiteral("Amount")},
+        {QStringLiteral("added_date"), Cell::Text, QStringLiteral("Date")},
+        {QStringLiteral("status"), Cell::Status, QStringLiteral("Status")}};
+    shape.codeTested = false;
+    shape.status = {
+        {{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Successfull")},
+            {QStringLiteral("2"), QStringLiteral("Rejected")}},
+        QString()};
+    return shape;
+}
+
+// The agent cashier's purchases.
+ListShape agentPurchases()
+{
+    ListShape shape;
+    shape.path = QStringLiteral("api/User/purchase_history");
+    shape.member = QStringLiteral("purchase_history");
+    shape.columns = {{QStringLiteral("id"), Cell::Text, QStringLiteral("Order")},
+        {QStringLiteral("price"), Cell::Text, QStringLiteral("Amount")},
+        {QStringLiteral("status"), Cell::Status, QStringLiteral("Status")},
+        {QStringLiteral("added_date"), Cell::Date, QStringLiteral("Date")}};
+    shape.refusal = Refusal::Unchanged;
+    shape.status = {{{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Success")},
+                        {QStringLiteral("2"), QStringLiteral("Rejected")}},
+        QString()};
+    return shape;
+}
+
 } // namespace lists

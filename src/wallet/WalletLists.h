@@ -22,6 +22,8 @@ const QList<Earnings> &earnings();
 const Earnings *earningsNamed(const QString &name);
 
 ListShape withdrawalLog();
+ListShape depositHistory();
+ListShape agentPurchases();
 
 struct GameTab
 {

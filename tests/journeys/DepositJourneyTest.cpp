@@ -187,4 +187,15 @@ TEST(DepositJourney, TheAgentCashierChatsDepositsAndWithdraws)
     })) << app.client().services().toasts.text().toStdString();
     const auto withdrawal = server.posts(QStringLiteral("/api/Redeem/withdrawRequestForAgent")).first();
     EXPECT_EQ(field(withdrawal, "coins"), QStringLiteral("100"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+
+    // A game table's add cash opens the same cashier, for a deposit.
+    app.client().scenes().open(QStringLiteral("AndarBahar_NewSecene"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("AndarBahar_NewSecene")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Add Cash")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Amount 500")));
+    EXPECT_EQ(app.client().services().panels.current(), QStringLiteral("AgentCashier"));
+    auto *cashier = qobject_cast<AddCash_Torvane *>(app.client().services().panels.manager());
+    ASSERT_TRUE(cashier);
+    EXPECT_TRUE(cashier->request());
 }

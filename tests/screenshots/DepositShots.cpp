@@ -34,14 +34,6 @@ void openMethod(UiDriver &app, const QString &method)
     app.settle(500);
 }
 
-void closeAll(UiDriver &app)
-{
-    for (int i = 0; i < 4 && app.find(QStringLiteral("Close")); ++i) {
-        app.tap(QStringLiteral("Close"));
-        app.settle(450);
-    }
-}
-
 void manualShots(DevServer &server, Shots &shots, RecordingDevice &device)
 {
     UiDriver app(server, UiDriver::Options{QString(), QStringLiteral("Loading_Scene"), &device, nullptr});

@@ -13,15 +13,6 @@
 
 namespace {
 
-// Shuts every popup that is open.
-void closeAll(UiDriver &app)
-{
-    for (int i = 0; i < 4 && app.find(QStringLiteral("Close")); ++i) {
-        app.tap(QStringLiteral("Close"));
-        app.settle(450);
-    }
-}
-
 // The wallet: add cash with its method dialog, the withdraw panel's views and
 // the history lists.
 void walletShots(UiDriver &app, Shots &shots)

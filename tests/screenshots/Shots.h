@@ -31,3 +31,12 @@ struct Shots
         }
     }
 };
+
+// Shuts every popup that is open.
+inline void closeAll(UiDriver &app)
+{
+    for (int i = 0; i < 4 && app.find(QStringLiteral("Close")); ++i) {
+        app.tap(QStringLiteral("Close"));
+        app.settle(450);
+    }
+}
