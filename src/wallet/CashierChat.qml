@@ -65,7 +65,7 @@ Rectangle {
             text: root.manager.request ? qsTr("Deposit") : qsTr("Withdraw")
             Accessible.name: root.manager.request ? qsTr("Request deposit") : qsTr("Request withdrawal")
             variant: root.manager.request ? "gold" : "green"
-            iconName: root.manager.request ? "card" : "bankicon"
+            iconName: root.manager.request ? "cardline" : "bankicon"
             onClicked: root.manager.showrequestpanel()
         }
         AppButton {

@@ -58,13 +58,13 @@ Item {
                 width: 280
                 text: qsTr("Automatic")
                 variant: "gold"
-                iconName: "card"
+                iconName: "cardline"
                 onClicked: root.manager.automatic()
             }
             AppButton {
                 width: 280
                 text: qsTr("UPI")
-                iconName: "phone"
+                iconName: "cellphone"
                 enabled: root.manager.planChosen
                 onClicked: root.manager.upi()
             }
