@@ -45,7 +45,10 @@ TEST(PrivateRummyJourney, AFriendJoinsACreatedTableByItsCode)
     ASSERT_FALSE(code.isEmpty());
     EXPECT_EQ(code, table(host)->tableId());
 
-    UiDriver friendApp(server);
+    RecordingDevice friendDevice;
+    UiDriver::Options friendOptions;
+    friendOptions.device = &friendDevice;
+    UiDriver friendApp(server, friendOptions);
     ASSERT_TRUE(friendApp.signUp(server, QStringLiteral("Meera"), QStringLiteral("9123456780")));
     ASSERT_TRUE(openPrivatePanel(friendApp));
     ASSERT_TRUE(friendApp.type(QStringLiteral("Table code"), code));
@@ -59,4 +62,10 @@ TEST(PrivateRummyJourney, AFriendJoinsACreatedTableByItsCode)
     EXPECT_TRUE(host.find(QStringLiteral("Meera waiting"))); // until the first deal
     EXPECT_TRUE(seatedAt(friendApp, host.client().config().GetName()));
     EXPECT_EQ(table(friendApp)->tableId(), code);
+    // The friend invites others to the same table.
+    ASSERT_TRUE(friendApp.tap(QStringLiteral("Invite")));
+    ASSERT_EQ(friendDevice.calls.filter(QStringLiteral("share:")).size(), 1);
+    EXPECT_TRUE(friendDevice.calls.filter(QStringLiteral("share:"))
+                    .first()
+                    .contains(QLatin1Char(' ') + code + QStringLiteral("/n")));
 }

@@ -55,7 +55,7 @@ TEST(RummyJourney, PlayATurnAgainstTheBotAndLeave)
     EXPECT_EQ(emitted(server).count(QStringLiteral("get-table")), before.count(QStringLiteral("get-table")));
 }
 
-TEST(RummyJourney, AStackedWinningHandDeclaresAWinner)
+TEST(RummyJourney, AStackedWinningHandDeclaresAWinnerAndANewDealFollows)
 {
     DevServer server;
     UiDriver app(server);
@@ -64,6 +64,19 @@ TEST(RummyJourney, AStackedWinningHandDeclaresAWinner)
     const QString name = app.client().config().GetName();
     ASSERT_TRUE(app.waitForControl(name + QStringLiteral(" Winner"), 20000));
     EXPECT_TRUE(table(app)->resultShown());
+    const QString first = table(app)->gameID();
+
+    // The countdown, the reset, and a new deal once the server's start
+    // countdown is over.
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("New game starts in 1!"), 10000));
+    ASSERT_TRUE(app.waitFor([&] { return !table(app)->resultShown() && hand(app)->hand().size() == 0; }, 5000));
+    const QString me = app.client().config().GetId();
+    ASSERT_TRUE(app.waitFor(
+        [&] { return server.control(QStringLiteral("rummy-end-turn"), userOnly(me))[QStringLiteral("ok")].toBool(); },
+        10000));
+    ASSERT_TRUE(app.waitFor([&] { return hand(app)->canplay() && hand(app)->hand().size() == 13; }, 15000));
+    EXPECT_NE(table(app)->gameID(), first);
+    EXPECT_FALSE(table(app)->resultShown());
 }
 
 TEST(RummyJourney, AWrongDeclareLoses)

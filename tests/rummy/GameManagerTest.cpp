@@ -204,13 +204,16 @@ TEST(GameManager, ARefusedFinishCardComesBackAndEndsTheDeclare)
     f.dealt(Winning);
     f.draw("bl2");
     const int bl2 = f.serial("bl2");
+    ASSERT_EQ(f.hand.labels().size(), 5);
     f.hand.dropOnDesk(bl2);
+    EXPECT_EQ(f.hand.labels().size(), 4); // no label over the group the desk card left
     f.hand.Finishyes();
     EXPECT_TRUE(f.hand.isdeclared());
     f.hand.dropAnswered(false, QStringLiteral("Wait"));
     EXPECT_FALSE(f.hand.isdeclared());
     EXPECT_FALSE(f.hand.finished());
     EXPECT_EQ(f.place(bl2), QStringLiteral("hand"));
+    EXPECT_EQ(f.hand.labels().size(), 5);
     expectWhole(f, 14);
     // The next accepted drop is a plain discard again.
     f.hand.dropOnPile(bl2);

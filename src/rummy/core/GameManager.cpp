@@ -136,31 +136,46 @@ void GameManager::relayout(bool judge, int moveMs)
     placeRows(m_hand.cardsInOrder(), moveMs);
     if (judge)
         judgeHand();
+    else
+        updateLabels();
     changed();
 }
 
 // The labels show each group's full verdict over the group's cards.
 void GameManager::judgeHand()
 {
-    const QList<QStringList> groups = m_hand.groupIds();
-    m_check = melds::CheckAfterEveryMove(groups, wildRank(), m_rules);
+    m_check = melds::CheckAfterEveryMove(m_hand.groupIds(), wildRank(), m_rules);
+    const QVariantList before = m_labels;
+    updateLabels();
+    if (m_labels == before)
+        emit labelsChanged(); // the ticks follow the check
+}
+
+// Each label spans its group's cards that lie in the hand; a group whose
+// only card is on the desk or on its way to the pile shows none.
+void GameManager::updateLabels()
+{
     QVariantList labels;
     const QList<QList<RummyHand::Card>> &cards = m_hand.groups();
     for (int g = 0; g < cards.size(); ++g) {
-        if (cards.at(g).isEmpty())
-            continue;
-        const int first = rowOf(cards.at(g).first().serial);
-        const int last = rowOf(cards.at(g).last().serial);
-        if (first < 0 || last < 0)
+        double left = -1, right = -1;
+        for (const RummyHand::Card &card : cards.at(g)) {
+            const int i = rowOf(card.serial);
+            if (i < 0 || m_rows.at(i).place != QLatin1String("hand"))
+                continue;
+            left = left < 0 ? m_rows.at(i).x : std::min(left, m_rows.at(i).x);
+            right = std::max(right, m_rows.at(i).x + handlayout::CardWidth);
+        }
+        if (left < 0)
             continue;
         const melds::Verdict verdict = m_check.groups.value(g);
-        const double left = m_rows.at(first).x;
-        labels.append(QVariantMap{{QStringLiteral("x"), left},
-            {QStringLiteral("width"), m_rows.at(last).x + handlayout::CardWidth - left},
+        labels.append(QVariantMap{{QStringLiteral("x"), left}, {QStringLiteral("width"), right - left},
             {QStringLiteral("text"), verdict.label()}, {QStringLiteral("valid"), verdict.valid()}});
     }
-    m_labels = labels;
-    emit labelsChanged();
+    if (labels != m_labels) {
+        m_labels = labels;
+        emit labelsChanged();
+    }
 }
 
 void GameManager::removeRow(int serial)

@@ -143,6 +143,7 @@ private:
     void relayout(bool judge = true, int moveMs = 100);
     void placeRows(const QList<RummyHand::Card> &order, int moveMs, bool preview = false);
     void judgeHand();
+    void updateLabels();
     void removeRow(int serial);
     void endDrag();
     void lowerAll();

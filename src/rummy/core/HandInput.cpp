@@ -117,6 +117,7 @@ void GameManager::dropOnDesk(int serial)
     m_finished = true;
     m_desk = serial;
     setPlace(serial, QStringLiteral("desk"), 300);
+    updateLabels();
     emit stateChanged();
 }
 

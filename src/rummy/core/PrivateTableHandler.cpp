@@ -100,6 +100,8 @@ Routine PrivateTableHandler::join(PrivateTableHandler &self, QString code)
     }
     if (reply->code == 200 && !reply->table_data.isEmpty()) {
         self.m_rum.boot_value = reply->table_data.first().boot_value;
+        // The joined table's code, so that an invitation from it names this table.
+        self.m_rum.tableCode = reply->table_data.first().table_id;
         s.scenes.open(PrivateScene);
     } else if (reply->code == 406) {
         s.scenes.open(PrivateScene);

@@ -76,6 +76,8 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 22
             text: panel.manager.countdownText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Theme.goldLight
             font.family: Theme.bodyFont
             font.pixelSize: Theme.textLarge

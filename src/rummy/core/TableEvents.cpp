@@ -4,11 +4,25 @@
 
 #include "Json.h"
 
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcRummy)
+
+namespace {
+// An answer that cannot be read changes nothing but the log.
+void unreadable(const char *event)
+{
+    qCInfo(lcRummy) << "unreadable" << event << "answer";
+}
+} // namespace
+
 void CachetaConnection::onGetTable(const QString &text)
 {
     const auto reply = json::parse<SocketResponse>(text.toUtf8());
-    if (!reply)
+    if (!reply) {
+        unreadable("get-table");
         return;
+    }
     m_socketResponse = *reply;
     m_haveTable = true;
     if (reply->code == 406) {
@@ -20,8 +34,10 @@ void CachetaConnection::onGetTable(const QString &text)
 void CachetaConnection::onMyCard(const QString &text)
 {
     const auto reply = json::parse<JsonCardData>(text.toUtf8());
-    if (!reply)
+    if (!reply) {
+        unreadable("my-card");
         return;
+    }
     for (const MYCardData &card : reply->cards)
         m_cardNames.append(card.card.toLower());
     if (!reply->cards.isEmpty())
@@ -34,11 +50,15 @@ void CachetaConnection::onGetCard(const QString &text, bool fromPile)
     QString id;
     if (fromPile) {
         const auto reply = json::parse<DropCardResponse>(text.toUtf8());
-        if (reply && !reply->card.isEmpty())
+        if (!reply)
+            unreadable("get-drop-card");
+        else if (!reply->card.isEmpty())
             id = reply->card.first().card;
     } else {
         const auto reply = json::parse<OneCard>(text.toUtf8());
-        if (reply && !reply->card.isEmpty())
+        if (!reply)
+            unreadable("get-card");
+        else if (!reply->card.isEmpty())
             id = reply->card.first().cards;
     }
     if (!id.isEmpty())
@@ -50,6 +70,7 @@ void CachetaConnection::onDropCard(const QString &text)
 {
     const auto reply = json::parse<OnDropCardData>(text.toUtf8());
     if (!reply) {
+        unreadable("drop-card");
         m_hand->dropAnswered(false, QString());
         return;
     }

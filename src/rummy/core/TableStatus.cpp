@@ -33,7 +33,11 @@ Routine CachetaConnection::requestStatus(CachetaConnection &self)
 void CachetaConnection::onStatus(const QByteArray &body)
 {
     const auto status = json::parse<CachetaGameData>(body);
-    if (!status || status->code == 403)
+    if (!status) {
+        qCInfo(lcRummy) << "unreadable status";
+        return;
+    }
+    if (status->code == 403)
         return;
     m_last = *status;
     const CachetaGameData &v = m_last;
