@@ -1,5 +1,6 @@
 // Drives the real app through its scenes and panels against the development
 // server and writes a PNG of each into the folder given as the argument.
+#include "PredictionShots.h"
 #include "RummyShots.h"
 #include "Shots.h"
 #include "UiDriver.h"
@@ -290,6 +291,7 @@ int main(int argc, char **argv)
         QJsonObject{
             {QStringLiteral("winning"), QStringLiteral("1")}, {QStringLiteral("winning_rule"), QStringLiteral("2")}},
         {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
+    predictionShots(app, server, shots);
     rummyShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

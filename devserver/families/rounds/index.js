@@ -5,6 +5,7 @@ const { createRandom } = require('../../lib/random');
 const { RoundEngine } = require('./engine');
 const { placeBet, result } = require('./bets');
 const dragonTigerExtras = require('./dragon_tiger_extras');
+const crashBets = require('./crash_bets');
 
 const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black'].map((g) => require(`./games/${g}`));
 const MOST_BOTS = 20;
@@ -37,10 +38,12 @@ module.exports = {
     });
     const local = dragonTigerExtras.register(family, engines.get('dragon_tiger'), GAMES[1]);
     dealers.set('dragon_tiger_local', local.dealer);
+    const crash = crashBets.register(family);
 
     family.onReset(() => {
       [...engines.values()].forEach((engine, i) => engine.reset(seedFor(ctx.config.seed, i)));
       local.reset(seedFor(ctx.config.seed, engines.size));
+      crash.reset(seedFor(ctx.config.seed, engines.size + 1));
     });
 
     family.control('force-outcome', (body) => lookup(dealers, body.game).force(body));

@@ -1,0 +1,10 @@
+#include "Prediction.h"
+
+#include "Aviator_Socket.h"
+
+void registerPredictionGames(SceneRegistry &registry, Services &services)
+{
+    registry.add(QStringLiteral("aviator"),
+        {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Betting/Prediction/AviatorScene.qml")), Orientation::Landscape,
+            [&services](QObject *parent) { return new Aviator_Socket(services, parent); }});
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Shots.h"
+
+// The crash game: the countdown, a flight with a bet in the air and one
+// waiting, the cash-out, the explosion and the player's bets.
+void predictionShots(UiDriver &app, DevServer &server, Shots &shots);
