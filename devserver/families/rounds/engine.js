@@ -136,6 +136,7 @@ class RoundEngine {
 
   // A newcomer sees the table as it stands.
   greet(socket) {
+    if (this.row.greetTick && this.phase === 'betting') socket.emit(this.row.timerEvent, String(this.round.secondsLeft));
     socket.emit(this.row.statusEvent, JSON.stringify(statusPayload(this)));
   }
 

@@ -7,10 +7,15 @@ const { placeBet, result } = require('./bets');
 const dragonTigerExtras = require('./dragon_tiger_extras');
 const crashBets = require('./crash_bets');
 
-const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black'].map((g) => require(`./games/${g}`));
+const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'color_wheel'].map((g) => require(`./games/${g}`));
 const MOST_BOTS = 20;
 
 const seedFor = (seed, i) => (Number(seed) * 2654435761 + (i + 1) * 40503) >>> 0;
+// Seed slots: the five card games, the local round, the crash game, then the
+// colour games, so that adding a game changes no seeded outcome of another.
+const LOCAL_SEED = 5;
+const CRASH_SEED = 6;
+const gameSeed = (i) => (i < LOCAL_SEED ? i : i + 2);
 
 function lookup(map, game) {
   const found = map.get(game);
@@ -41,9 +46,9 @@ module.exports = {
     const crash = crashBets.register(family);
 
     family.onReset(() => {
-      [...engines.values()].forEach((engine, i) => engine.reset(seedFor(ctx.config.seed, i)));
-      local.reset(seedFor(ctx.config.seed, engines.size));
-      crash.reset(seedFor(ctx.config.seed, engines.size + 1));
+      [...engines.values()].forEach((engine, i) => engine.reset(seedFor(ctx.config.seed, gameSeed(i))));
+      local.reset(seedFor(ctx.config.seed, LOCAL_SEED));
+      crash.reset(seedFor(ctx.config.seed, CRASH_SEED));
     });
 
     family.control('force-outcome', (body) => lookup(dealers, body.game).force(body));
