@@ -103,6 +103,8 @@ TEST(ColourWheel, ARoundOpensOnATickTakesBetsAndPaysTheWinningCoinsToThePlayer)
     rig.bet(5);
     rig.bet(12);
     rig.bet(2);
+    rig.bet(12);
+    rig.bet(3);
     EXPECT_EQ(rig.config->GetWallet(), QStringLiteral("990.50"));
     EXPECT_EQ(game.ownBalance(), QStringLiteral("990.50"));
 
@@ -119,7 +121,7 @@ TEST(ColourWheel, ARoundOpensOnATickTakesBetsAndPaysTheWinningCoinsToThePlayer)
     for (const CoinTable::Coin &coin : game.coins()->coins())
         if (coin.stage == CoinTable::Stage::Payout)
             paid.append(coin.area);
-    EXPECT_EQ(paid, (QList<int>{5, 12}));
+    EXPECT_EQ(paid, (QList<int>{5, 12, 12, 3}));
     rig.clock.advance(1000);
     EXPECT_TRUE(game.waiting());
     EXPECT_EQ(game.wheelWinning(), -1);
@@ -131,7 +133,7 @@ TEST(ColourWheel, ARoundOpensOnATickTakesBetsAndPaysTheWinningCoinsToThePlayer)
     ASSERT_TRUE(
         AccountRig::waitFor([&] { return rig.toasts.text() == QLatin1String("congratulation!! You Won 400"); }));
     ASSERT_TRUE(AccountRig::waitFor([&] { return game.ownBalance() == QLatin1String("1200.00"); }));
-    EXPECT_EQ(rig.server.posts(Bet).size(), 4);
+    EXPECT_EQ(rig.server.posts(Bet).size(), 6);
 }
 
 TEST(ColourWheel, BalancesShortenFromTheirOwnThresholds)

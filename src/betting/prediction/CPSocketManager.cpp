@@ -127,6 +127,13 @@ QString CPSocketManager::botCoin(const QString &coin) const
     return money::FormatNumberFine(coin);
 }
 
+// The connection finds its way back by itself; closing it here would leave
+// the screen without rounds until the player left it.
+void CPSocketManager::onDisconnected()
+{
+    qCInfo(lcWheel) << "the connection was lost";
+}
+
 bool CPSocketManager::showhistory()
 {
     if (!m_lastwinning.isEmpty())

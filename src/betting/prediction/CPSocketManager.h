@@ -32,6 +32,7 @@ public:
 
     void onTimer(const QString &text) override;
     void onStatus(const QString &text) override;
+    void onDisconnected() override;
 
 signals:
     void wheelChanged();
