@@ -67,7 +67,9 @@ TEST(Aviator, OnlyAGameWithSecondsStartsAFlightAndItEndsAnyReset)
     AviatorRig rig;
     Aviator_Socket &game = *rig.game;
     for (const QJsonValue &payload : {QJsonValue(QStringLiteral("Game")),
-             QJsonValue(QJsonObject{{QStringLiteral("time"), 2}}), QJsonValue(AviatorRig::flight(3, 0))}) {
+             QJsonValue(QJsonObject{{QStringLiteral("time"), 2}}), QJsonValue(AviatorRig::flight(3, 0)),
+             QJsonValue(QJsonObject{{QStringLiteral("time"), 2}, {QStringLiteral("game_id"), 1},
+                 {QStringLiteral("sec"), QStringLiteral("inf")}})}) {
         game.onGame(payload);
         EXPECT_EQ(game.phase(), Aviator_Socket::Waiting);
     }

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include <cmath>
+
 Q_LOGGING_CATEGORY(lcAviator, "cardroom.aviator")
 
 namespace {
@@ -49,7 +51,8 @@ void Aviator_Socket::connectSocket()
     connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
     socket->onText(QStringLiteral("next_game_id"), [this](const QString &text) { onNextGameId(text); });
     socket->onText(QStringLiteral("aviator_timer"), [this](const QString &text) { onTimer(text); });
-    socket->on(QStringLiteral("Game"), [this](const QJsonArray &args) { onGame(args.first()); });
+    socket->on(QStringLiteral("Game"),
+        [this](const QJsonArray &args) { onGame(args.isEmpty() ? QJsonValue() : args.first()); });
     socket->onText(QStringLiteral("Blast"), [this](const QString &text) { onBlast(text); });
     m_manager->open();
 }
@@ -84,9 +87,9 @@ void Aviator_Socket::onTimer(const QString &text)
     m_time = text;
     if (m_phase != Waiting)
         return;
-    const int seconds = int(text.toDouble());
-    if (seconds >= 1)
-        setCountdown(QString::number(seconds));
+    const double seconds = text.toDouble();
+    if (seconds >= 1 && seconds < 1e6)
+        setCountdown(QString::number(qint64(seconds)));
 }
 
 // A flight starts only with a "Game" whose sec is above 0; it ends whatever
@@ -110,6 +113,11 @@ void Aviator_Socket::onGame(const QJsonValue &data)
     };
     const double time = real("time");
     const double sec = real("sec");
+    // A flight longer than a day is no flight that can be shown.
+    if (!std::isfinite(time) || !std::isfinite(sec) || sec > 86400) {
+        qCWarning(lcAviator) << "a Game event with an unreadable flight was skipped";
+        return;
+    }
     qCDebug(lcAviator) << "flight" << object.value(QLatin1String("game_id")).toVariant().toLongLong() << time << sec;
     if (!(sec > 0)) {
         if (m_phase == Flying)
@@ -189,8 +197,8 @@ Routine Aviator_Socket::reseteverything(Aviator_Socket &self, int serial)
     self.m_flightMs = 0;
     emit self.frameChanged();
     updatedata(self);
-    const int seconds = int(self.m_time.toDouble()); // empty text counts as 0
-    self.setCountdown(seconds >= 1 ? QString::number(seconds) : QString());
+    const double seconds = self.m_time.toDouble(); // empty text counts as 0
+    self.setCountdown(seconds >= 1 && seconds < 1e6 ? QString::number(qint64(seconds)) : QString());
     self.setPhase(Waiting);
 }
 

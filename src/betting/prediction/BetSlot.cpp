@@ -5,6 +5,8 @@
 
 #include <QLoggingCategory>
 
+#include <limits>
+
 Q_DECLARE_LOGGING_CATEGORY(lcAviator)
 
 namespace {
@@ -57,7 +59,7 @@ void BetSlot::plus()
 {
     bool whole = false;
     const int stake = m_stakeText.toInt(&whole);
-    if (!whole)
+    if (!whole || stake > std::numeric_limits<int>::max() - m_step)
         return;
     m_stakeText = QString::number(stake + m_step);
     m_stakeLabel = QStringLiteral("Bet\n ") + m_stakeText;
