@@ -7,7 +7,11 @@ const { placeBet, result } = require('./bets');
 const dragonTigerExtras = require('./dragon_tiger_extras');
 const crashBets = require('./crash_bets');
 
-const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'color_wheel'].map((g) => require(`./games/${g}`));
+const colourCalls = require('./color_calls');
+
+// A game file holds one row, or (the colour rooms) several.
+const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'color_wheel', 'color_rooms']
+  .flatMap((g) => require(`./games/${g}`));
 const MOST_BOTS = 20;
 
 const seedFor = (seed, i) => (Number(seed) * 2654435761 + (i + 1) * 40503) >>> 0;
@@ -38,9 +42,17 @@ module.exports = {
       engine = new RoundEngine(row, ctx, createRandom(0), nsp);
       engines.set(row.key, engine);
       dealers.set(row.key, engine.dealer);
-      family.post(`api/${row.api}/place_bet`, (f, { user }) => placeBet(engine, user, f), opts);
-      family.post(`api/${row.api}/get_result`, (f, { user }) => result(engine, user, f.game_id), opts);
+      if (row.room) colourCalls.register(family, engine);
     });
+    // Games may share a path (the colour wheel and the 30-second room): the
+    // round id, unique across games, tells whose bet or result is asked for.
+    const byApi = new Map();
+    for (const engine of engines.values()) byApi.set(engine.row.api, [...(byApi.get(engine.row.api) ?? []), engine]);
+    for (const [api, shared] of byApi) {
+      const owner = (id) => shared.find((e) => e.round?.id === String(id ?? '') || e.results.has(String(id ?? ''))) ?? shared[0];
+      family.post(`api/${api}/place_bet`, (f, { user }) => placeBet(owner(f.game_id), user, f), opts);
+      family.post(`api/${api}/get_result`, (f, { user }) => result(owner(f.game_id), user, f.game_id), opts);
+    }
     const local = dragonTigerExtras.register(family, engines.get('dragon_tiger'), GAMES[1]);
     dealers.set('dragon_tiger_local', local.dealer);
     const crash = crashBets.register(family);

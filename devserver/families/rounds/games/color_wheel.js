@@ -23,6 +23,8 @@ module.exports = {
   api: 'ColorPrediction',
   cardRound: 'color_prediction_id',
   bettingSeconds: 30,
+  // Round ids apart from the rooms', whose paths the wheel shares.
+  firstId: 50001,
   resultSeconds: 8,
   // A newcomer also gets the second left while betting is open.
   greetTick: true,
