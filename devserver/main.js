@@ -15,7 +15,7 @@ async function main() {
   const { port, ctx, close } = await createServer(options);
   const { config } = ctx;
   process.stdout.write(`${JSON.stringify({
-    ready: true, port, token: config.token, mobile: config.mobile, password: config.password, otp: config.otp,
+    ready: true, port, token: config.token, aviatorToken: config.aviatorToken, mobile: config.mobile, password: config.password, otp: config.otp,
   })}\n`);
   ctx.log('listening on', config.baseUrl, config.control ? 'with control endpoint' : '');
 

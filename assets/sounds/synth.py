@@ -80,6 +80,9 @@ SOUNDS = {
     "coins": lambda: seq(*[tone(2000 + 300 * (i % 3), 0.07, 0.3, decay=40, shape="bell") for i in range(8)]),
     "winner": lambda: mix(tone(784.0, 0.6, 0.3, decay=3, shape="bell"), tone(1175.0, 0.6, 0.2, decay=3, shape="bell")),
     "notify": lambda: seq(tone(880, 0.12, 0.35, decay=10, shape="bell"), tone(1318.5, 0.2, 0.35, decay=8, shape="bell")),
+    "takeoff": lambda: seq(*[tone(220 * 1.12 ** i, 0.09, 0.3, decay=4, shape="square") for i in range(10)]),
+    "crash": lambda: mix(noise(0.9, 0.6, 5, seed=11), tone(70, 0.8, 0.5, decay=4)),
+    "wheel": lambda: seq(*[tone(1500, 0.03, 0.3, decay=90, shape="square") for _ in range(16)], gap=0.09),
     "music": music,
 }
 

@@ -23,6 +23,8 @@ public:
     // A JSON reply, or an empty one: the connection is closed unanswered.
     void reply(const QString &path, const QByteArray &json) { m_replies[path].append(json); }
     void cut(const QString &path) { m_replies[path].append(QByteArray()); }
+    // Drops the replies still queued on path and answers it with json from now on.
+    void replyOnly(const QString &path, const QByteArray &json) { m_replies[path] = {json}; }
     void file(const QString &path, const QByteArray &body) { m_files.insert(path, body); }
     // Posts to a held path wait unanswered until it is released.
     void hold(const QString &path) { m_held.insert(path); }

@@ -37,6 +37,7 @@ DevServer::DevServer(const QStringList &arguments)
     m_mobile = ready.value(QStringLiteral("mobile")).toString();
     m_password = ready.value(QStringLiteral("password")).toString();
     m_otp = ready.value(QStringLiteral("otp")).toString();
+    m_aviatorToken = ready.value(QStringLiteral("aviatorToken")).toString();
 }
 
 DevServer::~DevServer()
@@ -91,6 +92,7 @@ QList<QList<QPair<QString, QString>>> DevServer::posts(const QString &path)
 QByteArray DevServer::settingsJson() const
 {
     return QJsonDocument(QJsonObject{{QStringLiteral("BaseUrl"), QString(base() + QLatin1Char('/'))},
-                             {QStringLiteral("BaseSocketUrl"), base()}, {QStringLiteral("TokenLoginHeader"), m_token}})
+                             {QStringLiteral("BaseSocketUrl"), base()}, {QStringLiteral("TokenLoginHeader"), m_token},
+                             {QStringLiteral("AviatorToken"), m_aviatorToken}})
         .toJson();
 }

@@ -30,5 +30,5 @@ public:
 private:
     QProcess m_process;
     int m_port = 0;
-    QString m_token, m_mobile, m_password, m_otp;
+    QString m_token, m_mobile, m_password, m_otp, m_aviatorToken;
 };

@@ -30,7 +30,7 @@ class RoundEngine {
     this.random.reseed(seed);
     this.dealer.forced = null;
     Object.assign(this, { round: null, phase: 'result', nextBetId: 1, nextCardId: 1, results: new Map(), botCount: DEFAULT_BOTS });
-    this.nextId = 1001;
+    this.nextId = this.row.firstId ?? 1001;
     this.history = [];
     for (let i = 0; i < HISTORY; i++) {
       const id = String(this.nextId - HISTORY + i);
@@ -136,6 +136,7 @@ class RoundEngine {
 
   // A newcomer sees the table as it stands.
   greet(socket) {
+    if (this.row.greetTick && this.phase === 'betting') socket.emit(this.row.timerEvent, String(this.round.secondsLeft));
     socket.emit(this.row.statusEvent, JSON.stringify(statusPayload(this)));
   }
 

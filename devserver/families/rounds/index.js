@@ -5,11 +5,21 @@ const { createRandom } = require('../../lib/random');
 const { RoundEngine } = require('./engine');
 const { placeBet, result } = require('./bets');
 const dragonTigerExtras = require('./dragon_tiger_extras');
+const crashBets = require('./crash_bets');
 
-const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black'].map((g) => require(`./games/${g}`));
+const colourCalls = require('./color_calls');
+
+// A game file holds one row, or (the colour rooms) several.
+const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'color_wheel', 'color_rooms']
+  .flatMap((g) => require(`./games/${g}`));
 const MOST_BOTS = 20;
 
 const seedFor = (seed, i) => (Number(seed) * 2654435761 + (i + 1) * 40503) >>> 0;
+// Seed slots: the five card games, the local round, the crash game, then the
+// colour games, so that adding a game changes no seeded outcome of another.
+const LOCAL_SEED = 5;
+const CRASH_SEED = 6;
+const gameSeed = (i) => (i < LOCAL_SEED ? i : i + 2);
 
 function lookup(map, game) {
   const found = map.get(game);
@@ -32,15 +42,25 @@ module.exports = {
       engine = new RoundEngine(row, ctx, createRandom(0), nsp);
       engines.set(row.key, engine);
       dealers.set(row.key, engine.dealer);
-      family.post(`api/${row.api}/place_bet`, (f, { user }) => placeBet(engine, user, f), opts);
-      family.post(`api/${row.api}/get_result`, (f, { user }) => result(engine, user, f.game_id), opts);
+      if (row.room) colourCalls.register(family, engine);
     });
+    // Games may share a path (the colour wheel and the 30-second room): the
+    // round id, unique across games, tells whose bet or result is asked for.
+    const byApi = new Map();
+    for (const engine of engines.values()) byApi.set(engine.row.api, [...(byApi.get(engine.row.api) ?? []), engine]);
+    for (const [api, shared] of byApi) {
+      const owner = (id) => shared.find((e) => e.round?.id === String(id ?? '') || e.results.has(String(id ?? ''))) ?? shared[0];
+      family.post(`api/${api}/place_bet`, (f, { user }) => placeBet(owner(f.game_id), user, f), opts);
+      family.post(`api/${api}/get_result`, (f, { user }) => result(owner(f.game_id), user, f.game_id), opts);
+    }
     const local = dragonTigerExtras.register(family, engines.get('dragon_tiger'), GAMES[1]);
     dealers.set('dragon_tiger_local', local.dealer);
+    const crash = crashBets.register(family);
 
     family.onReset(() => {
-      [...engines.values()].forEach((engine, i) => engine.reset(seedFor(ctx.config.seed, i)));
-      local.reset(seedFor(ctx.config.seed, engines.size));
+      [...engines.values()].forEach((engine, i) => engine.reset(seedFor(ctx.config.seed, gameSeed(i))));
+      local.reset(seedFor(ctx.config.seed, LOCAL_SEED));
+      crash.reset(seedFor(ctx.config.seed, CRASH_SEED));
     });
 
     family.control('force-outcome', (body) => lookup(dealers, body.game).force(body));

@@ -59,6 +59,7 @@ function historyEntry(ctx, e, idField) {
   return {
     id: String(e.seq), [idField]: e.play.round, user_id: e.user_id, bet: e.play.bet, invest: amount, amount,
     winning_amount: win, user_amount: win, comission_amount: '0.00', added_date: e.date, room_id: '1',
+    name: ctx.accounts.byId(e.user_id)?.name ?? '',
   };
 }
 

@@ -229,7 +229,7 @@ void RoundClient::updateprofile()
     for (const BotUser &bot : std::as_const(m_status.bot_user)) {
         seats.append(QVariantMap{
             {QStringLiteral("name"), bot.name},
-            {QStringLiteral("coin"), money::FormatNumber(bot.coin)},
+            {QStringLiteral("coin"), botCoin(bot.coin)},
             {QStringLiteral("avatar"),
                 bot.avatar.isEmpty() ? QUrl() : m_services.pictures.address(Pictures::Folder::Post, bot.avatar)},
         });
@@ -238,6 +238,11 @@ void RoundClient::updateprofile()
         m_seats = seats;
         emit seatsChanged();
     }
+}
+
+QString RoundClient::botCoin(const QString &coin) const
+{
+    return money::FormatNumber(coin);
 }
 
 // Step 9.

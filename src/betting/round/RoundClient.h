@@ -126,6 +126,8 @@ protected:
     virtual bool hasDealt() const { return false; }
     virtual void clearDealt() { }
     virtual int areaOfWinning(const QString &winning) const;
+    // A bot seat's balance as the seat shows it.
+    virtual QString botCoin(const QString &coin) const;
     // After a place-bet reply that was not a refusal, and after a balance
     // refresh stored the new balance.
     virtual void afterBet(const JsonResponse &) { }

@@ -14,6 +14,8 @@ Item {
     property var chipColours: [0, 1, 2, 3, 4, 5]
     property int coinSize: 34
     property bool historyShown: true
+    // The banner: "Place your bets" while betting is open, else the wait.
+    property bool bannerShown: manager.betOpen || manager.waiting
     default property alias content: felt.data
     // Popups of the game go here, above the chips and the toast.
     readonly property alias overlay: overlayLayer
@@ -148,7 +150,7 @@ Item {
         height: 44
         radius: 22
         color: "#CC120C2C"
-        visible: table.manager.betOpen || table.manager.waiting
+        visible: table.bannerShown
         Accessible.role: Accessible.StaticText
         Accessible.name: banner.text
         Text {

@@ -1,0 +1,63 @@
+#include "CPSocketManager.h"
+#include "UiDriver.h"
+
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+void roundClock(DevServer &server, const char *to)
+{
+    server.control(QStringLiteral("round-clock"),
+        QJsonObject{
+            {QStringLiteral("game"), QStringLiteral("color_wheel")}, {QStringLiteral("to"), QLatin1String(to)}});
+}
+} // namespace
+
+// Bet on 5 and on red; red wins: both coins fly back, the win is toasted
+// and the balance follows.
+TEST(ColourWheelJourney, ARedWinPaysThePocketAndTheColour)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.client().scenes().open(QStringLiteral("Color_Prediction"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Color_Prediction")));
+    auto *game = qobject_cast<CPSocketManager *>(app.client().scenes().manager());
+    ASSERT_TRUE(game);
+    roundClock(server, "next");
+    ASSERT_TRUE(app.waitFor([&] { return game->betOpen() && !game->roundId().isEmpty(); }, 12000));
+    server.control(QStringLiteral("force-outcome"),
+        QJsonObject{{QStringLiteral("game"), QStringLiteral("color_wheel")},
+            {QStringLiteral("winning"), QStringLiteral("12")}});
+
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 100")));
+    ASSERT_TRUE(app.tap(QStringLiteral("5")));
+    ASSERT_TRUE(app.tap(QStringLiteral("RED")));
+    ASSERT_TRUE(app.waitFor([&] { return game->coins()->count() == 2; }));
+    const auto bets = server.posts(QStringLiteral("/api/ColorPrediction/place_bet"));
+    ASSERT_EQ(bets.size(), 2);
+    EXPECT_EQ(bets[0][3].second, QStringLiteral("5"));
+    EXPECT_EQ(bets[1][3].second, QStringLiteral("12"));
+    EXPECT_EQ(app.client().config().GetWallet(), QStringLiteral("9800.00"));
+
+    roundClock(server, "decided");
+    ASSERT_TRUE(app.waitFor([&] { return game->wheelWinning() == 12; }, 8000));
+    ASSERT_TRUE(app.waitFor(
+        [&] {
+            const auto &coins = game->coins()->coins();
+            return coins.size() == 2 && coins[0].stage == CoinTable::Stage::Payout
+                && coins[1].stage == CoinTable::Stage::Payout;
+        },
+        8000));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("congratulation!! You Won 400"), 8000));
+    EXPECT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("10200.00"); }));
+    EXPECT_TRUE(app.waitFor([&] { return game->ownBalance() == QLatin1String("10.2k"); }));
+    ASSERT_TRUE(app.tap(QStringLiteral("Results history")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Close")));
+    app.settle(500);
+    ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+    app.settle(600);
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Shots.h"
+
+// The colour wheel's round, and the crash game: the countdown, a flight
+// with a bet in the air and one waiting, the cash-out, the explosion and the
+// player's bets.
+void predictionShots(UiDriver &app, DevServer &server, Shots &shots);
