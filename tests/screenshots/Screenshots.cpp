@@ -3,6 +3,7 @@
 #include "RummyShots.h"
 #include "Shots.h"
 #include "UiDriver.h"
+#include "WheelShots.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -137,6 +138,12 @@ int main(int argc, char **argv)
         return 1;
     }
     UiDriver app(server);
+    // A second argument "wheels" pictures only the coin, dice and wheel rounds.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("wheels")) {
+        shots.expect(app.signIn(server), "sign-in");
+        wheelShots(app, server, shots);
+        return shots.failures == 0 ? 0 : 1;
+    }
     app.settle(900);
     shots.take(app, QStringLiteral("Loading_Scene"), 0);
     shots.expect(app.waitForScene(QStringLiteral("Login_Register")), "sign-in");
@@ -290,6 +297,7 @@ int main(int argc, char **argv)
         QJsonObject{
             {QStringLiteral("winning"), QStringLiteral("1")}, {QStringLiteral("winning_rule"), QStringLiteral("2")}},
         {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
+    wheelShots(app, server, shots);
     rummyShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

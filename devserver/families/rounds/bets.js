@@ -7,6 +7,12 @@ const refuse = (message) => ({ message, code: 406 });
 
 function placeBet(engine, user, form) {
   const { row, round, ctx } = engine;
+  if (engine.forcedReply) {
+    // A reply that a test asked for: the bet is not placed.
+    const reply = engine.forcedReply;
+    engine.forcedReply = null;
+    return reply;
+  }
   if (engine.phase !== 'betting' || String(form.game_id ?? '') !== round.id) return refuse('Betting is closed for this round');
   if (!row.sides.includes(form.bet)) return refuse('Please choose a valid bet');
   const paise = ctx.money.parse(form.amount);

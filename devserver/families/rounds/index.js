@@ -6,8 +6,10 @@ const { RoundEngine } = require('./engine');
 const { placeBet, result } = require('./bets');
 const dragonTigerExtras = require('./dragon_tiger_extras');
 
-const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black'].map((g) => require(`./games/${g}`));
+const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'head_tail', 'seven_up_down',
+  'jhandi_munda'].map((g) => require(`./games/${g}`));
 const MOST_BOTS = 20;
+const LOCAL_SEED = 5; // after the five card games, whatever games follow them
 
 const seedFor = (seed, i) => (Number(seed) * 2654435761 + (i + 1) * 40503) >>> 0;
 
@@ -40,7 +42,7 @@ module.exports = {
 
     family.onReset(() => {
       [...engines.values()].forEach((engine, i) => engine.reset(seedFor(ctx.config.seed, i)));
-      local.reset(seedFor(ctx.config.seed, engines.size));
+      local.reset(seedFor(ctx.config.seed, LOCAL_SEED));
     });
 
     family.control('force-outcome', (body) => lookup(dealers, body.game).force(body));
@@ -48,6 +50,10 @@ module.exports = {
       const engine = lookup(engines, game);
       engine.jump(to);
       return { ok: true, round: engine.round.id, phase: engine.phase, seconds: engine.secondsLeft() };
+    });
+    family.control('force-reply', ({ game, code, message }) => {
+      if (!Number.isInteger(code)) throw new Error('code must be a whole number');
+      lookup(engines, game).forcedReply = { message: String(message ?? `Refused with ${code}`), code };
     });
     family.control('bot-count', ({ game, count }) => {
       if (!Number.isInteger(count) || count < 0 || count > MOST_BOTS) throw new Error(`count must be a whole number from 0 to ${MOST_BOTS}`);

@@ -126,6 +126,8 @@ protected:
     virtual bool hasDealt() const { return false; }
     virtual void clearDealt() { }
     virtual int areaOfWinning(const QString &winning) const;
+    // The area a bot's chip goes to; any area alike unless a game weighs them.
+    virtual int botArea();
     // After a place-bet reply that was not a refusal, and after a balance
     // refresh stored the new balance.
     virtual void afterBet(const JsonResponse &) { }

@@ -1,0 +1,18 @@
+#include "WheelGames.h"
+
+#include "HTManager.h"
+
+namespace {
+
+template <typename Manager> SceneRegistry::Entry entry(const QString &view, Services &services)
+{
+    return {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Betting/Wheels/") + view), Orientation::Landscape,
+        [&services](QObject *parent) { return new Manager(services, parent); }};
+}
+
+} // namespace
+
+void registerWheelGames(SceneRegistry &registry, Services &services)
+{
+    registry.add(QStringLiteral("Head&Tail"), entry<HTManager>(QStringLiteral("HeadTailScene.qml"), services));
+}

@@ -1,0 +1,59 @@
+#include "CardJourney.h"
+
+#include <gtest/gtest.h>
+
+using namespace cardjourney;
+
+namespace {
+
+QObject *openFromHome(UiDriver &app, DevServer &server, const QString &tile, const QString &scene)
+{
+    if (!app.signIn(server))
+        return nullptr;
+    app.clearHome();
+    if (!app.tap(tile) || !app.waitForScene(scene))
+        return nullptr;
+    return app.client().scenes().manager();
+}
+
+// The next round, open for bets on the table.
+bool freshRound(UiDriver &app, DevServer &server, QObject *round, const QString &game)
+{
+    clock(server, game, QStringLiteral("next"));
+    return app.waitFor([&] { return round->property("gamestart").toBool(); }, 15000);
+}
+
+} // namespace
+
+// Two chips of 10 on head, the coin lands on head, the win toast and the
+// new balance, then back home.
+TEST(WheelsJourney, HeadAndTailPaysTwoChipsOnHead)
+{
+    DevServer server;
+    UiDriver app(server);
+    QObject *round = openFromHome(app, server, QStringLiteral("Head & Tail"), QStringLiteral("Head&Tail"));
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(freshRound(app, server, round, QStringLiteral("head_tail")));
+    force(server, QStringLiteral("head_tail"), QJsonObject{{QStringLiteral("winning"), QStringLiteral("0")}});
+    const QString path = QStringLiteral("/api/HeadTail/place_bet");
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 10")));
+    ASSERT_TRUE(app.tap(QStringLiteral("HEAD")));
+    ASSERT_TRUE(app.tap(QStringLiteral("HEAD")));
+    ASSERT_TRUE(app.waitFor([&] { return server.posts(path).size() == 2; }));
+    for (const auto &fields : server.posts(path)) {
+        EXPECT_EQ(fields.value(3).second, QStringLiteral("0"));
+        EXPECT_EQ(fields.value(4).second, QStringLiteral("10"));
+    }
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("9980.00"); }));
+    // The server counts the player's own stakes on the area.
+    EXPECT_TRUE(app.waitFor(
+        [&] { return round->property("areaLabels").toStringList().value(0).startsWith(QLatin1String("20 / ")); }));
+
+    clock(server, QStringLiteral("head_tail"), QStringLiteral("last"));
+    ASSERT_TRUE(app.waitFor([&] { return round->property("restingFace").toString() == QLatin1String("0"); }, 15000));
+    EXPECT_TRUE(shows(app, QStringLiteral("Coin shows head")));
+    ASSERT_TRUE(waitShows(app, QStringLiteral("congratulation!! You Won 40")));
+    EXPECT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("10020.00"); }));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}

@@ -1,0 +1,58 @@
+#include "WheelShots.h"
+
+#include <QJsonObject>
+
+namespace {
+
+void roundClock(DevServer &server, const QString &game, const QString &to)
+{
+    server.control(
+        QStringLiteral("round-clock"), QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), to}});
+}
+
+struct Table
+{
+    QString scene, game;
+    QJsonObject outcome;
+    QStringList taps;
+    const char *revealed; // a property that turns true during the reveal
+    int revealMs;         // from that moment to the picture of the reveal
+};
+
+void tableShots(UiDriver &app, DevServer &server, Shots &shots, const Table &t)
+{
+    app.client().scenes().open(t.scene);
+    shots.expect(app.waitForScene(t.scene), qPrintable(t.scene));
+    roundClock(server, t.game, QStringLiteral("next"));
+    QJsonObject forced = t.outcome;
+    forced.insert(QStringLiteral("game"), t.game);
+    server.control(QStringLiteral("force-outcome"), forced);
+    QObject *round = app.client().scenes().manager();
+    shots.expect(app.waitFor([&] { return round->property("gamestart").toBool(); }, 8000), "betting open");
+    for (const QString &tap : t.taps) {
+        app.tap(tap);
+        app.settle(150);
+    }
+    shots.take(app, t.scene, 5000);
+    roundClock(server, t.game, QStringLiteral("last"));
+    shots.expect(app.waitFor([&] { return round->property(t.revealed).toBool(); }, 10000), "reveal");
+    shots.take(app, t.scene + QStringLiteral("-reveal"), t.revealMs);
+    shots.expect(app.waitFor([&] { return round->property("toastShown").toBool(); }, 10000), "result");
+    shots.take(app, t.scene + QStringLiteral("-result"), 300);
+}
+
+QString chip(const char *value)
+{
+    return QStringLiteral("Chip ") + QLatin1String(value);
+}
+
+} // namespace
+
+void wheelShots(UiDriver &app, DevServer &server, Shots &shots)
+{
+    tableShots(app, server, shots,
+        {QStringLiteral("Head&Tail"), QStringLiteral("head_tail"),
+            QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}},
+            {chip("100"), QStringLiteral("TAIL"), chip("50"), QStringLiteral("HEAD"), QStringLiteral("TAIL")},
+            "flipping", 600});
+}
