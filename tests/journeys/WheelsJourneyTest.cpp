@@ -57,3 +57,27 @@ TEST(WheelsJourney, HeadAndTailPaysTwoChipsOnHead)
     ASSERT_TRUE(app.tap(QStringLiteral("Back")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
 }
+
+// Two chips of 5000 spend the balance; the next tap offers to add cash and
+// posts nothing.
+TEST(WheelsJourney, SevenUpDownOffersCashOnceTheBalanceIsSpent)
+{
+    DevServer server;
+    UiDriver app(server);
+    QObject *round = openFromHome(app, server, QStringLiteral("7 Up Down"), QStringLiteral("New7UPDown"));
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(freshRound(app, server, round, QStringLiteral("seven_up_down")));
+    const QString path = QStringLiteral("/api/SevenUp/place_bet");
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 5000")));
+    ASSERT_TRUE(app.tap(QStringLiteral("8 - 12")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("5000.00"); }));
+    ASSERT_TRUE(app.tap(QStringLiteral("8 - 12")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("0.00"); }));
+    EXPECT_TRUE(app.waitFor([&] { return round->property("betamount").toString() == QLatin1String("0"); }));
+    EXPECT_EQ(server.posts(path).size(), 2);
+    EXPECT_TRUE(app.waitFor(
+        [&] { return round->property("areaLabels").toStringList().value(1).startsWith(QLatin1String("10000 / ")); }));
+    ASSERT_TRUE(app.tap(QStringLiteral("8 - 12")));
+    EXPECT_TRUE(app.waitFor([&] { return app.client().services().panels.current() == QLatin1String("AddCash"); }));
+    EXPECT_EQ(server.posts(path).size(), 2);
+}

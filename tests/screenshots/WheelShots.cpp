@@ -17,6 +17,7 @@ struct Table
     QStringList taps;
     const char *revealed; // a property that turns true during the reveal
     int revealMs;         // from that moment to the picture of the reveal
+    int resultMs;         // from the result's toast to its picture
 };
 
 void tableShots(UiDriver &app, DevServer &server, Shots &shots, const Table &t)
@@ -38,7 +39,7 @@ void tableShots(UiDriver &app, DevServer &server, Shots &shots, const Table &t)
     shots.expect(app.waitFor([&] { return round->property(t.revealed).toBool(); }, 10000), "reveal");
     shots.take(app, t.scene + QStringLiteral("-reveal"), t.revealMs);
     shots.expect(app.waitFor([&] { return round->property("toastShown").toBool(); }, 10000), "result");
-    shots.take(app, t.scene + QStringLiteral("-result"), 300);
+    shots.take(app, t.scene + QStringLiteral("-result"), t.resultMs);
 }
 
 QString chip(const char *value)
@@ -54,5 +55,11 @@ void wheelShots(UiDriver &app, DevServer &server, Shots &shots)
         {QStringLiteral("Head&Tail"), QStringLiteral("head_tail"),
             QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}},
             {chip("100"), QStringLiteral("TAIL"), chip("50"), QStringLiteral("HEAD"), QStringLiteral("TAIL")},
-            "flipping", 600});
+            "flipping", 600, 300});
+    tableShots(app, server, shots,
+        {QStringLiteral("New7UPDown"), QStringLiteral("seven_up_down"),
+            QJsonObject{
+                {QStringLiteral("winning"), QStringLiteral("2")}, {QStringLiteral("total"), QStringLiteral("7")}},
+            {chip("100"), QStringLiteral("7"), chip("50"), QStringLiteral("2 - 6"), QStringLiteral("8 - 12")},
+            "stopBanner", 4300, 2300});
 }

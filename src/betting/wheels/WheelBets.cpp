@@ -151,7 +151,7 @@ Routine WheelRound::RoundEnd(WheelRound &self, RoundStatus decided, QJsonObject,
             self.settle(decided, self.winnerArea(decided));
         } else if (step == ResultStep) {
             Result(self, decided.game_data.first().id);
-            if (self.m_rules.profileWithResult)
+            if (self.m_rules.profile == WheelRules::Profile::WithResult)
                 updatedata(self);
         } else if (step == ResetStep) {
             self.clearReveal();
@@ -166,6 +166,8 @@ Routine WheelRound::RoundEnd(WheelRound &self, RoundStatus decided, QJsonObject,
             else if (self.m_rules.strip == WheelRules::Strip::FirstAfterEnd)
                 self.m_showlastdata = false;
             self.setRound(false, true);
+            if (self.m_rules.profile == WheelRules::Profile::AtReset)
+                updatedata(self);
             self.GetTimer();
         }
     }
@@ -181,6 +183,6 @@ Routine WheelRound::Result(WheelRound &self, QString roundId)
         co_return;
     }
     self.announce(*reply);
-    if (!self.m_rules.profileWithResult && (reply->code == 102 || reply->code == 103))
+    if (self.m_rules.profile == WheelRules::Profile::AfterWinOrLoss && (reply->code == 102 || reply->code == 103))
         updatedata(self);
 }

@@ -1,5 +1,7 @@
 #include "WheelRound.h"
 
+#include "CoinPayout.h"
+
 #include "Json.h"
 #include "MoneyText.h"
 
@@ -166,10 +168,18 @@ Routine WheelRound::Blink(WheelRound &self, int area)
         co_return;
     self.m_services.audio.play(QStringLiteral("winner"));
     for (int step = 0; step < 6; ++step) {
-        self.m_lit[area] += step % 2 == 0 ? 1 : -1;
-        emit self.litChanged();
+        self.light(area, step % 2 == 0);
         co_await self.m_services.clock.sleep(500);
     }
+}
+
+// Blinks that overlap on one area keep it lit until the last goes dark.
+void WheelRound::light(int area, bool on)
+{
+    if (area < 0 || area >= m_lit.size())
+        return;
+    m_lit[area] = qMax(0, m_lit.at(area) + (on ? 1 : -1));
+    emit litChanged();
 }
 
 int WheelRound::winnerArea(const RoundStatus &decided) const
@@ -179,7 +189,9 @@ int WheelRound::winnerArea(const RoundStatus &decided) const
 
 void WheelRound::settle(const RoundStatus &, int winner)
 {
-    MoveAllcoinsintoTop(*this, winner);
+    m_services.audio.play(QStringLiteral("coins"));
+    const bool paid = winner >= 0 && m_stakes.value(winner) > 0;
+    payOut(m_coins, m_services.clock, m_services.random, CoinPayout{winner, true, true, paid, int(m_seats.size())});
 }
 
 void WheelRound::pause()

@@ -18,6 +18,7 @@ class WheelRound : public RoundClient
     Q_PROPERTY(bool stopBanner READ stopBanner NOTIFY bannerChanged)
     Q_PROPERTY(bool notice READ notice NOTIFY bannerChanged)
     Q_PROPERTY(QVariantList lit READ litAreas NOTIFY litChanged)
+    Q_PROPERTY(QString betamount READ betamount NOTIFY chipChanged)
 public:
     WheelRound(Services &services, RoundGame game, WheelRules rules, QObject *parent = nullptr);
 
@@ -61,6 +62,7 @@ protected:
 
     // An area blinks: lit, dark, lit, dark, lit for half a second each.
     static Routine Blink(WheelRound &self, int area);
+    void light(int area, bool on);
     void setGate(bool open);
     void setPlaceBanner(bool shown);
     void applyChipRule();

@@ -33,6 +33,7 @@ struct WheelRules
     int settleAt = 5000;
     int resultAt = 5000;
     int resetAt = 7000;
-    bool profileWithResult = true; // else only after a result of 102 or 103
-    bool clearAtReset = false;     // the chips still out go at the reset
+    enum class Profile { WithResult, AfterWinOrLoss, AtReset }; // when the balance is asked for
+    Profile profile = Profile::WithResult;
+    bool clearAtReset = false; // the chips still out go at the reset
 };
