@@ -1,4 +1,7 @@
 #include "CardJourney.h"
+#include "RoundClient.h"
+
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +83,48 @@ TEST(WheelsJourney, SevenUpDownOffersCashOnceTheBalanceIsSpent)
     ASSERT_TRUE(app.tap(QStringLiteral("8 - 12")));
     EXPECT_TRUE(app.waitFor([&] { return app.client().services().panels.current() == QLatin1String("AddCash"); }));
     EXPECT_EQ(server.posts(path).size(), 2);
+}
+
+// Stakes on heart and club survive a trip to the background; the six dice
+// land once although the server keeps repeating the decided round.
+TEST(WheelsJourney, JhandiMundaKeepsStakesOverAResumeAndThrowsOnce)
+{
+    DevServer server;
+    UiDriver app(server);
+    QObject *round = openFromHome(app, server, QStringLiteral("Jhandi Munda"), QStringLiteral("JhundiMunda"));
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(freshRound(app, server, round, QStringLiteral("jhandi_munda")));
+    force(server, QStringLiteral("jhandi_munda"),
+        QJsonObject{{QStringLiteral("winning"), QStringLiteral("4")},
+            {QStringLiteral("cards"),
+                QJsonArray{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("4"),
+                    QStringLiteral("4"), QStringLiteral("2")}}});
+    ASSERT_TRUE(app.tap(QStringLiteral("HEART")));
+    ASSERT_TRUE(app.tap(QStringLiteral("CLUB")));
+    auto *game = qobject_cast<RoundClient *>(round);
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(app.waitFor([&] { return game->stakes().value(0) == 10 && game->stakes().value(3) == 10; }));
+    game->pause();
+    app.settle(500);
+    game->resume();
+    app.settle(2500);
+    EXPECT_EQ(game->stakes().value(0), 10);
+    EXPECT_EQ(game->stakes().value(3), 10);
+    EXPECT_TRUE(game->areaLabels().value(3).startsWith(QStringLiteral("10 / ")));
+
+    int throws = 0;
+    int landedBefore = round->property("landed").toInt(); // the last round's dice may still lie
+    clock(server, QStringLiteral("jhandi_munda"), QStringLiteral("last"));
+    ASSERT_TRUE(app.waitFor(
+        [&] {
+            const int landed = round->property("landed").toInt();
+            if (landed == 6 && landedBefore != 6)
+                ++throws;
+            landedBefore = landed;
+            return shows(app, QStringLiteral("congratulation!! You Won "));
+        },
+        20000));
+    EXPECT_EQ(throws, 1);
+    EXPECT_TRUE(shows(app, QStringLiteral("congratulation!! You Won 70")));
+    EXPECT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("10050.00"); }));
 }

@@ -1,6 +1,9 @@
 #include "WheelShots.h"
 
+#include <QJsonArray>
+
 #include <QJsonObject>
+#include <functional>
 
 namespace {
 
@@ -15,9 +18,9 @@ struct Table
     QString scene, game;
     QJsonObject outcome;
     QStringList taps;
-    const char *revealed; // a property that turns true during the reveal
-    int revealMs;         // from that moment to the picture of the reveal
-    int resultMs;         // from the result's toast to its picture
+    std::function<bool(QObject *)> revealed; // true once the reveal is under way
+    int revealMs;                            // from that moment to the picture of the reveal
+    int resultMs;                            // from the result's toast to its picture
 };
 
 void tableShots(UiDriver &app, DevServer &server, Shots &shots, const Table &t)
@@ -30,13 +33,15 @@ void tableShots(UiDriver &app, DevServer &server, Shots &shots, const Table &t)
     server.control(QStringLiteral("force-outcome"), forced);
     QObject *round = app.client().scenes().manager();
     shots.expect(app.waitFor([&] { return round->property("gamestart").toBool(); }, 8000), "betting open");
+    app.settle(7000); // the round decided by the jump has run its course
     for (const QString &tap : t.taps) {
         app.tap(tap);
         app.settle(150);
     }
     shots.take(app, t.scene, 5000);
     roundClock(server, t.game, QStringLiteral("last"));
-    shots.expect(app.waitFor([&] { return round->property(t.revealed).toBool(); }, 10000), "reveal");
+    shots.expect(
+        app.waitFor([&] { return !round->property("gamestart").toBool() && t.revealed(round); }, 10000), "reveal");
     shots.take(app, t.scene + QStringLiteral("-reveal"), t.revealMs);
     shots.expect(app.waitFor([&] { return round->property("toastShown").toBool(); }, 10000), "result");
     shots.take(app, t.scene + QStringLiteral("-result"), t.resultMs);
@@ -55,11 +60,19 @@ void wheelShots(UiDriver &app, DevServer &server, Shots &shots)
         {QStringLiteral("Head&Tail"), QStringLiteral("head_tail"),
             QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}},
             {chip("100"), QStringLiteral("TAIL"), chip("50"), QStringLiteral("HEAD"), QStringLiteral("TAIL")},
-            "flipping", 600, 300});
+            [](QObject *r) { return r->property("flipping").toBool(); }, 600, 300});
     tableShots(app, server, shots,
         {QStringLiteral("New7UPDown"), QStringLiteral("seven_up_down"),
             QJsonObject{
                 {QStringLiteral("winning"), QStringLiteral("2")}, {QStringLiteral("total"), QStringLiteral("7")}},
             {chip("100"), QStringLiteral("7"), chip("50"), QStringLiteral("2 - 6"), QStringLiteral("8 - 12")},
-            "stopBanner", 4300, 2300});
+            [](QObject *r) { return r->property("stopBanner").toBool(); }, 4300, 2300});
+    tableShots(app, server, shots,
+        {QStringLiteral("JhundiMunda"), QStringLiteral("jhandi_munda"),
+            QJsonObject{{QStringLiteral("winning"), QStringLiteral("4")},
+                {QStringLiteral("cards"),
+                    QJsonArray{QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("6"),
+                        QStringLiteral("2"), QStringLiteral("4")}}},
+            {chip("100"), QStringLiteral("CLUB"), chip("50"), QStringLiteral("HEART"), QStringLiteral("FLAG")},
+            [](QObject *r) { return r->property("landed").toInt() == 6; }, 400, 300});
 }

@@ -1,6 +1,7 @@
 #include "WheelGames.h"
 
 #include "HTManager.h"
+#include "JMSocket.h"
 #include "sevenupdownmanager.h"
 
 namespace {
@@ -16,6 +17,7 @@ template <typename Manager> SceneRegistry::Entry entry(const QString &view, Serv
 void registerWheelGames(SceneRegistry &registry, Services &services)
 {
     registry.add(QStringLiteral("Head&Tail"), entry<HTManager>(QStringLiteral("HeadTailScene.qml"), services));
+    registry.add(QStringLiteral("JhundiMunda"), entry<JMSocket>(QStringLiteral("JhandiMundaScene.qml"), services));
     // Both names of the dice jar game open the same screen.
     for (const QString &name : {QStringLiteral("New7UPDown"), QStringLiteral("7UpDown")})
         registry.add(name, entry<sevenupdownmanager>(QStringLiteral("SevenUpDownScene.qml"), services));
