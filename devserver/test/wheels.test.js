@@ -86,3 +86,33 @@ test('Seven Up Down and Jhandi Munda: forced totals and dice, payouts by area an
   assert.deepEqual([paid.code, paid.win_amount, paid.bet_amount], [102, 40, 20]);
   assert.equal((await control(server.base, 'force-outcome', { game: 'jhandi_munda', winning: '1', cards: ['7'] })).status, 400);
 });
+
+test('the ring games: the stop light stands for the winner, and a forced light decides it', async (t) => {
+  const server = await startServer();
+  t.after(() => server.close());
+  const user = await login(server);
+  for (const [game, ns, api, total] of [
+    ['animal_roulette', '/animal_roulette', '//api/AnimalRoulette', 'fox_amount'],
+    ['car_roulette', '/car_roulette', '/api/CarRoulette', 'bmw_amount'],
+  ]) {
+    const socket = await join(server, ns);
+    const open = await freshRound(server, socket, game, ns, `${game}_status`);
+    const id = open.game_data[0].id;
+    assert.ok(total in open, `${game} sends ${total}`);
+    assert.equal((await post(server, `${api}/place_bet`, user, [['game_id', id], ['bet', '4'], ['amount', '10']])).code, 200);
+    await control(server.base, 'force-outcome', { game, winning: '4' });
+    await control(server.base, 'round-clock', { game, to: 'decided' });
+    const decided = await decidedOf(socket, ns, `${game}_status`);
+    const light = Number(decided.game_cards[0].card);
+    assert.equal(decided.game_data[0].winning, '4');
+    assert.ok([4, 12, 20].includes(light), `${game} stops on a light of the winner, not ${light}`);
+    const won = await post(server, `${api}/get_result`, user, [['game_id', id]]);
+    assert.deepEqual([won.code, won.win_amount], [102, 80]);
+
+    await freshRound(server, socket, game, ns, `${game}_status`);
+    await control(server.base, 'force-outcome', { game, winning: '1', cards: ['17'] });
+    await control(server.base, 'round-clock', { game, to: 'decided' });
+    const forced = await decidedOf(socket, ns, `${game}_status`);
+    assert.deepEqual([forced.game_cards[0].card, forced.game_data[0].winning], ['17', '1']);
+  }
+});

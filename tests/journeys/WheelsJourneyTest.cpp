@@ -128,3 +128,40 @@ TEST(WheelsJourney, JhandiMundaKeepsStakesOverAResumeAndThrowsOnce)
     EXPECT_TRUE(shows(app, QStringLiteral("congratulation!! You Won 70")));
     EXPECT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("10050.00"); }));
 }
+
+// In each ring game a refused bet places nothing; the accepted one wins where
+// the light stops.
+TEST(WheelsJourney, RingGamesRefuseThenPayWhereTheLightStops)
+{
+    const struct
+    {
+        const char *tile, *scene, *game, *area;
+        QString refusal;
+    } games[] = {
+        {"Animal Roulette", "Animal Roullete", "animal_roulette", "WOLF", QStringLiteral("Insufficient Balance")},
+        {"Car Roulette", "CarRoullete", "car_roulette", "BMW", QStringLiteral("No more room on this car")}};
+    for (const auto &g : games) {
+        DevServer server;
+        UiDriver app(server);
+        const QString game = QString::fromLatin1(g.game);
+        QObject *round = openFromHome(app, server, QString::fromLatin1(g.tile), QString::fromLatin1(g.scene));
+        ASSERT_TRUE(round) << g.game;
+        auto *table = qobject_cast<RoundClient *>(round);
+        ASSERT_TRUE(freshRound(app, server, round, game)) << g.game;
+        server.control(QStringLiteral("force-reply"),
+            QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("code"), 406},
+                {QStringLiteral("message"), QStringLiteral("No more room on this car")}});
+        ASSERT_TRUE(app.tap(QString::fromLatin1(g.area)));
+        EXPECT_TRUE(waitShows(app, g.refusal, 5000)) << g.game;
+        EXPECT_EQ(table->stakes().value(3), 0) << g.game;
+        force(server, game, QJsonObject{{QStringLiteral("winning"), QStringLiteral("4")}});
+        ASSERT_TRUE(app.tap(QString::fromLatin1(g.area)));
+        ASSERT_TRUE(app.waitFor([&] { return table->stakes().value(3) == 10; })) << g.game;
+        clock(server, game, QStringLiteral("last"));
+        ASSERT_TRUE(waitShows(app, QStringLiteral("congratulation!! You Won 80"), 20000)) << g.game;
+        // The light that stopped stands for the winner.
+        EXPECT_EQ(round->property("light").toInt() % 8, 3) << g.game;
+        ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    }
+}

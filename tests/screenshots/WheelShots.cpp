@@ -75,4 +75,15 @@ void wheelShots(UiDriver &app, DevServer &server, Shots &shots)
                         QStringLiteral("2"), QStringLiteral("4")}}},
             {chip("100"), QStringLiteral("CLUB"), chip("50"), QStringLiteral("HEART"), QStringLiteral("FLAG")},
             [](QObject *r) { return r->property("landed").toInt() == 6; }, 400, 300});
+    const auto lightOn = [](QObject *r) { return r->property("light").toInt() >= 0; };
+    tableShots(app, server, shots,
+        {QStringLiteral("Animal Roullete"), QStringLiteral("animal_roulette"),
+            QJsonObject{{QStringLiteral("winning"), QStringLiteral("8")}},
+            {chip("100"), QStringLiteral("LION"), chip("50"), QStringLiteral("TIGER"), QStringLiteral("WHALE")},
+            lightOn, 5600, 0});
+    tableShots(app, server, shots,
+        {QStringLiteral("CarRoullete"), QStringLiteral("car_roulette"),
+            QJsonObject{{QStringLiteral("winning"), QStringLiteral("3")}},
+            {chip("100"), QStringLiteral("Audi"), chip("50"), QStringLiteral("Ferrari"), QStringLiteral("BMW")},
+            lightOn, 1500, 600});
 }

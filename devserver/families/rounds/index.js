@@ -7,7 +7,7 @@ const { placeBet, result } = require('./bets');
 const dragonTigerExtras = require('./dragon_tiger_extras');
 
 const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'head_tail', 'seven_up_down',
-  'jhandi_munda'].map((g) => require(`./games/${g}`));
+  'jhandi_munda', 'animal_roulette', 'car_roulette'].map((g) => require(`./games/${g}`));
 const MOST_BOTS = 20;
 const LOCAL_SEED = 5; // after the five card games, whatever games follow them
 

@@ -14,6 +14,8 @@ Item {
     property var chipColours: [0, 1, 2, 3, 4, 5]
     property int coinSize: 34
     property bool historyShown: true
+    // Where a round's chips gather before they go to the winners.
+    property point collectAt: Qt.point(640, 150)
     default property alias content: felt.data
     // Popups of the game go here, above the chips and the toast.
     readonly property alias overlay: overlayLayer
@@ -299,7 +301,7 @@ Item {
     }
     function destination(area, fx, fy, stage, target) {
         if (stage === CoinTable.Collect || (stage === CoinTable.Winner && area < 0))
-            return Qt.point(640 - coinSize / 2, 150)
+            return Qt.point(collectAt.x - coinSize / 2, collectAt.y)
         if (stage === CoinTable.Payout)
             return target === "player" ? centreOf(own) : originPoint(target)
         return spot(area, fx, fy)

@@ -49,7 +49,7 @@ Routine payOut(CoinTable &table, Clock &clock, Random &random, CoinPayout plan)
         coin.stage = CoinTable::Stage::Collect;
         return true;
     });
-    co_await clock.sleep(600);
+    co_await clock.sleep(plan.collectMs);
     if (plan.winnerStage) {
         if (plan.winner < 0)
             co_return; // no winning area: they wait at the collector for the clear-up
@@ -59,11 +59,12 @@ Routine payOut(CoinTable &table, Clock &clock, Random &random, CoinPayout plan)
             coin.stage = CoinTable::Stage::Winner;
             return true;
         });
-        co_await clock.sleep(600);
+        co_await clock.sleep(plan.winnerMs);
     }
+    const bool paid = plan.playerPaid && plan.playerPaid();
     int toPlayer = 0;
     each(table, serials, [&](CoinTable::Coin &coin) {
-        if (plan.playerPaid && toPlayer < 10) {
+        if (paid && toPlayer < 10) {
             ++toPlayer;
             coin.target = QStringLiteral("player");
         } else {

@@ -5,6 +5,8 @@
 #include "Random.h"
 #include "Routine.h"
 
+#include <functional>
+
 // How a decided round's chips leave the table: a third are thinned out, the
 // rest gather at the collector, drop into the winning area (unless the game
 // has no such stage) and fly to the player (up to ten, when the player is
@@ -15,8 +17,10 @@ struct CoinPayout
     int winner = -1;         // the area they drop into; -1: they stay at the collector
     bool winnerStage = true; // false: straight from the collector to the seats
     bool thin = true;
-    bool playerPaid = false;
+    std::function<bool()> playerPaid; // asked as the chips leave for the seats
     int seats = 0;
+    int collectMs = 600;
+    int winnerMs = 600;
 };
 
 Routine payOut(CoinTable &table, Clock &clock, Random &random, CoinPayout plan);

@@ -20,6 +20,25 @@ Item {
         colour: "#EE5A1E8A"
     }
 
+    // The connection is lost until it comes back; the table takes no taps.
+    Rectangle {
+        anchors.fill: parent
+        z: 20
+        visible: banners.game.reconnecting
+        color: "#CC0C0920"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: qsTr("Reconnecting…")
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("Reconnecting…")
+            color: Theme.text
+            font.family: Theme.titleFont
+            font.pixelSize: 34
+            font.weight: Font.Bold
+        }
+        MouseArea { anchors.fill: parent }
+    }
+
     component Banner: Rectangle {
         property bool shown
         property alias text: label.text

@@ -19,7 +19,10 @@ void WheelRound::placebet(const QString &code)
     if (area < 0)
         return;
     if (m_rules.rackRule && m_rule.betamount == QLatin1String("0")) {
-        openAddCash();
+        if (m_rules.emptyPurse.isEmpty())
+            openAddCash();
+        else
+            showtoastmessage(m_rules.emptyPurse);
         return;
     }
     if (!m_gamestart) {
@@ -65,6 +68,8 @@ Routine WheelRound::PostBet(WheelRound &self, QString bet, int area, int amount,
     if (reply->code == 406) {
         if (self.m_rules.refusal == WheelRules::Refusal::Message)
             self.showtoastmessage(reply->message);
+        else if (self.m_rules.refusal == WheelRules::Refusal::Fixed)
+            self.showtoastmessage(self.m_rules.refusalText);
         else if (self.m_rules.refusal == WheelRules::Refusal::Notice)
             ShowNotice(self);
         co_return;
@@ -182,6 +187,8 @@ Routine WheelRound::Result(WheelRound &self, QString roundId)
         qCInfo(lcWheel).noquote() << QStringLiteral("RES_Check + Result + ") + reply.error;
         co_return;
     }
+    self.m_resultRound = roundId;
+    self.m_resultWin = reply->win_amount;
     self.announce(*reply);
     if (self.m_rules.profile == WheelRules::Profile::AfterWinOrLoss && (reply->code == 102 || reply->code == 103))
         updatedata(self);

@@ -1,7 +1,9 @@
 #include "WheelGames.h"
 
+#include "CarRouletteManager.h"
 #include "HTManager.h"
 #include "JMSocket.h"
+#include "animalroulette_Manager.h"
 #include "sevenupdownmanager.h"
 
 namespace {
@@ -17,6 +19,10 @@ template <typename Manager> SceneRegistry::Entry entry(const QString &view, Serv
 void registerWheelGames(SceneRegistry &registry, Services &services)
 {
     registry.add(QStringLiteral("Head&Tail"), entry<HTManager>(QStringLiteral("HeadTailScene.qml"), services));
+    registry.add(QStringLiteral("Animal Roullete"),
+        entry<animalroulette_Manager>(QStringLiteral("AnimalRouletteScene.qml"), services));
+    registry.add(
+        QStringLiteral("CarRoullete"), entry<CarRouletteManager>(QStringLiteral("CarRouletteScene.qml"), services));
     registry.add(QStringLiteral("JhundiMunda"), entry<JMSocket>(QStringLiteral("JhandiMundaScene.qml"), services));
     // Both names of the dice jar game open the same screen.
     for (const QString &name : {QStringLiteral("New7UPDown"), QStringLiteral("7UpDown")})

@@ -162,12 +162,12 @@ QList<int> WheelRound::lit() const
     return areas;
 }
 
-Routine WheelRound::Blink(WheelRound &self, int area)
+Routine WheelRound::Blink(WheelRound &self, int area, int shows)
 {
     if (area < 0 || area >= self.m_lit.size())
         co_return;
     self.m_services.audio.play(QStringLiteral("winner"));
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 2 * shows; ++step) {
         self.light(area, step % 2 == 0);
         co_await self.m_services.clock.sleep(500);
     }
@@ -191,7 +191,25 @@ void WheelRound::settle(const RoundStatus &, int winner)
 {
     m_services.audio.play(QStringLiteral("coins"));
     const bool paid = winner >= 0 && m_stakes.value(winner) > 0;
-    payOut(m_coins, m_services.clock, m_services.random, CoinPayout{winner, true, true, paid, int(m_seats.size())});
+    payOut(m_coins, m_services.clock, m_services.random,
+        CoinPayout{winner, true, true, [paid] { return paid; }, int(m_seats.size())});
+}
+
+void WheelRound::onConnected()
+{
+    if (m_reconnecting) {
+        m_reconnecting = false;
+        emit bannerChanged();
+    }
+    RoundClient::onConnected();
+}
+
+void WheelRound::onDisconnected()
+{
+    if (!m_rules.reconnectOverlay)
+        return;
+    m_reconnecting = true;
+    emit bannerChanged();
 }
 
 void WheelRound::pause()

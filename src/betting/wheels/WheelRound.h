@@ -19,6 +19,7 @@ class WheelRound : public RoundClient
     Q_PROPERTY(bool notice READ notice NOTIFY bannerChanged)
     Q_PROPERTY(QVariantList lit READ litAreas NOTIFY litChanged)
     Q_PROPERTY(QString betamount READ betamount NOTIFY chipChanged)
+    Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY bannerChanged)
 public:
     WheelRound(Services &services, RoundGame game, WheelRules rules, QObject *parent = nullptr);
 
@@ -26,6 +27,7 @@ public:
     bool placeBanner() const { return m_placeBanner; }
     bool stopBanner() const { return m_stopBanner; }
     bool notice() const { return m_notice; }
+    bool reconnecting() const { return m_reconnecting; }
     QVariantList litAreas() const;
     QList<int> lit() const;
     QString betamount() const { return m_rule.betamount; }
@@ -39,6 +41,8 @@ public:
 
     void onTimer(const QString &text) override;
     void onStatus(const QString &text) override;
+    void onConnected() override;
+    void onDisconnected() override;
 
 signals:
     void gateChanged();
@@ -61,12 +65,14 @@ protected:
     void afterBalanceRefresh() override { applyChipRule(); }
 
     // An area blinks: lit, dark, lit, dark, lit for half a second each.
-    static Routine Blink(WheelRound &self, int area);
+    static Routine Blink(WheelRound &self, int area, int shows = 3);
     void light(int area, bool on);
     void setGate(bool open);
     void setPlaceBanner(bool shown);
     void applyChipRule();
     void writeOwnLabels();
+    // The decided round's result paid the player something.
+    bool wonRound(const QString &roundId) const { return m_resultRound == roundId && m_resultWin > 0; }
 
     const WheelRules m_rules;
 
@@ -86,6 +92,9 @@ private:
     bool m_placeBanner = false;
     bool m_stopBanner = false;
     bool m_notice = false;
+    bool m_reconnecting = false;
+    QString m_resultRound; // the round of the last result read, and its win
+    double m_resultWin = 0;
     int m_noticeSerial = 0;
     QList<int> m_lit;   // how many blinks light each area now
     QString m_revealed; // the last round id whose end has run

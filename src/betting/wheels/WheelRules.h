@@ -16,8 +16,11 @@ struct WheelRules
     QStringList ownKeys; // the player's stakes as the record sends them
     QString tooDear;     // the tap's own balance test; empty: none
 
-    enum class Refusal { Message, Silent, Notice };
+    enum class Refusal { Message, Silent, Notice, Fixed };
     Refusal refusal = Refusal::Message;
+    QString refusalText;           // the toast of a Fixed refusal
+    QString emptyPurse;            // the toast of a tap without a playable chip; empty: add cash
+    bool reconnectOverlay = false; // "Reconnecting" while the connection is down
     bool walletOnAnyReply = false; // a reply that is no refusal stores its balance
 
     int openBannerMs = 0;                     // "Place your bets" when betting opens; -1: until the end
