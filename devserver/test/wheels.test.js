@@ -116,3 +116,24 @@ test('the ring games: the stop light stands for the winner, and a forced light d
     assert.deepEqual([forced.game_cards[0].card, forced.game_data[0].winning], ['17', '1']);
   }
 });
+
+test('Roulette: codes of the named areas pay by the numbers they cover, and a refusal is 402', async (t) => {
+  const server = await startServer();
+  t.after(() => server.close());
+  const user = await login(server);
+  const socket = await join(server, '/roulette');
+  const open = await freshRound(server, socket, 'roulette', '/roulette', 'roulette_status');
+  const id = open.game_data[0].id;
+  const bet = (code, amount) => post(server, '//api/Roulette/place_bet', user, [['game_id', id], ['bet', code], ['amount', amount]]);
+  for (const code of ['17', '76', '111', '44']) assert.equal((await bet(code, '10')).code, 200, code);
+  const refused = await bet('17', '999999');
+  assert.deepEqual([refused.code, refused.message], [402, 'Insufficient balance']);
+  assert.equal((await bet('133', '10')).code, 402);
+  await control(server.base, 'force-outcome', { game: 'roulette', winning: '4' });
+  await control(server.base, 'round-clock', { game: 'roulette', to: 'decided' });
+  const decided = await decidedOf(socket, '/roulette', 'roulette_status');
+  assert.equal(decided.game_data[0].winning, '4');
+  // 1and4 pays 18 times, the corner 124n5 9 times; 17 and red lose.
+  const result = await post(server, '//api/roulette/get_result', user, [['game_id', id]]);
+  assert.deepEqual([result.code, result.win_amount, result.bet_amount], [102, 270, 40]);
+});

@@ -165,3 +165,46 @@ TEST(WheelsJourney, RingGamesRefuseThenPayWhereTheLightStops)
         ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
     }
 }
+
+// Stakes on 17, a corner and red; the corner is refused and taken off the
+// table; the ball lands on 17, the table's WIN shows, then the history.
+TEST(WheelsJourney, RouletteLandsOnSeventeen)
+{
+    DevServer server;
+    UiDriver app(server);
+    // "Roulette" also names a tab of the home, so the scene is opened by name.
+    ASSERT_TRUE(openTable(app, server, QStringLiteral("EuropeanRoulette_mobile")));
+    QObject *round = app.client().scenes().manager();
+    ASSERT_TRUE(freshRound(app, server, round, QStringLiteral("roulette")));
+    const QString path = QStringLiteral("/api/Roulette/place_bet");
+    const auto stack = [&](int code) { return round->property("stacks").toList().value(code).toInt(); };
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 50")));
+    ASSERT_TRUE(app.tap(QStringLiteral("17")));
+    ASSERT_TRUE(app.waitFor([&] { return server.posts(path).size() == 1; }));
+    server.control(QStringLiteral("force-reply"),
+        QJsonObject{{QStringLiteral("game"), QStringLiteral("roulette")}, {QStringLiteral("code"), 402},
+            {QStringLiteral("message"), QStringLiteral("Limit reached")}});
+    ASSERT_TRUE(app.tap(QStringLiteral("14to18")));
+    ASSERT_TRUE(waitShows(app, QStringLiteral("Limit reached"), 5000));
+    EXPECT_EQ(stack(120), 0);
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 100")));
+    ASSERT_TRUE(app.tap(QStringLiteral("red")));
+    ASSERT_TRUE(app.waitFor([&] { return server.posts(path).size() == 3; }));
+    const QStringList codes{server.posts(path).value(0).value(3).second, server.posts(path).value(1).value(3).second,
+        server.posts(path).value(2).value(3).second};
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("17"), QStringLiteral("120"), QStringLiteral("44")}));
+    EXPECT_EQ(stack(17), 50);
+    EXPECT_EQ(stack(44), 100);
+    force(server, QStringLiteral("roulette"), QJsonObject{{QStringLiteral("winning"), QStringLiteral("17")}});
+    clock(server, QStringLiteral("roulette"), QStringLiteral("last"));
+    ASSERT_TRUE(app.waitFor([&] { return round->property("ballNumber").toInt() == 17; }, 25000));
+    EXPECT_TRUE(round->property("winShown").toBool());
+    EXPECT_TRUE(shows(app, QStringLiteral("WIN 1800.00")));
+    EXPECT_TRUE(shows(app, QStringLiteral("Ball in pocket 17")));
+    ASSERT_TRUE(waitShows(app, QStringLiteral("congratulation!! You Won 1800"), 8000));
+    ASSERT_TRUE(app.tap(QStringLiteral("Results history")));
+    EXPECT_TRUE(app.waitFor([&] { return round->property("historyShown").toBool(); }));
+    ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}

@@ -129,7 +129,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
-    Shots shots{QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"))};
+    Shots shots{QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots")), 0, {}};
     shots.folder.mkpath(QStringLiteral("."));
 
     DevServer server;
@@ -138,8 +138,11 @@ int main(int argc, char **argv)
         return 1;
     }
     UiDriver app(server);
-    // A second argument "wheels" pictures only the coin, dice and wheel rounds.
+    // A second argument "wheels" pictures only the coin, dice and wheel rounds,
+    // a third only the scene it names.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("wheels")) {
+        if (argc > 3)
+            shots.only = QString::fromLocal8Bit(argv[3]);
         shots.expect(app.signIn(server), "sign-in");
         wheelShots(app, server, shots);
         return shots.failures == 0 ? 0 : 1;

@@ -25,6 +25,8 @@ struct Table
 
 void tableShots(UiDriver &app, DevServer &server, Shots &shots, const Table &t)
 {
+    if (!shots.only.isEmpty() && shots.only != t.scene)
+        return;
     app.client().scenes().open(t.scene);
     shots.expect(app.waitForScene(t.scene), qPrintable(t.scene));
     roundClock(server, t.game, QStringLiteral("next"));
@@ -86,4 +88,10 @@ void wheelShots(UiDriver &app, DevServer &server, Shots &shots)
             QJsonObject{{QStringLiteral("winning"), QStringLiteral("3")}},
             {chip("100"), QStringLiteral("Audi"), chip("50"), QStringLiteral("Ferrari"), QStringLiteral("BMW")},
             lightOn, 1500, 600});
+    tableShots(app, server, shots,
+        {QStringLiteral("EuropeanRoulette_mobile"), QStringLiteral("roulette"),
+            QJsonObject{{QStringLiteral("winning"), QStringLiteral("17")}},
+            {chip("50"), QStringLiteral("17"), QStringLiteral("14to18"), chip("100"), QStringLiteral("red"),
+                QStringLiteral("1and4"), QStringLiteral("2nd 12")},
+            [](QObject *r) { return r->property("spinning").toBool(); }, 6000, 300});
 }

@@ -7,7 +7,7 @@ const { placeBet, result } = require('./bets');
 const dragonTigerExtras = require('./dragon_tiger_extras');
 
 const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'head_tail', 'seven_up_down',
-  'jhandi_munda', 'animal_roulette', 'car_roulette'].map((g) => require(`./games/${g}`));
+  'jhandi_munda', 'animal_roulette', 'car_roulette', 'roulette'].map((g) => require(`./games/${g}`));
 const MOST_BOTS = 20;
 const LOCAL_SEED = 5; // after the five card games, whatever games follow them
 
@@ -35,7 +35,7 @@ module.exports = {
       engines.set(row.key, engine);
       dealers.set(row.key, engine.dealer);
       family.post(`api/${row.api}/place_bet`, (f, { user }) => placeBet(engine, user, f), opts);
-      family.post(`api/${row.api}/get_result`, (f, { user }) => result(engine, user, f.game_id), opts);
+      family.post(`api/${row.resultApi ?? row.api}/get_result`, (f, { user }) => result(engine, user, f.game_id), opts);
     });
     const local = dragonTigerExtras.register(family, engines.get('dragon_tiger'), GAMES[1]);
     dealers.set('dragon_tiger_local', local.dealer);

@@ -14,6 +14,7 @@ Item {
     property var chipColours: [0, 1, 2, 3, 4, 5]
     property int coinSize: 34
     property bool historyShown: true
+    property bool onlineShown: true
     // Where a round's chips gather before they go to the winners.
     property point collectAt: Qt.point(640, 150)
     default property alias content: felt.data
@@ -248,6 +249,7 @@ Item {
         }
         Item {
             id: online
+            visible: table.onlineShown
             x: 1000
             width: Theme.hit
             height: Theme.hit

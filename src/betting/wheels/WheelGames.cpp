@@ -3,6 +3,7 @@
 #include "CarRouletteManager.h"
 #include "HTManager.h"
 #include "JMSocket.h"
+#include "RouletteManager.h"
 #include "animalroulette_Manager.h"
 #include "sevenupdownmanager.h"
 
@@ -23,6 +24,8 @@ void registerWheelGames(SceneRegistry &registry, Services &services)
         entry<animalroulette_Manager>(QStringLiteral("AnimalRouletteScene.qml"), services));
     registry.add(
         QStringLiteral("CarRoullete"), entry<CarRouletteManager>(QStringLiteral("CarRouletteScene.qml"), services));
+    registry.add(QStringLiteral("EuropeanRoulette_mobile"),
+        entry<RouletteManager>(QStringLiteral("RouletteScene.qml"), services));
     registry.add(QStringLiteral("JhundiMunda"), entry<JMSocket>(QStringLiteral("JhandiMundaScene.qml"), services));
     // Both names of the dice jar game open the same screen.
     for (const QString &name : {QStringLiteral("New7UPDown"), QStringLiteral("7UpDown")})

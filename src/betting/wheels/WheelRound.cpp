@@ -33,6 +33,16 @@ void WheelRound::chooseChip(int index)
     m_rule.betamount = QString::number(m_game.chips.at(index).toInt());
 }
 
+void WheelRound::unchooseChip()
+{
+    m_chosen = -1;
+    m_glowing = -1;
+    m_rule.chosen = -1;
+    m_rule.click = false;
+    m_rule.betamount.clear();
+    emit chipChanged();
+}
+
 void WheelRound::applyChipRule()
 {
     if (!m_rules.rackRule)

@@ -71,6 +71,8 @@ protected:
     void setPlaceBanner(bool shown);
     void applyChipRule();
     void writeOwnLabels();
+    // No chip is chosen until the player picks one.
+    void unchooseChip();
     // The decided round's result paid the player something.
     bool wonRound(const QString &roundId) const { return m_resultRound == roundId && m_resultWin > 0; }
 
