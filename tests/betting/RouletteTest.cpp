@@ -122,3 +122,25 @@ TEST(Roulette, TheTablePaysItsChipsAndKeepsFifteenResults)
     EXPECT_EQ(game.results().first().toMap().value(QStringLiteral("text")), QStringLiteral("16"));
     EXPECT_EQ(game.results().last().toMap().value(QStringLiteral("text")), QStringLiteral("2"));
 }
+
+// A round opened before the last one's result leaves its chips to itself.
+TEST(Roulette, TheLastRoundsResultLeavesTheNextTableAlone)
+{
+    Roulette f;
+    RouletteManager &game = *f.game;
+    f.config().setText("wallet", QStringLiteral("500"));
+    f.op.reply(bets, QByteArrayLiteral(R"({"code":200,"message":"ok","wallet":"450"})"));
+    game.enter();
+    game.chooseChip(1);
+    open(f, QStringLiteral("r1"));
+    game.onStatus(status(QStringLiteral("r1"), QStringLiteral("1"), QStringLiteral("17")));
+    f.clock.advance(1000);
+    open(f, QStringLiteral("r2"));
+    game.tapBet(QStringLiteral("17"));
+    ASSERT_TRUE(Roulette::waitFor([&] { return !f.op.posts(bets).isEmpty(); }));
+    f.clock.advance(RouletteManager::ResetMs);
+    EXPECT_EQ(game.ballNumber(), 17);
+    EXPECT_FALSE(game.winShown());
+    EXPECT_EQ(game.table().value(17), 50);
+    EXPECT_EQ(game.betText(), QStringLiteral("Bet: 50.00"));
+}

@@ -94,4 +94,13 @@ void wheelShots(UiDriver &app, DevServer &server, Shots &shots)
             {chip("50"), QStringLiteral("17"), QStringLiteral("14to18"), chip("100"), QStringLiteral("red"),
                 QStringLiteral("1and4"), QStringLiteral("2nd 12")},
             [](QObject *r) { return r->property("spinning").toBool(); }, 6000, 300});
+    if (!shots.only.isEmpty() && shots.only != QLatin1String("EuropeanRoulette_mobile"))
+        return;
+    // Roulette's panels over the table.
+    app.tap(QStringLiteral("Results history"));
+    shots.take(app, QStringLiteral("EuropeanRoulette_mobile-history"), 500);
+    app.tap(QStringLiteral("Close"));
+    QMetaObject::invokeMethod(app.client().scenes().manager(), "exit");
+    shots.take(app, QStringLiteral("EuropeanRoulette_mobile-exit"), 500);
+    app.tap(QStringLiteral("Back to game"));
 }

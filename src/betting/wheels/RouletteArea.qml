@@ -59,6 +59,11 @@ AbstractButton {
         radius: 7
         color: area.down ? Theme.goldLight : "#14FFFFFF"
     }
+    // The stake of the area while the pointer rests on it.
+    ToolTip.visible: area.hovered && area.stake > 0
+    ToolTip.text: String(area.stake)
+    ToolTip.delay: 200
+    hoverEnabled: true
     Chip {
         anchors.centerIn: parent
         visible: area.stake > 0

@@ -17,7 +17,7 @@ Item {
         width: 420
         height: 130
         radius: 28
-        visible: panels.game.winShown
+        visible: panels.game.winShown && !panels.game.exitShown && !panels.game.historyShown
         color: "#EE1B1340"
         border.color: Theme.goldLight
         border.width: 4
@@ -35,7 +35,7 @@ Item {
 
     component Cover: Rectangle {
         anchors.fill: parent
-        color: "#CC0C0920"
+        color: "#E60C0920"
         MouseArea { anchors.fill: parent }
     }
     Cover {

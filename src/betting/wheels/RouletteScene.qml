@@ -216,6 +216,6 @@ RoundTable {
         }
     }
 
-    RoulettePanels { game: root.game }
+    RoulettePanels { parent: root.overlay; game: root.game }
     WheelBanners { game: root.game }
 }
