@@ -15,6 +15,7 @@ Q_IMPORT_QML_PLUGIN(Cardroom_LobbyPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ClientPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_Betting_RoundPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_Betting_CardsPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_Betting_WheelsPlugin)
 
 int main(int argc, char *argv[])
 {

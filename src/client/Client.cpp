@@ -11,6 +11,7 @@
 #include "RummyScenes.h"
 #include "Shell.h"
 #include "Wallet.h"
+#include "WheelGames.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -58,6 +59,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerLobbyExtras(m_registry, *m_services, m_homeHooks, m_choices);
     registerCardGames(m_registry, *m_services);
     registerPredictionGames(m_registry, *m_services);
+    registerWheelGames(m_registry, *m_services);
     registerRummyScenes(m_registry, *m_services, m_choices);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);

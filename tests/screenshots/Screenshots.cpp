@@ -5,6 +5,7 @@
 #include "RummyShots.h"
 #include "Shots.h"
 #include "UiDriver.h"
+#include "WheelShots.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -121,7 +122,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
-    Shots shots{QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"))};
+    Shots shots{QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots")), 0, {}};
     shots.folder.mkpath(QStringLiteral("."));
 
     DevServer server;
@@ -134,6 +135,15 @@ int main(int argc, char **argv)
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("deposits"))
         return shots.failures == 0 ? 0 : 1;
     UiDriver app(server);
+    // A second argument "wheels" pictures only the coin, dice and wheel rounds,
+    // a third only the scene it names.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("wheels")) {
+        if (argc > 3)
+            shots.only = QString::fromLocal8Bit(argv[3]);
+        shots.expect(app.signIn(server), "sign-in");
+        wheelShots(app, server, shots);
+        return shots.failures == 0 ? 0 : 1;
+    }
     app.settle(900);
     shots.take(app, QStringLiteral("Loading_Scene"), 0);
     shots.expect(app.waitForScene(QStringLiteral("Login_Register")), "sign-in");
@@ -288,6 +298,7 @@ int main(int argc, char **argv)
             {QStringLiteral("winning"), QStringLiteral("1")}, {QStringLiteral("winning_rule"), QStringLiteral("2")}},
         {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
     predictionShots(app, server, shots);
+    wheelShots(app, server, shots);
     rummyShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

@@ -11,6 +11,7 @@ struct Shots
 {
     QDir folder;
     int failures = 0;
+    QString only; // one scene's pictures alone, when set
 
     void take(UiDriver &app, const QString &name, int settleMs = 700)
     {

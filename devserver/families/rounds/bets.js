@@ -3,17 +3,24 @@
 // the ledger, and the player's result of a round.
 const { stamp } = require('../../lib/dates');
 
-const refuse = (message) => ({ message, code: 406 });
+const refuse = (message, code = 406) => ({ message, code });
 
 function placeBet(engine, user, form) {
   const { row, round, ctx } = engine;
-  if (engine.phase !== 'betting' || String(form.game_id ?? '') !== round.id) return refuse('Betting is closed for this round');
-  if (!row.sides.includes(form.bet)) return refuse('Please choose a valid bet');
+  if (engine.forcedReply) {
+    // A reply that a test asked for: the bet is not placed.
+    const reply = engine.forcedReply;
+    engine.forcedReply = null;
+    return reply;
+  }
+  const code = row.refuseCode ?? 406;
+  if (engine.phase !== 'betting' || String(form.game_id ?? '') !== round.id) return refuse('Betting is closed for this round', code);
+  if (!row.sides.includes(form.bet)) return refuse('Please choose a valid bet', code);
   const paise = ctx.money.parse(form.amount);
-  if (!paise) return refuse('Please enter a valid amount');
+  if (!paise) return refuse('Please enter a valid amount', code);
   const after = ctx.ledger.post(user.id, -paise, `${row.title} bet on ${form.bet}, round ${round.id}`, null,
     { game: row.key, round: round.id, bet: form.bet });
-  if (!after) return refuse('Insufficient balance');
+  if (!after) return refuse('Insufficient balance', code);
   const bet = {
     id: engine.nextBetId++, user_id: user.id, bet: form.bet, amount: paise, entry: ctx.ledger.entries.length, added_date: stamp(),
   };

@@ -24,7 +24,7 @@ class Dealer {
       else throw new Error(`${row.key} cannot force ${key} = ${JSON.stringify(value)}`);
     }
     if (cards !== undefined) {
-      forced.cards = parseCards(cards);
+      forced.cards = (row.parseCards ?? parseCards)(cards);
       if (forced.cards.length === 0) throw new Error('cards must not be empty');
     }
     this.forced = forced;

@@ -3,7 +3,8 @@
 // bettingSeconds and resultSeconds), counted down by a timer event and a
 // status event every second, 15 down to 1 and never 0; on the second that
 // shows "1" the round is decided, and its one decided status follows at once;
-// then a quiet result pause, and the next round.
+// then a quiet result pause (a row with statusWhileDecided repeats the decided
+// status every second of it, without timer events), and the next round.
 const { stamp } = require('../../lib/dates');
 const { makeBots } = require('../../lib/bots');
 const { AVATARS } = require('../shell/records');
@@ -27,6 +28,8 @@ class RoundEngine {
 
   reset(seed) {
     this.ctx.clock.cancel(this.timer);
+    this.ctx.clock.cancel(this.echo);
+    this.forcedReply = null;
     this.random.reseed(seed);
     this.dealer.forced = null;
     Object.assign(this, { round: null, phase: 'result', nextBetId: 1, nextCardId: 1, results: new Map(), botCount: DEFAULT_BOTS });
@@ -51,6 +54,7 @@ class RoundEngine {
   }
 
   openRound() {
+    this.ctx.clock.cancel(this.echo);
     const now = Date.now();
     const seconds = this.row.bettingSeconds ?? BETTING_SECONDS;
     this.round = {
@@ -91,7 +95,16 @@ class RoundEngine {
     this.bigWinner = this.pickBigWinner(round, byUser);
     this.history = [historyRow(this.row, round), ...this.history].slice(0, HISTORY);
     this.nsp.emit(this.row.statusEvent, JSON.stringify(statusPayload(this)));
+    if (this.row.statusWhileDecided) this.repeatDecided();
     this.timer = this.ctx.clock.after((this.row.resultSeconds ?? RESULT_SECONDS) * 1000, () => this.openRound());
+  }
+
+  repeatDecided() {
+    this.echo = this.ctx.clock.after(1000, () => {
+      if (this.phase !== 'result') return;
+      this.nsp.emit(this.row.statusEvent, JSON.stringify(statusPayload(this)));
+      this.repeatDecided();
+    });
   }
 
   // Control jumps: "last" leaves two seconds of betting, "decided" decides now,

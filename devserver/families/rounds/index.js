@@ -10,13 +10,14 @@ const crashBets = require('./crash_bets');
 const colourCalls = require('./color_calls');
 
 // A game file holds one row, or (the colour rooms) several.
-const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'color_wheel', 'color_rooms']
+const GAMES = ['andar_bahar', 'dragon_tiger', 'baccarat', 'jackpot_teen_patti', 'red_black', 'color_wheel', 'color_rooms',
+  'head_tail', 'seven_up_down', 'jhandi_munda', 'animal_roulette', 'car_roulette', 'roulette']
   .flatMap((g) => require(`./games/${g}`));
 const MOST_BOTS = 20;
 
 const seedFor = (seed, i) => (Number(seed) * 2654435761 + (i + 1) * 40503) >>> 0;
 // Seed slots: the five card games, the local round, the crash game, then the
-// colour games, so that adding a game changes no seeded outcome of another.
+// colour and wheel games, so that adding a game changes no seeded outcome of another.
 const LOCAL_SEED = 5;
 const CRASH_SEED = 6;
 const gameSeed = (i) => (i < LOCAL_SEED ? i : i + 2);
@@ -51,7 +52,8 @@ module.exports = {
     for (const [api, shared] of byApi) {
       const owner = (id) => shared.find((e) => e.round?.id === String(id ?? '') || e.results.has(String(id ?? ''))) ?? shared[0];
       family.post(`api/${api}/place_bet`, (f, { user }) => placeBet(owner(f.game_id), user, f), opts);
-      family.post(`api/${api}/get_result`, (f, { user }) => result(owner(f.game_id), user, f.game_id), opts);
+      const resultApi = shared[0].row.resultApi ?? api;
+      family.post(`api/${resultApi}/get_result`, (f, { user }) => result(owner(f.game_id), user, f.game_id), opts);
     }
     const local = dragonTigerExtras.register(family, engines.get('dragon_tiger'), GAMES[1]);
     dealers.set('dragon_tiger_local', local.dealer);
@@ -68,6 +70,10 @@ module.exports = {
       const engine = lookup(engines, game);
       engine.jump(to);
       return { ok: true, round: engine.round.id, phase: engine.phase, seconds: engine.secondsLeft() };
+    });
+    family.control('force-reply', ({ game, code, message }) => {
+      if (!Number.isInteger(code)) throw new Error('code must be a whole number');
+      lookup(engines, game).forcedReply = { message: String(message ?? `Refused with ${code}`), code };
     });
     family.control('bot-count', ({ game, count }) => {
       if (!Number.isInteger(count) || count < 0 || count > MOST_BOTS) throw new Error(`count must be a whole number from 0 to ${MOST_BOTS}`);

@@ -7,7 +7,12 @@ const sum = (list) => list.reduce((a, b) => a + b, 0);
 
 // Total staked on a side in rupees: the crowd's stakes and the players' bets.
 function sideTotal(round, side) {
-  return round.crowd[side] + Math.floor(sum(round.bets.filter((b) => b.bet === side).map((b) => b.amount)) / 100);
+  return round.crowd[side] + playersStake(round, side);
+}
+
+// The signed-in players' stakes on a side in rupees.
+function playersStake(round, side) {
+  return Math.floor(sum(round.bets.filter((b) => b.bet === side).map((b) => b.amount)) / 100);
 }
 
 function gameRecord(row, round, decided) {
@@ -43,6 +48,7 @@ function statusPayload(engine) {
     game: [gameRecord(row, round, decided)],
     cards: decided ? cardRecords(row, round) : [],
     total: (side) => sideTotal(round, side),
+    staked: (side) => playersStake(round, side),
     online: round.online,
     history: engine.history,
     jackpot: '100000.00',

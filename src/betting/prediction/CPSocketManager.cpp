@@ -6,7 +6,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcWheel, "cardroom.wheel")
+Q_LOGGING_CATEGORY(lcColourWheel, "cardroom.colourwheel")
 
 namespace {
 
@@ -131,7 +131,7 @@ QString CPSocketManager::botCoin(const QString &coin) const
 // the screen without rounds until the player left it.
 void CPSocketManager::onDisconnected()
 {
-    qCInfo(lcWheel) << "the connection was lost";
+    qCInfo(lcColourWheel) << "the connection was lost";
 }
 
 bool CPSocketManager::showhistory()
@@ -164,7 +164,7 @@ Routine CPSocketManager::placebet(CPSocketManager &self, int area, int chip)
         .add(QStringLiteral("amount"), self.m_game.chips.at(chip));
     const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
     if (!reply) {
-        qCWarning(lcWheel).noquote() << QStringLiteral("place bet: ") + reply.error;
+        qCWarning(lcColourWheel).noquote() << QStringLiteral("place bet: ") + reply.error;
         co_return;
     }
     if (reply->code != 200) {

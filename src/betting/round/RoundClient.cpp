@@ -66,6 +66,11 @@ int RoundClient::areaOfWinning(const QString &winning) const
     return -1;
 }
 
+int RoundClient::botArea()
+{
+    return m_services.random.index(m_game.areas.size());
+}
+
 // Step 1: the screen is shown.
 void RoundClient::enter()
 {
@@ -523,7 +528,7 @@ Routine RoundClient::aibet(RoundClient &self, int generation)
         if (seats > 0 && !game.areas.isEmpty()) {
             const int chip =
                 s.random.index(game.botChips > 0 ? qMin(game.botChips, game.chips.size()) : game.chips.size());
-            const int area = s.random.index(game.areas.size());
+            const int area = self.botArea();
             const int seat = s.random.index(seats);
             self.placeCoin(chip, area, QStringLiteral("bot:") + QString::number(seat), false);
         }

@@ -128,6 +128,8 @@ protected:
     virtual int areaOfWinning(const QString &winning) const;
     // A bot seat's balance as the seat shows it.
     virtual QString botCoin(const QString &coin) const;
+    // The area a bot's chip goes to; any area alike unless a game weighs them.
+    virtual int botArea();
     // After a place-bet reply that was not a refusal, and after a balance
     // refresh stored the new balance.
     virtual void afterBet(const JsonResponse &) { }

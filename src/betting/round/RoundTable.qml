@@ -16,6 +16,9 @@ Item {
     property bool historyShown: true
     // The banner: "Place your bets" while betting is open, else the wait.
     property bool bannerShown: manager.betOpen || manager.waiting
+    property bool onlineShown: true
+    // Where a round's chips gather before they go to the winners.
+    property point collectAt: Qt.point(640, 150)
     default property alias content: felt.data
     // Popups of the game go here, above the chips and the toast.
     readonly property alias overlay: overlayLayer
@@ -248,6 +251,7 @@ Item {
         }
         Item {
             id: online
+            visible: table.onlineShown
             x: 1000
             width: Theme.hit
             height: Theme.hit
@@ -301,7 +305,7 @@ Item {
     }
     function destination(area, fx, fy, stage, target) {
         if (stage === CoinTable.Collect || (stage === CoinTable.Winner && area < 0))
-            return Qt.point(640 - coinSize / 2, 150)
+            return Qt.point(collectAt.x - coinSize / 2, collectAt.y)
         if (stage === CoinTable.Payout)
             return target === "player" ? centreOf(own) : originPoint(target)
         return spot(area, fx, fy)

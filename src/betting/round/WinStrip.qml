@@ -8,6 +8,7 @@ Rectangle {
     property var letters: ({})
     property var colours: ({})
     property int cells: 14
+    property int cellWidth: 30 // wider cells hold longer texts
     width: row.implicitWidth + 20
     height: 40
     radius: 20
@@ -23,7 +24,7 @@ Rectangle {
             Rectangle {
                 required property int index
                 readonly property string code: strip.codes[index]
-                width: 30
+                width: strip.cellWidth
                 height: 30
                 radius: 15
                 color: strip.colours[code] || Theme.raised

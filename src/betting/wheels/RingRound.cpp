@@ -1,0 +1,67 @@
+#include "RingRound.h"
+
+#include "CoinPayout.h"
+
+RingRound::RingRound(Services &services, RoundGame game, WheelRules rules, Chase chase, QObject *parent)
+    : WheelRound(services, std::move(game), std::move(rules), parent), m_chase(chase)
+{ }
+
+void RingRound::setLight(int light)
+{
+    if (m_light == light)
+        return;
+    m_light = light;
+    emit lightChanged();
+}
+
+void RingRound::revealRound(const RoundStatus &decided, const QJsonObject &)
+{
+    setLight(-1);
+    m_winner = winnerArea(decided);
+    emit lightChanged();
+    HighlightSequence(*this, decided, ++m_chaseSerial);
+}
+
+// A light that the server did not name keeps circling until the clear-up.
+Routine RingRound::HighlightSequence(RingRound &self, RoundStatus decided, int chase)
+{
+    Clock &clock = self.m_services.clock;
+    co_await clock.sleep(1000);
+    self.setOnline(false);
+    self.started(decided);
+    const int stop = decided.game_cards.isEmpty() ? 0 : decided.game_cards.first().card.toInt();
+    int current = 0;
+    int laps = 0;
+    bool stopping = false;
+    while (chase == self.m_chaseSerial) {
+        self.setLight(current);
+        if (stopping && current == stop - 1)
+            co_return;
+        self.m_services.audio.play(QStringLiteral("tick"));
+        co_await clock.sleep(self.m_chase.stepMs);
+        if (++current == Lights) {
+            current = 0;
+            if (++laps == self.m_chase.laps) {
+                stopping = true;
+                self.armed(decided);
+            }
+        }
+    }
+}
+
+void RingRound::settle(const RoundStatus &decided, int winner)
+{
+    m_services.audio.play(QStringLiteral("coins"));
+    const QString round = decided.game_data.first().id;
+    payOut(m_coins, m_services.clock, m_services.random,
+        CoinPayout{winner, true, false, [this, round] { return wonRound(round); }, int(m_seats.size()),
+            m_chase.collectMs, 700});
+}
+
+void RingRound::clearReveal()
+{
+    ++m_chaseSerial;
+    m_winner = -1;
+    m_light = -1;
+    emit lightChanged();
+}
