@@ -16,7 +16,12 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: flipping ? qsTr("Coin in the air") : (face === "1" ? qsTr("Coin shows tail") : qsTr("Coin shows head"))
 
-    onFlippingChanged: {
+    // `flipping` and `headUp` change together; the toss starts once both
+    // have, or it would come down on the last round's face.
+    onFlippingChanged: if (flipping) Qt.callLater(coin.startToss)
+    onFaceChanged: if (face !== "" && !toss.running) angle = face === "1" ? 180 : 0
+
+    function startToss() {
         if (!flipping)
             return
         toss.stop()
