@@ -18,7 +18,8 @@ Item {
 
     // `flipping` and `headUp` change together; the toss starts once both
     // have, or it would come down on the last round's face.
-    onFlippingChanged: if (flipping) Qt.callLater(coin.startToss)
+    onFlippingChanged: if (flipping) tossSoon.restart()
+    Timer { id: tossSoon; interval: 0; onTriggered: coin.startToss() }
     onFaceChanged: if (face !== "" && !toss.running) angle = face === "1" ? 180 : 0
 
     function startToss() {
