@@ -96,6 +96,7 @@ TEST(Roulette, TheTablePaysItsChipsAndKeepsFifteenResults)
     game.enter();
     game.chooseChip(1);
     open(f, QStringLiteral("r0"));
+    EXPECT_FALSE(game.rebetShown()); // no round before this one
     game.tapBet(QStringLiteral("17"));
     ASSERT_TRUE(Roulette::waitFor([&] { return !f.op.posts(bets).isEmpty(); }));
     Roulette::waitFor([] { return false; }, 100);
@@ -115,9 +116,14 @@ TEST(Roulette, TheTablePaysItsChipsAndKeepsFifteenResults)
     for (int round = 1; round <= 16; ++round) {
         open(f, QStringLiteral("r%1").arg(round));
         EXPECT_FALSE(game.winShown());
+        EXPECT_TRUE(game.rebetShown()) << round;
         game.onStatus(status(QStringLiteral("r%1").arg(round), QStringLiteral("1"), QString::number(round)));
+        EXPECT_FALSE(game.rebetShown()) << round; // the spin takes it away
         f.clock.advance(RouletteManager::ResetMs);
     }
+    open(f, QStringLiteral("r17"));
+    game.OnButtonRebet();
+    EXPECT_FALSE(game.rebetShown());
     ASSERT_EQ(game.results().size(), 15);
     EXPECT_EQ(game.results().first().toMap().value(QStringLiteral("text")), QStringLiteral("16"));
     EXPECT_EQ(game.results().last().toMap().value(QStringLiteral("text")), QStringLiteral("2"));

@@ -12,10 +12,11 @@ Item {
     z: 40
 
     Rectangle {
+        // Above the result toast, which would otherwise lie under it.
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 220
+        y: 150
         width: 420
-        height: 130
+        height: 120
         radius: 28
         visible: panels.game.winShown && !panels.game.exitShown && !panels.game.historyShown
         color: "#EE1B1340"

@@ -187,6 +187,13 @@ RoundTable {
             enabled: root.game.canUndo
             onClicked: root.game.OnButtonUndo()
         }
+        AppButton {
+            text: qsTr("Rebet")
+            variant: "outline"
+            Accessible.name: qsTr("Rebet, display only")
+            visible: root.game.rebetShown
+            onClicked: root.game.OnButtonRebet()
+        }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("display only")

@@ -97,6 +97,7 @@ void RouletteManager::onTimer(const QString &text)
     m_historyShown = false;
     m_canbet = !m_exitShown;
     m_tableOpen = true;
+    m_rebetShown = m_spins > 0;
     m_winShown = false;
     m_resultText.clear();
     emit panelsChanged();
@@ -118,12 +119,13 @@ void RouletteManager::onStatus(const QString &text)
     setPlaceBanner(false);
     setGate(false);
     m_tableOpen = false;
+    m_rebetShown = false;
     m_spinning = true;
     m_ball = -1;
     ++m_spins;
     emit wheelChanged();
     emit tableChanged();
-    m_services.audio.play(QStringLiteral("tick"));
+    m_services.audio.play(QStringLiteral("wheel"));
     restart(*this, m_status, m_openings);
 }
 
@@ -154,6 +156,7 @@ void RouletteManager::tapBet(const QString &name)
         m_footprints.append(area);
         m_balance -= amount;
         m_totalBet += amount;
+        m_rebetShown = false;
         emit tableChanged();
     }
     PutBet(*this, area, amount, laid);
@@ -202,6 +205,12 @@ void RouletteManager::OnButtonClear()
     m_services.audio.play(QStringLiteral("chip"));
     for (int area : QList<int>(m_footprints))
         removeChip(area);
+}
+
+void RouletteManager::OnButtonRebet()
+{
+    m_rebetShown = false;
+    emit tableChanged();
 }
 
 void RouletteManager::OnButtonUndo()

@@ -16,6 +16,7 @@ class RouletteManager : public WheelRound
     Q_PROPERTY(QString betText READ betText NOTIFY tableChanged)
     Q_PROPERTY(QString displayBalance READ displayBalance NOTIFY tableChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY tableChanged)
+    Q_PROPERTY(bool rebetShown READ rebetShown NOTIFY tableChanged)
     Q_PROPERTY(bool spinning READ spinning NOTIFY wheelChanged)
     Q_PROPERTY(int ballNumber READ ballNumber NOTIFY wheelChanged)
     Q_PROPERTY(int spins READ spins NOTIFY wheelChanged)
@@ -46,6 +47,7 @@ public:
     QString displayBalance() const;
     bool canUndo() const { return !m_footprints.isEmpty() && m_tableOpen; }
     bool spinning() const { return m_spinning; }
+    bool rebetShown() const { return m_rebetShown; }
     int ballNumber() const { return m_ball; }
     int spins() const { return m_spins; }
     QString resultText() const { return m_resultText; }
@@ -76,6 +78,8 @@ public:
     // The table's own buttons: they change only what the table shows.
     Q_INVOKABLE void OnButtonClear();
     Q_INVOKABLE void OnButtonUndo();
+    // Offered between rounds; it only takes itself away.
+    Q_INVOKABLE void OnButtonRebet();
 
 signals:
     void tableChanged();
@@ -101,6 +105,7 @@ private:
     bool m_canbet = false;
     bool m_tableOpen = false; // the table takes chips: from the opening to the roll
     bool m_spinning = false;
+    bool m_rebetShown = false;
     int m_ball = -1;
     int m_spins = 0;
     QString m_resultText;

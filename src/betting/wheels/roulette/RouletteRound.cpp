@@ -14,7 +14,15 @@ Routine RouletteManager::restart(RouletteManager &self, RoundStatus decided, int
     const QString round = decided.game_data.first().id;
     bool ok = false;
     const int number = decided.game_data.first().winning.toInt(&ok);
-    co_await clock.sleep(RestMs);
+    // The ball jumps into its pocket over the last 1.3 s, knocking every 0.3 s.
+    constexpr int LandingMs = 1300;
+    constexpr int KnockMs = 300;
+    co_await clock.sleep(RestMs - LandingMs);
+    for (int knocked = KnockMs; knocked < LandingMs; knocked += KnockMs) {
+        co_await clock.sleep(KnockMs);
+        self.m_services.audio.play(QStringLiteral("tick"));
+    }
+    co_await clock.sleep(LandingMs % KnockMs);
     if (ok && number >= 0 && number <= 36)
         self.SetResult(number, opening == self.m_openings);
     else
