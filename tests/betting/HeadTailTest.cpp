@@ -48,6 +48,22 @@ TEST(HeadTail, TheCoinRestsOnTheDecidedFace)
     }
 }
 
+// Coming back holds the round end for 2 s, even once the new link is up.
+TEST(HeadTail, AResumeHoldsTheRoundEndForTwoSeconds)
+{
+    HeadTail f;
+    HTManager &game = *f.game;
+    game.onTimer(QStringLiteral("15"));
+    game.onStatus(status(QStringLiteral("r1"), QStringLiteral("0")));
+    game.resume();
+    game.onConnected();
+    game.onStatus(status(QStringLiteral("r1"), QStringLiteral("1"), QStringLiteral("0")));
+    EXPECT_FALSE(game.flipping());
+    f.clock.advance(2000);
+    game.onStatus(status(QStringLiteral("r1"), QStringLiteral("1"), QStringLiteral("0")));
+    EXPECT_TRUE(game.flipping());
+}
+
 TEST(HeadTail, TheChipFliesAtTheTapAndOnlyA200Counts)
 {
     HeadTail f;

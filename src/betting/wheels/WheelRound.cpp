@@ -211,7 +211,8 @@ void WheelRound::onConnected()
         m_reconnecting = false;
         emit bannerChanged();
     }
-    RoundClient::onConnected();
+    // Unlike the card tables, connecting does not end a resume's hold-off.
+    GetTimer();
 }
 
 void WheelRound::onDisconnected()
