@@ -47,6 +47,7 @@ struct SeatPawns
 struct MoveResult
 {
     int steps = 0;           // cells each moving pawn walked
+    bool entered = false;    // from base to the start cell
     QList<PawnRef> captured; // sent back to base, in the order they went
     int reachedHome = 0;     // pawns that arrived home with this move
     bool jointFormed = false;

@@ -25,6 +25,7 @@ MoveResult Board::move(PawnRef ref, int roll)
     if (mover.inBase()) {
         mover.position = 0;
         result.steps = 1;
+        result.entered = true;
         arrive(ref, result, false);
         return result;
     }

@@ -73,6 +73,8 @@ public:
     bool acceptRoll(int actor, int seat, int value);
     Moved acceptMove(int actor, int pawn, int seat, int steps);
     bool acceptPass(int actor, int seat);
+    // A pawn sent back to base by its own player.
+    bool acceptToBase(int actor, int seat, int pawn);
     Effects acceptFinish(int actor);
     Effects playerLeft(int actor);
 

@@ -28,6 +28,15 @@ bool Match::acceptPass(int actor, int seat)
     return true;
 }
 
+bool Match::acceptToBase(int actor, int seat, int pawn)
+{
+    if (m_over || seat == m_me || seatOfActor(actor) != seat || pawn < 0 || pawn >= PawnsPerSeat
+        || m_board.pawn({seat, pawn}).inBase())
+        return false;
+    m_board.sendToBase({seat, pawn});
+    return true;
+}
+
 Effects Match::acceptFinish(int actor)
 {
     const int seat = seatOfActor(actor);
