@@ -1,6 +1,9 @@
 'use strict';
-// Ludo: the room relay every device plays through.
+// Ludo: the room relay every device plays through, and the operator's
+// tables, entries and prizes.
 const { Relay } = require('./relay');
+const { Tables } = require('./tables');
+const rest = require('./rest');
 
 module.exports = {
   name: 'ludo',
@@ -9,6 +12,11 @@ module.exports = {
     const nsp = family.namespace('/ludo_rooms', (socket) => relay.connect(socket));
     relay = new Relay(family.ctx, nsp);
     nsp.use((socket, next) => relay.authenticate(socket, next));
-    family.onReset(() => relay.reset());
+    const tables = new Tables(family.ctx, relay);
+    rest.register(family, tables);
+    family.onReset(() => {
+      relay.reset();
+      tables.reset();
+    });
   },
 };
