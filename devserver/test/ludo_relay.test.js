@@ -122,7 +122,15 @@ test('a dropped player keeps the seat for 10 s and gets what it missed', async (
   const bBack = await rejoin(b);
   await emit(bBack, 'rejoin', { name: 'R', actor: seat });
   await next(bBack, 'joined');
-  assert.deepEqual((await next(bBack, 'event')).content, { type: 'text', value: '3;a' });
+  const seen = await next(bBack, 'event');
+  assert.deepEqual(seen.content, { type: 'text', value: '3;a' });
+
+  // Back on a new link while the relay still sees the old one: the seat moves over.
+  const bAgain = await rejoin(b);
+  await emit(bAgain, 'rejoin', { name: 'R', actor: seat, seq: seen.seq }); // what it saw already stays away
+  assert.equal((await next(bAgain, 'joined')).actor, seat);
+  await emit(aBack, 'raise', { code: 172, content: { type: 'int', value: 0 } });
+  assert.equal((await next(bAgain, 'event')).code, 172);
 
   await control(server.base, 'socket-fault', { namespace: NS, kind: 'cut' });
   const late = await rejoin(b, 2500);

@@ -3,6 +3,7 @@
 #include "SocketRoomService.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -111,6 +112,20 @@ TEST(LudoRoomService, PlaysARoomThroughTheRelay)
     EXPECT_EQ(events.at(2).at(0).toInt(), 171);
     for (const QList<QVariant> &event : events)
         EXPECT_EQ(event.at(2).toInt(), joiner.actor);
+
+    // A lost link heals: both come back to their seats and see only what they missed.
+    QSignalSpy aLost(&a.service, &RoomService::disconnected);
+    server.control(QStringLiteral("socket-fault"),
+        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/ludo_rooms")},
+            {QStringLiteral("kind"), QStringLiteral("drop")}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aLost.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.service.isConnected() && b.service.isConnected(); }, 10000));
+    b.service.raise(176, wire::Content::of(QStringLiteral("4;Asha")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 4; }, 5000));
+    EXPECT_EQ(events.at(3).at(0).toInt(), 176);
+    EXPECT_TRUE(a.service.inRoom() && b.service.inRoom());
+    QTest::qWait(300);
+    EXPECT_EQ(events.size(), 4); // nothing twice
 
     QSignalSpy master(&b.service, &RoomService::masterChanged);
     QSignalSpy left(&b.service, &RoomService::playerLeft);

@@ -2,7 +2,8 @@
 // The room relay on "/ludo_rooms": sign-in checked against the sessions,
 // rooms with actor numbers and a master, events forwarded in one order to the
 // other players stamped with the sender, and a dropped player's seat held
-// for 10 s with the events it missed.
+// for 10 s with the events it missed; the same player coming back on a new
+// link before the old one is seen to drop takes the seat over.
 const { Room, HOLD_MS } = require('./rooms');
 
 const text = (v, max = 64) => (typeof v === 'string' ? v.slice(0, max) : '');
@@ -69,7 +70,7 @@ class Relay {
     on('create', (a) => this.create(member, a));
     on('join', (a) => this.join(member, text(a.name), 'join_failed'));
     on('join_random', (a) => this.joinRandom(member, a.expected));
-    on('rejoin', (a) => this.rejoin(member, text(a.name), Number(a.actor)));
+    on('rejoin', (a) => this.rejoin(member, text(a.name), Number(a.actor), a.seq));
     on('leave', () => this.leave(member, true));
     on('set_room', (a) => this.setRoom(member, a));
     on('raise', (a) => this.raise(member, a));
@@ -137,20 +138,26 @@ class Relay {
     this.pushLobby();
   }
 
-  rejoin(member, name, actor) {
+  rejoin(member, name, actor, seq) {
     const room = this.rooms.get(name);
     const player = room && room.player(actor);
-    if (member.room || !player || !player.hold || player.member.userId !== member.userId) {
+    if (member.room || !player || player.member === member || player.member.userId !== member.userId) {
       return member.socket.emit('join_failed', { message: 'The seat is gone' });
     }
-    this.ctx.clock.cancel(player.hold);
+    if (player.hold) this.ctx.clock.cancel(player.hold);
     player.hold = null;
+    const stale = player.member; // a link the relay has not seen drop yet
+    if (stale.player === player) {
+      stale.room = null;
+      stale.player = null;
+      stale.socket.disconnect(true);
+    }
     member.nickname = player.member.nickname;
     player.member = member;
     member.room = room;
     member.player = player;
     member.socket.emit('joined', room.describe(player));
-    for (const event of player.missed.splice(0)) member.socket.emit('event', event);
+    for (const event of room.missedBy(player, seq)) member.socket.emit('event', event);
   }
 
   setRoom(member, a) {
@@ -168,11 +175,8 @@ class Relay {
     if (!room || !Number.isInteger(code) || code < 0 || code > 255) return;
     const content = readContent(a.content);
     const event = { code, content, sender: member.player.actor, seq: ++room.seq };
-    for (const p of room.players) {
-      if (p === member.player) continue;
-      if (p.hold) p.missed.push(event);
-      else p.member.socket.emit('event', event);
-    }
+    room.log.push(event);
+    for (const p of room.players) if (p !== member.player && !p.hold) p.member.socket.emit('event', event);
     for (const fn of this.listeners) fn(room, member.player.actor, code, content);
   }
 

@@ -15,6 +15,7 @@ class Room {
     this.players = []; // in arrival order: the first is master
     this.nextActor = 1;
     this.seq = 0;
+    this.log = []; // every forwarded event, for players who come back
   }
 
   get full() {
@@ -26,7 +27,7 @@ class Room {
   }
 
   add(member) {
-    const player = { actor: this.nextActor++, member, missed: [], hold: null };
+    const player = { actor: this.nextActor++, member, joinedAt: this.seq, hold: null };
     this.players.push(player);
     return player;
   }
@@ -34,6 +35,12 @@ class Room {
   remove(actor) {
     const at = this.players.findIndex((p) => p.actor === actor);
     return at < 0 ? null : this.players.splice(at, 1)[0];
+  }
+
+  // What a returning player has not seen: the others' events after `seq`.
+  missedBy(player, seq) {
+    const after = Math.max(Number(seq) || 0, player.joinedAt);
+    return this.log.filter((e) => e.seq > after && e.sender !== player.actor);
   }
 
   player(actor) {

@@ -117,8 +117,9 @@ void SocketRoomService::onReady()
     // A link that came back while in a room takes its held seat again.
     if (m_rejoining || m_inRoom) {
         m_rejoining = true;
-        send(
-            QStringLiteral("rejoin"), {{QStringLiteral("name"), m_room.name}, {QStringLiteral("actor"), m_room.actor}});
+        send(QStringLiteral("rejoin"),
+            {{QStringLiteral("name"), m_room.name}, {QStringLiteral("actor"), m_room.actor},
+                {QStringLiteral("seq"), m_lastSeq}});
         return;
     }
     emit connectedToMaster();
