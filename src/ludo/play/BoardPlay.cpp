@@ -57,6 +57,8 @@ void BoardPlay::beginTurn()
             emit matchStopped();
         return;
     }
+    if (dropLeaver())
+        return;
     const int seat = m_match.current();
     emit turnStarted(seat);
     emit clockRestarted(seat);
@@ -70,6 +72,21 @@ void BoardPlay::beginTurn()
         m_phase = Phase::Remote;
         drain();
     }
+}
+
+// A player who left while another was to move drops out when the turn
+// reaches its seat: that point is the same on every device, whatever the
+// moment the notice arrived here.
+bool BoardPlay::dropLeaver()
+{
+    const int actor = m_match.players().at(m_match.current()).actor;
+    if (m_match.botTurn() || !m_leaving.removeOne(actor))
+        return false;
+    const int seat = m_match.current();
+    apply(m_match.playerLeft(actor));
+    emit seatLeft(seat);
+    beginTurn();
+    return true;
 }
 
 void BoardPlay::restartOwnClock()

@@ -70,6 +70,7 @@ private:
     };
 
     void beginTurn();
+    bool dropLeaver();
     void afterMove(int seat, const Moved &moved);
     void restartOwnClock();
     void apply(const Effects &effects);
@@ -99,6 +100,7 @@ private:
     int m_value = 0;
     QList<int> m_highlighted;
     QList<Incoming> m_inbox;
+    QList<int> m_leaving; // actors who left, dropped when their turn comes
     bool m_stopped = false;
 };
 

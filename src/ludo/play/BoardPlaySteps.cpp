@@ -125,11 +125,14 @@ void BoardPlay::replay(const Incoming &event)
     switch (event.code) {
     case 0: {
         const int seat = m_match.seatOfActor(sender);
-        const bool known = seat >= 0 && !m_match.hasLeft(seat);
-        const Effects effects = m_match.playerLeft(sender);
-        if (known)
-            emit seatLeft(seat);
-        apply(effects);
+        if (seat < 0 || m_match.hasLeft(seat))
+            break;
+        if (seat != m_match.current() && !m_match.hasFinished(seat)) {
+            m_leaving.append(sender);
+            break;
+        }
+        apply(m_match.playerLeft(sender));
+        emit seatLeft(seat);
         break;
     }
     case wire::Rolled: {
