@@ -76,11 +76,11 @@ class PollingSocket {
     this.url = `${base}/socket.io/?EIO=4&transport=polling`;
   }
 
-  async open(namespace) {
+  async open(namespace, auth) {
     const res = await request(this.url, 'GET', '');
     this.sid = JSON.parse(res.text.slice(1)).sid;
     this.url += `&sid=${this.sid}`;
-    await this.send(`40${namespace},`);
+    await this.send(`40${namespace},${auth ? JSON.stringify(auth) : ''}`);
   }
 
   send(packet) {

@@ -1,0 +1,161 @@
+#include "BoardPlay.h"
+
+#include <QLoggingCategory>
+
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcPlay, "cardroom.ludo.play")
+
+namespace ludo {
+
+BoardPlay::BoardPlay(Match match, BotScript bots, RoomService &room, Clock &clock, Random &random, QString nickname,
+    Timing timing, QObject *parent)
+    : QObject(parent),
+      m_match(std::move(match)),
+      m_bots(std::move(bots)),
+      m_room(room),
+      m_clock(clock),
+      m_random(random),
+      m_nickname(std::move(nickname)),
+      m_timing(timing)
+{
+    connect(&room, &RoomService::eventReceived, this, [this](int code, const wire::Content &content, int sender) {
+        if (code == wire::Rolled || code == wire::Moved || code == wire::ToBase || code == wire::TurnEnded
+            || code == wire::Finished) {
+            m_inbox.append({code, content, sender});
+            drain();
+        }
+    });
+    connect(&room, &RoomService::playerLeft, this, [this](const RoomPlayer &player) {
+        m_inbox.append({0, {}, player.actor});
+        drain();
+    });
+}
+
+void BoardPlay::start()
+{
+    if (m_phase == Phase::Waiting)
+        beginTurn();
+}
+
+void BoardPlay::halt()
+{
+    m_phase = Phase::Halted;
+    ++m_generation;
+    setHighlight({});
+}
+
+void BoardPlay::beginTurn()
+{
+    if (m_phase == Phase::Halted)
+        return;
+    ++m_generation;
+    setHighlight({});
+    if (m_match.over()) {
+        m_phase = Phase::Busy;
+        if (!std::exchange(m_stopped, true))
+            emit matchStopped();
+        return;
+    }
+    if (dropLeaver())
+        return;
+    const int seat = m_match.current();
+    emit turnStarted(seat);
+    emit clockRestarted(seat);
+    if (m_match.botTurn() && m_match.isActive(seat)) {
+        m_phase = Phase::Busy;
+        botTurn(*this, m_generation);
+    } else if (m_match.ownTurn() && m_match.isActive(seat)) {
+        m_phase = Phase::OwnRoll;
+        restartOwnClock();
+    } else {
+        m_phase = Phase::Remote;
+        drain();
+    }
+}
+
+// A player who left while another was to move drops out when the turn
+// reaches its seat: that point is the same on every device, whatever the
+// moment the notice arrived here.
+bool BoardPlay::dropLeaver()
+{
+    const int actor = m_match.players().at(m_match.current()).actor;
+    if (m_match.botTurn() || !m_leaving.removeOne(actor))
+        return false;
+    const int seat = m_match.current();
+    apply(m_match.playerLeft(actor));
+    emit seatLeft(seat);
+    beginTurn();
+    return true;
+}
+
+void BoardPlay::restartOwnClock()
+{
+    ownClock(*this, m_generation, ++m_clockRound);
+}
+
+void BoardPlay::rollOwn()
+{
+    if (m_phase != Phase::OwnRoll)
+        return;
+    m_phase = Phase::Busy;
+    ++m_clockRound;
+    emit clockPaused(m_match.myIndex());
+    ownRoll(*this, m_random.below(1, 7), m_generation);
+}
+
+void BoardPlay::choose(int pawn)
+{
+    if (m_phase != Phase::OwnChoice || !m_highlighted.contains(pawn))
+        return;
+    ownMove(*this, pawn, m_generation);
+}
+
+void BoardPlay::setHighlight(const QList<int> &pawns)
+{
+    if (m_highlighted == pawns)
+        return;
+    m_highlighted = pawns;
+    emit highlightChanged();
+}
+
+qint64 BoardPlay::walkTime(const MoveResult &result) const
+{
+    return result.entered ? m_timing.enter : result.steps * m_timing.step;
+}
+
+void BoardPlay::apply(const Effects &effects)
+{
+    if (effects.raiseFinish)
+        m_room.raise(wire::Finished, wire::Content::of(m_nickname));
+    if (effects.raisePass)
+        m_room.raise(wire::TurnEnded, wire::Content::integer(m_match.myIndex()));
+    const QList<int> &order = m_match.finishOrder();
+    while (m_announced < order.size()) {
+        const int seat = order.at(m_announced++);
+        emit seatFinished(seat, int(m_announced));
+    }
+    if (effects.report)
+        emit reportPlace(effects.report);
+    if (effects.tip)
+        emit tipShown();
+}
+
+// After the own or a bot's move: another roll, the next seat, or the end.
+void BoardPlay::afterMove(int seat, const Moved &moved)
+{
+    apply(moved.effects);
+    if (m_match.over() || m_match.hasFinished(seat) || m_match.current() != seat) {
+        beginTurn();
+    } else if (!moved.again) {
+        passLater(*this, m_generation);
+    } else if (m_match.botTurn()) {
+        botTurn(*this, m_generation);
+    } else {
+        m_phase = Phase::OwnRoll;
+        emit clockRestarted(seat);
+        restartOwnClock();
+    }
+}
+
+} // namespace ludo

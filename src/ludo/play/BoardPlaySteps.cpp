@@ -1,0 +1,189 @@
+#include "BoardPlay.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlay)
+
+// The timed steps of a turn. Each checks on waking that its turn still runs.
+
+namespace ludo {
+
+Routine BoardPlay::ownClock(BoardPlay &self, int generation, int round)
+{
+    co_await self.m_clock.sleep(self.m_timing.turn);
+    if (generation != self.m_generation || round != self.m_clockRound)
+        co_return;
+    if (self.m_phase != Phase::OwnRoll && self.m_phase != Phase::OwnChoice)
+        co_return;
+    self.apply(self.m_match.endTurn()); // the time ran out: no move
+    self.beginTurn();
+}
+
+Routine BoardPlay::ownRoll(BoardPlay &self, int value, int generation)
+{
+    const int me = self.m_match.myIndex();
+    self.m_value = value;
+    const Roll roll = self.m_match.roll(value);
+    self.m_room.raise(wire::Rolled, wire::Content::numbers({value, me}));
+    emit self.rolling(me, value);
+    co_await self.m_clock.sleep(self.m_timing.roll);
+    if (generation != self.m_generation)
+        co_return;
+    emit self.rolled(me, value);
+    emit self.clockRestarted(me);
+    if (roll.passes) {
+        passLater(self, generation);
+    } else if (roll.forced >= 0) {
+        ownMove(self, roll.forced, generation);
+    } else {
+        self.m_phase = Phase::OwnChoice;
+        self.setHighlight(roll.legal);
+        self.restartOwnClock();
+    }
+}
+
+Routine BoardPlay::ownMove(BoardPlay &self, int pawn, int generation)
+{
+    const int me = self.m_match.myIndex();
+    self.m_phase = Phase::Busy;
+    ++self.m_clockRound;
+    self.setHighlight({});
+    emit self.clockPaused(me);
+    self.m_room.raise(wire::Moved, wire::Content::numbers({pawn, me, self.m_value}));
+    const Moved moved = self.m_match.move(pawn);
+    emit self.pawnMoved(me, pawn, moved.board);
+    co_await self.m_clock.sleep(self.walkTime(moved.board));
+    if (generation == self.m_generation)
+        self.afterMove(me, moved);
+}
+
+Routine BoardPlay::passLater(BoardPlay &self, int generation)
+{
+    self.m_phase = Phase::Busy;
+    emit self.clockPaused(self.m_match.current());
+    co_await self.m_clock.sleep(self.m_timing.pass);
+    if (generation != self.m_generation)
+        co_return;
+    self.apply(self.m_match.endTurn());
+    self.beginTurn();
+}
+
+Routine BoardPlay::botTurn(BoardPlay &self, int generation)
+{
+    const int seat = self.m_match.current();
+    co_await self.m_clock.sleep(qint64(self.m_bots.rollDelay() * 1000));
+    if (generation != self.m_generation)
+        co_return;
+    const int value = self.m_bots.rollValue();
+    const Roll roll = self.m_match.roll(value);
+    emit self.clockPaused(seat);
+    emit self.rolling(seat, value);
+    co_await self.m_clock.sleep(self.m_timing.roll);
+    if (generation != self.m_generation)
+        co_return;
+    emit self.rolled(seat, value);
+    emit self.clockRestarted(seat);
+    if (roll.passes) {
+        passLater(self, generation);
+        co_return;
+    }
+    int pawn = roll.forced;
+    if (pawn < 0) {
+        pawn = self.m_match.botChoice(roll);
+        co_await self.m_clock.sleep(qint64(self.m_bots.choiceDelay() * 1000));
+        if (generation != self.m_generation)
+            co_return;
+    }
+    const Moved moved = self.m_match.move(pawn);
+    emit self.clockPaused(seat);
+    emit self.pawnMoved(seat, pawn, moved.board);
+    co_await self.m_clock.sleep(self.walkTime(moved.board));
+    if (generation == self.m_generation)
+        self.afterMove(seat, moved);
+}
+
+Routine BoardPlay::remoteStep(BoardPlay &self, qint64 wait, int generation, std::function<void()> then)
+{
+    co_await self.m_clock.sleep(wait);
+    if (generation != self.m_generation)
+        co_return;
+    self.m_phase = Phase::Remote;
+    then();
+    self.drain();
+}
+
+void BoardPlay::drain()
+{
+    while (m_phase == Phase::Remote && !m_inbox.isEmpty())
+        replay(m_inbox.takeFirst());
+}
+
+void BoardPlay::replay(const Incoming &event)
+{
+    const int before = m_match.current();
+    const int sender = event.actor;
+    switch (event.code) {
+    case 0: {
+        const int seat = m_match.seatOfActor(sender);
+        if (seat < 0 || m_match.hasLeft(seat))
+            break;
+        if (seat != m_match.current() && !m_match.hasFinished(seat)) {
+            m_leaving.append(sender);
+            break;
+        }
+        apply(m_match.playerLeft(sender));
+        emit seatLeft(seat);
+        break;
+    }
+    case wire::Rolled: {
+        const auto fields = wire::numbers(event.content, 2);
+        if (!fields || !m_match.acceptRoll(sender, fields->at(1), fields->at(0)))
+            break;
+        const int seat = fields->at(1);
+        const int value = fields->at(0);
+        m_phase = Phase::Busy;
+        emit clockPaused(seat);
+        emit rolling(seat, value);
+        remoteStep(*this, m_timing.roll, m_generation, [this, seat, value] {
+            emit rolled(seat, value);
+            emit clockRestarted(seat);
+        });
+        return;
+    }
+    case wire::Moved: {
+        const auto fields = wire::numbers(event.content, 3);
+        const Moved moved = fields ? m_match.acceptMove(sender, fields->at(0), fields->at(1), fields->at(2)) : Moved{};
+        if (!moved.ok)
+            break;
+        const int seat = fields->at(1);
+        m_phase = Phase::Busy;
+        emit clockPaused(seat);
+        emit pawnMoved(seat, fields->at(0), moved.board);
+        remoteStep(*this, walkTime(moved.board), m_generation, [this, seat] { emit clockRestarted(seat); });
+        return;
+    }
+    case wire::ToBase: {
+        const auto fields = wire::numbers(event.content, 2);
+        if (!fields || !m_match.acceptToBase(sender, fields->at(0), fields->at(1)))
+            break;
+        emit pawnMoved(fields->at(0), fields->at(1), MoveResult{});
+        return;
+    }
+    case wire::TurnEnded: {
+        const auto seat = wire::integer(event.content);
+        if (seat && m_match.acceptPass(sender, *seat)) {
+            beginTurn();
+            return;
+        }
+        break;
+    }
+    case wire::Finished: apply(m_match.acceptFinish(sender)); break;
+    default: break;
+    }
+    if (m_match.over() || m_match.current() != before)
+        beginTurn();
+    else if (event.code != 0 && event.code != wire::Finished)
+        qCInfo(lcPlay) << "board event" << event.code << "from actor" << sender << "dropped";
+}
+
+} // namespace ludo

@@ -1,0 +1,166 @@
+#include "BoardPlay.h"
+#include "FakeRooms.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The roll-and-move path on a hand-moved clock: the own player's events, the
+// turn clock, and whole matches of humans and bots on several devices.
+using namespace ludo;
+
+namespace {
+
+struct Device
+{
+    Device(fake::Hub &hub, const QList<Player> &everyone, int actor, ModeKind mode, const BotScript &bots,
+        ManualClock &clock, quint32 seed)
+        : room(hub, actor), random(seed)
+    {
+        const QList<Player> seats = seatOrder(everyone);
+        int mine = 0;
+        for (int i = 0; i < seats.size(); ++i)
+            if (!seats.at(i).bot && seats.at(i).actor == actor)
+                mine = i;
+        play = std::make_unique<BoardPlay>(
+            Match(Mode::of(mode), seats, mine), bots, room, clock, random, seats.at(mine).id, BoardPlay::Timing{});
+        QObject::connect(play.get(), &BoardPlay::matchStopped, play.get(), [this] { stopped = true; });
+    }
+    fake::Room room;
+    Random random;
+    std::unique_ptr<BoardPlay> play;
+    bool stopped = false;
+    bool gone = false;
+};
+
+BotScript script(quint32 seed)
+{
+    Random random(seed);
+    QList<int> values;
+    QList<double> delays;
+    for (int i = 0; i < 100; ++i) {
+        values.append(random.below(1, 7));
+        delays.append(2.0 + random.between(0, 0.5));
+    }
+    return BotScript(values, delays);
+}
+
+QList<Player> players(int humans, int bots)
+{
+    QList<Player> list;
+    for (int i = 0; i < humans; ++i)
+        list.append({QStringLiteral("p%1").arg(i % 2), {}, i + 1, 0, false}); // names repeat
+    for (int i = 0; i < bots; ++i)
+        list.append({QStringLiteral("p0"), {}, 0, i + 1, true});
+    return list;
+}
+
+} // namespace
+
+TEST(LudoBoardPlay, TheOwnTurnTellsTheRoomAndTheClockPassesIt)
+{
+    ManualClock clock;
+    fake::Hub hub(clock, 1, 0);
+    Device me(hub, players(2, 0), 1, ModeKind::Classic, script(1), clock, 3);
+    fake::Room other(hub, 2);
+    me.play->start();
+    ASSERT_TRUE(me.play->canRoll());
+    clock.advance(19999);
+    EXPECT_TRUE(me.play->canRoll());
+    clock.advance(1); // 20 s without a roll
+    EXPECT_FALSE(me.play->canRoll());
+    ASSERT_EQ(me.room.sent.size(), 1);
+    EXPECT_EQ(me.room.sent.at(0).first, 172);
+    EXPECT_EQ(me.room.sent.at(0).second, wire::Content::integer(0));
+    EXPECT_EQ(me.play->match().current(), 1);
+
+    // The other player's turn, as its events arrive.
+    other.raise(50, wire::Content::of(QStringLiteral("6;1")));
+    other.raise(51, wire::Content::of(QStringLiteral("2;1;6")));
+    other.raise(51, wire::Content::of(QStringLiteral("1;1;6"))); // a second move for one roll
+    other.raise(172, wire::Content::integer(1));
+    clock.advance(2000);
+    EXPECT_EQ(me.play->match().board().pawn({1, 2}).position, 0);
+    EXPECT_TRUE(me.play->match().board().pawn({1, 1}).inBase());
+    ASSERT_TRUE(me.play->canRoll());
+
+    me.play->rollOwn();
+    ASSERT_EQ(me.room.sent.size(), 2);
+    EXPECT_EQ(me.room.sent.at(1).first, 50);
+    const int value = wire::numbers(me.room.sent.at(1).second, 2)->at(0);
+    EXPECT_EQ(wire::numbers(me.room.sent.at(1).second, 2)->at(1), 0);
+    clock.advance(500);
+    if (value == 6) { // every pawn may leave: the player picks one
+        ASSERT_EQ(me.play->highlighted().size(), 4);
+        me.play->choose(3);
+        EXPECT_EQ(me.room.sent.at(2).second, wire::Content::of(QStringLiteral("3;0;6")));
+        clock.advance(300);
+        EXPECT_TRUE(me.play->canRoll());
+    } else {
+        clock.advance(1000); // nothing can move: the turn passes a second later
+        EXPECT_EQ(me.room.sent.last().first, 172);
+        EXPECT_EQ(me.play->match().current(), 1);
+    }
+}
+
+TEST(LudoBoardPlay, DevicesWithBotsAndLateEventsPlayTheSameMatch)
+{
+    const struct
+    {
+        ModeKind mode;
+        int humans;
+        int bots;
+    } tables[] = {{ModeKind::Quick, 1, 1}, {ModeKind::Classic, 2, 2}, {ModeKind::Quick, 3, 0}, {ModeKind::Master, 2, 1},
+        {ModeKind::Classic, 4, 0}};
+    int finished = 0;
+    for (const auto &table : tables) {
+        for (quint32 seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(testing::Message()
+                << "mode " << int(table.mode) << ", " << table.humans << "+" << table.bots << ", seed " << seed);
+            ManualClock clock;
+            fake::Hub hub(clock, seed, 1500);
+            std::vector<std::unique_ptr<Device>> devices;
+            for (int actor = 1; actor <= table.humans; ++actor)
+                devices.push_back(std::make_unique<Device>(
+                    hub, players(table.humans, table.bots), actor, table.mode, script(seed), clock, seed * 10 + actor));
+            for (auto &device : devices)
+                device->play->start();
+            Random hands(seed);
+            const auto allStopped = [&] {
+                return std::all_of(devices.begin(), devices.end(), [](const auto &d) { return d->stopped || d->gone; });
+            };
+            // One player may walk away at any moment, in anyone's turn.
+            const bool leaves = table.humans + table.bots >= 3 && table.humans >= 2 && seed != 2;
+            const int leaveAt = hands.below(50, 3000);
+            for (int tick = 0; tick < 200000 && !allStopped(); ++tick) {
+                clock.advance(100);
+                if (leaves && tick == leaveAt && !devices.back()->stopped) {
+                    devices.back()->gone = true;
+                    devices.back()->play->halt();
+                    devices.back()->room.leaveRoom();
+                }
+                for (auto &device : devices) {
+                    if (device->gone)
+                        continue;
+                    if (device->play->canRoll() && hands.below(0, 100) < 60)
+                        device->play->rollOwn();
+                    else if (!device->play->highlighted().isEmpty() && hands.below(0, 100) < 60)
+                        device->play->choose(
+                            device->play->highlighted().at(hands.index(device->play->highlighted().size())));
+                }
+            }
+            if (!allStopped())
+                continue; // home columns locked for good: nobody can move on
+            ++finished;
+            for (auto &device : devices) {
+                if (device->gone)
+                    continue;
+                EXPECT_EQ(device->play->match().board().describe(), devices.front()->play->match().board().describe());
+                EXPECT_EQ(device->play->match().finishOrder(), devices.front()->play->match().finishOrder());
+                for (const auto &[code, content] : device->room.sent)
+                    EXPECT_TRUE(code == 50 || code == 51 || code == 172 || code == 178) << code;
+            }
+        }
+    }
+    EXPECT_GE(finished, 10);
+}

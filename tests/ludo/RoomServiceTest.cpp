@@ -1,0 +1,149 @@
+#include "DevServer.h"
+#include "Random.h"
+#include "SocketRoomService.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+// The room service against the development server's relay, on loopback.
+using namespace ludo;
+
+namespace {
+
+QJsonObject post(const DevServer &server, const QString &path, const QList<QPair<QString, QString>> &fields)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(server.base() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setRawHeader("Token", server.token().toUtf8());
+    QUrlQuery form;
+    form.setQueryItems(fields);
+    QNetworkReply *reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
+        reply->abort();
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    return answer;
+}
+
+struct Account
+{
+    QString id, token;
+};
+
+// A fresh player with a session of its own.
+Account signUp(const DevServer &server, const QString &name, const QString &mobile)
+{
+    const QJsonObject otp = post(server, QStringLiteral("/api/User/send_otp"),
+        {{QStringLiteral("mobile"), mobile}, {QStringLiteral("type"), QStringLiteral("register")}});
+    const QJsonObject made = post(server, QStringLiteral("/api/User/register"),
+        {{QStringLiteral("name"), name}, {QStringLiteral("mobile"), mobile},
+            {QStringLiteral("password"), QStringLiteral("x1234567")},
+            {QStringLiteral("otp_id"), QString::number(otp.value(QStringLiteral("otp_id")).toInt())},
+            {QStringLiteral("otp"), server.otp()}});
+    return {
+        made.value(QStringLiteral("user_id")).toVariant().toString(), made.value(QStringLiteral("token")).toString()};
+}
+
+struct Device
+{
+    Device(const DevServer &server, const Account &account, const QString &name)
+        : service(QUrl(server.base()), clock, random)
+    {
+        service.connectAs(account.id, name, account.token, QStringLiteral("1.4"));
+    }
+    SystemClock clock;
+    Random random{7};
+    SocketRoomService service;
+};
+
+} // namespace
+
+TEST(LudoRoomService, PlaysARoomThroughTheRelay)
+{
+    DevServer server;
+    ASSERT_TRUE(server.running());
+    const Account first = signUp(server, QStringLiteral("Asha"), QStringLiteral("9100000001"));
+    const Account second = signUp(server, QStringLiteral("Asha"), QStringLiteral("9100000002"));
+    ASSERT_FALSE(first.token.isEmpty() || second.token.isEmpty());
+
+    Device a(server, first, QStringLiteral("Asha"));
+    Device b(server, second, QStringLiteral("Asha"));
+    QSignalSpy aReady(&a.service, &RoomService::connectedToMaster);
+    QSignalSpy bReady(&b.service, &RoomService::connectedToMaster);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aReady.size() == 1 && bReady.size() == 1; }, 5000));
+
+    QSignalSpy created(&a.service, &RoomService::roomCreated);
+    a.service.createRoom({QStringLiteral("ROOM7"), 4, {{QStringLiteral("pc"), 500}}, {QStringLiteral("pc")}});
+    a.service.raise(50, wire::Content::of(QStringLiteral("6;0"))); // not in a room yet: nothing is sent
+    EXPECT_EQ(created.size(), 0);                                  // never inside the call
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.service.inRoom(); }, 5000));
+    EXPECT_EQ(created.size(), 1);
+    EXPECT_TRUE(a.service.isMaster());
+
+    QSignalSpy refused(&b.service, &RoomService::createFailed);
+    b.service.createRoom({QStringLiteral("ROOM7"), 2, {}, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 1; }, 5000));
+
+    QSignalSpy entered(&a.service, &RoomService::playerEntered);
+    b.service.joinRoom(QStringLiteral("ROOM7"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.service.inRoom() && entered.size() == 1; }, 5000));
+    EXPECT_EQ(b.service.room().props.value(QStringLiteral("pc")).toInt(), 500);
+    EXPECT_FALSE(b.service.isMaster());
+    const RoomPlayer joiner = entered.first().first().value<RoomPlayer>();
+    EXPECT_EQ(joiner.nickname, QStringLiteral("Asha"));
+    EXPECT_EQ(joiner.userId, second.id);
+    EXPECT_NE(joiner.actor, a.service.room().actor); // equal names, two actors
+
+    QSignalSpy events(&a.service, &RoomService::eventReceived);
+    b.service.raise(50, wire::Content::of(QStringLiteral("6;1")));
+    b.service.raise(172, wire::Content::integer(1));
+    b.service.raise(171, wire::Content::none());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 3; }, 5000));
+    EXPECT_EQ(events.at(0).at(1).value<wire::Content>(), wire::Content::of(QStringLiteral("6;1")));
+    EXPECT_EQ(events.at(1).at(1).value<wire::Content>(), wire::Content::integer(1));
+    EXPECT_EQ(events.at(2).at(0).toInt(), 171);
+    for (const QList<QVariant> &event : events)
+        EXPECT_EQ(event.at(2).toInt(), joiner.actor);
+
+    // A lost link heals: both come back to their seats and see only what they missed.
+    QSignalSpy aLost(&a.service, &RoomService::disconnected);
+    server.control(QStringLiteral("socket-fault"),
+        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/ludo_rooms")},
+            {QStringLiteral("kind"), QStringLiteral("drop")}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aLost.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.service.isConnected() && b.service.isConnected(); }, 10000));
+    b.service.raise(176, wire::Content::of(QStringLiteral("4;Asha")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 4; }, 5000));
+    EXPECT_EQ(events.at(3).at(0).toInt(), 176);
+    EXPECT_TRUE(a.service.inRoom() && b.service.inRoom());
+    QTest::qWait(300);
+    EXPECT_EQ(events.size(), 4); // nothing twice
+
+    QSignalSpy master(&b.service, &RoomService::masterChanged);
+    QSignalSpy left(&b.service, &RoomService::playerLeft);
+    QSignalSpy aLeft(&a.service, &RoomService::roomLeft);
+    a.service.leaveRoom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return master.size() == 1 && left.size() == 1 && aLeft.size() == 1; }, 5000));
+    EXPECT_TRUE(b.service.isMaster());
+    EXPECT_EQ(aReady.size(), 2); // leaving reports the master connection again
+}
+
+TEST(LudoRoomService, AWrongSessionIsRefused)
+{
+    DevServer server;
+    ASSERT_TRUE(server.running());
+    Device stranger(server, {QStringLiteral("1"), QStringLiteral("0123")}, QStringLiteral("x"));
+    QSignalSpy lost(&stranger.service, &RoomService::disconnected);
+    QSignalSpy ready(&stranger.service, &RoomService::connectedToMaster);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() >= 1; }, 5000));
+    EXPECT_EQ(ready.size(), 0);
+    EXPECT_FALSE(stranger.service.isConnected());
+}
