@@ -1,0 +1,20 @@
+#include "TeenPattiScenes.h"
+
+#include "TeenPattiBootDialog.h"
+#include "TeenPattiGetTable.h"
+
+void registerTeenPattiLobby(SceneRegistry &registry, Services &services, TableChoices &choices)
+{
+    const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Tables/");
+    registry.add(QStringLiteral("TeenPatti_JoinTable"),
+        {QUrl(views + QStringLiteral("TeenPattiLobbyScene.qml")), Orientation::Landscape,
+            [&services, &choices](QObject *parent) { return new TeenPattiGetTable(services, choices.tpdata, parent); }});
+    const QUrl dialog(views + QStringLiteral("TeenPattiBootPanel.qml"));
+    const auto boot = [&services, &choices, dialog](TeenPattiBootDialog::Kind kind) {
+        return Panels::Entry{dialog, [&services, &choices, kind](QObject *parent, const QVariantMap &) {
+                                 return new TeenPattiBootDialog(services, choices.tpdata, kind, parent);
+                             }};
+    };
+    services.panels.add(QStringLiteral("PrivateTable"), boot(TeenPattiBootDialog::Kind::Private));
+    services.panels.add(QStringLiteral("CustomBoot"), boot(TeenPattiBootDialog::Kind::Custom));
+}
