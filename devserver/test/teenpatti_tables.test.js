@@ -15,7 +15,8 @@ test('a private teen patti table is created, joined by its number, and sends the
   const friend = { id: account.id, token: ctx.accounts.signIn(account) };
 
   assert.equal((await post(server, '/api/game/get_private_table', host, [['boot_value', '0']])).code, 400);
-  assert.equal((await post(server, '/api/game/get_private_table', host, [['boot_value', '99999999']])).code, 400);
+  const balance = Math.floor(server.ctx.ledger.balance(host.id).wallet / 100);
+  assert.equal((await post(server, '/api/game/get_private_table', host, [['boot_value', String(balance + 1)]])).code, 400);
   const made = await post(server, '/api/game/get_private_table', host, [['boot_value', '10']]);
   assert.equal(made.code, 200);
   assert.equal(typeof made.table_id, 'number');

@@ -28,11 +28,12 @@ module.exports = {
     };
     const sit = (table, user) => {
       if (!table.users.includes(user)) table.users.push(user);
-      ctx.seats.seat(user.id, FAMILY, { table_id: String(table.id), boot_value: ctx.money.toText(table.boot) });
+      ctx.seats.seat(user.id, FAMILY, { table_id: String(table.id), boot_value: String(table.boot / 100) });
     };
+    // A whole number of rupees, in paise.
     const boot = (f) => {
       const value = Number(f.boot_value);
-      return Number.isInteger(value) && value > 0 ? value : null;
+      return Number.isInteger(value) && value > 0 ? value * 100 : null;
     };
     const rows = (table) => table.users.map((u, i) => seatRow(ctx, table, u, i));
 
