@@ -9,6 +9,7 @@
 #include "ProfilePanels.h"
 #include "RummyScenes.h"
 #include "Shell.h"
+#include "TeenPattiScenes.h"
 #include "Wallet.h"
 
 #include <QDir>
@@ -57,6 +58,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerLobbyExtras(m_registry, *m_services, m_homeHooks, m_choices);
     registerCardGames(m_registry, *m_services);
     registerRummyScenes(m_registry, *m_services, m_choices);
+    registerTeenPatti(m_registry, *m_services, m_choices);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);
 

@@ -2,13 +2,19 @@
 
 #include "TeenPattiBootDialog.h"
 #include "TeenPattiGetTable.h"
+#include "TeenPattiSocketManager.h"
 
-void registerTeenPattiLobby(SceneRegistry &registry, Services &services, TableChoices &choices)
+void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices &choices)
 {
     const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Tables/");
     registry.add(QStringLiteral("TeenPatti_JoinTable"),
         {QUrl(views + QStringLiteral("TeenPattiLobbyScene.qml")), Orientation::Landscape,
             [&services, &choices](QObject *parent) { return new TeenPattiGetTable(services, choices.tpdata, parent); }});
+    const QUrl table(views + QStringLiteral("TeenPattiTableScene.qml"));
+    for (const QString &name : {QStringLiteral("TeenPatti_GamePlay"), QStringLiteral("TeenPatti_GamePlay_Private")})
+        registry.add(name, {table, Orientation::Landscape, [&services, &choices](QObject *parent) {
+                                return new TeenPattiSocketManager(services, choices.tpdata, parent);
+                            }});
     const QUrl dialog(views + QStringLiteral("TeenPattiBootPanel.qml"));
     const auto boot = [&services, &choices, dialog](TeenPattiBootDialog::Kind kind) {
         return Panels::Entry{dialog, [&services, &choices, kind](QObject *parent, const QVariantMap &) {

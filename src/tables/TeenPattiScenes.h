@@ -4,5 +4,5 @@
 #include "Services.h"
 #include "TableChoices.h"
 
-// The teen patti lobby and its private and custom table dialogs.
-void registerTeenPattiLobby(SceneRegistry &registry, Services &services, TableChoices &choices);
+// The teen patti lobby, its private and custom table dialogs, and the tables.
+void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices &choices);

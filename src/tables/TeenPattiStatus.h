@@ -76,3 +76,18 @@ struct TPGameResponseData
 BOOST_DESCRIBE_STRUCT(TPGameResponseData, (),
     (table_users, table_detail, active_game_id, game_status, table_amount, game_log, all_users, game_users, chaal,
         game_amount, cards, slide_show, slide_show_from_cards, slide_show_to_cards, message, winner_user_id, code))
+
+// The "get-table" reply: the table of the seat, in its first row.
+struct TPTableDataResponse
+{
+    QString id, table_id, user_id, seat_position, name, profile_pic, wallet;
+};
+BOOST_DESCRIBE_STRUCT(TPTableDataResponse, (), (id, table_id, user_id, seat_position, name, profile_pic, wallet))
+
+struct TPApiResponse
+{
+    QString message;
+    QList<TPTableDataResponse> table_data;
+    int code = 0;
+};
+BOOST_DESCRIBE_STRUCT(TPApiResponse, (), (message, table_data, code))

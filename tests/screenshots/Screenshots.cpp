@@ -2,6 +2,7 @@
 // server and writes a PNG of each into the folder given as the argument.
 #include "DepositShots.h"
 #include "RummyShots.h"
+#include "TablesShots.h"
 #include "Shots.h"
 #include "UiDriver.h"
 
@@ -286,6 +287,7 @@ int main(int argc, char **argv)
         QJsonObject{
             {QStringLiteral("winning"), QStringLiteral("1")}, {QStringLiteral("winning_rule"), QStringLiteral("2")}},
         {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
+    teenPattiShots(app, shots);
     rummyShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }
