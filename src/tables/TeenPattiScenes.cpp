@@ -1,5 +1,7 @@
 #include "TeenPattiScenes.h"
 
+#include "InviteWithCode.h"
+
 #include "TeenPattiBootDialog.h"
 #include "TeenPattiGetTable.h"
 #include "TeenPattiSocketManager.h"
@@ -11,10 +13,16 @@ void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices
         {QUrl(views + QStringLiteral("TeenPattiLobbyScene.qml")), Orientation::Landscape,
             [&services, &choices](QObject *parent) { return new TeenPattiGetTable(services, choices.tpdata, parent); }});
     const QUrl table(views + QStringLiteral("TeenPattiTableScene.qml"));
-    for (const QString &name : {QStringLiteral("TeenPatti_GamePlay"), QStringLiteral("TeenPatti_GamePlay_Private")})
-        registry.add(name, {table, Orientation::Landscape, [&services, &choices](QObject *parent) {
-                                return new TeenPattiSocketManager(services, choices.tpdata, parent);
-                            }});
+    registry.add(QStringLiteral("TeenPatti_GamePlay"), {table, Orientation::Landscape, [&services, &choices](QObject *parent) {
+        return new TeenPattiSocketManager(services, choices.tpdata, parent);
+    }});
+    registry.add(QStringLiteral("TeenPatti_GamePlay_Private"),
+        {table, Orientation::Landscape, [&services, &choices](QObject *parent) {
+             auto *table = new TeenPattiSocketManager(services, choices.tpdata, parent);
+             auto *invite = new InviteWithCode(services, choices, table);
+             table->setInvite([invite](const QString &tableId) { invite->OnInviteButtonClickTP(tableId); });
+             return table;
+         }});
     const QUrl dialog(views + QStringLiteral("TeenPattiBootPanel.qml"));
     const auto boot = [&services, &choices, dialog](TeenPattiBootDialog::Kind kind) {
         return Panels::Entry{dialog, [&services, &choices, kind](QObject *parent, const QVariantMap &) {

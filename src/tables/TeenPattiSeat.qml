@@ -18,7 +18,7 @@ Item {
         visible: seat.occupied && seat.info.dealt === true
         x: 96
         y: 4
-        spacing: -34
+        spacing: -40
         Repeater {
             model: seat.info.cards || []
             PlayingCard {

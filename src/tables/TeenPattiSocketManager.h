@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 // The teen patti table: it takes a seat, asks for games, sends the player's
@@ -37,6 +38,7 @@ class TeenPattiSocketManager : public Scene
     Q_PROPERTY(int chaaltimer READ chaaltimer NOTIFY timerChanged)
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
     Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
+    Q_PROPERTY(bool inviteShown READ inviteShown CONSTANT)
 public:
     TeenPattiSocketManager(Services &services, const TeenPattiData &choice, QObject *parent = nullptr);
     ~TeenPattiSocketManager() override;
@@ -65,6 +67,15 @@ public:
     bool soundMuted() const { return m_services.sound.soundMuted(); }
     Q_INVOKABLE void ToggleMusic(bool muted) { m_services.sound.ToggleMusic(muted); }
     Q_INVOKABLE void ToggleSound(bool muted) { m_services.sound.ToggleSound(muted); }
+
+    // A private table invites friends with its number.
+    void setInvite(std::function<void(const QString &)> invite) { m_invite = std::move(invite); }
+    bool inviteShown() const { return bool(m_invite); }
+    Q_INVOKABLE void invite()
+    {
+        if (m_invite)
+            m_invite(m_tableId);
+    }
 
     Q_INVOKABLE void add() { m_value = 1; }
     Q_INVOKABLE void substract() { m_value = 0; }
@@ -113,6 +124,7 @@ private:
     Services &m_services;
     const TeenPattiData m_choice;
     std::unique_ptr<SocketManager> m_manager;
+    std::function<void(const QString &)> m_invite;
     bool m_connected = false;
     TPGameResponseData m_status;
     QList<TPUserData> m_placement;

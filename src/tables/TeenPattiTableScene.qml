@@ -1,6 +1,7 @@
 import QtQuick
 import Cardroom.Ui
 import Cardroom.Rummy.Core
+import Cardroom.Betting.Round
 import Cardroom.Tables
 
 // "TeenPatti_GamePlay": five seats round the felt, the pot in the middle, the
@@ -8,8 +9,39 @@ import Cardroom.Tables
 Item {
     id: root
     required property TeenPattiSocketManager manager
-    readonly property var places: [Qt.point(545, 470), Qt.point(110, 330), Qt.point(300, 90), Qt.point(790, 90), Qt.point(980, 330)]
+    readonly property var places: [Qt.point(545, 440), Qt.point(110, 330), Qt.point(300, 90), Qt.point(790, 90), Qt.point(980, 330)]
     readonly property var act: manager.actions
+    property int nextCard: 0
+    property int nextChip: 0
+
+    // Where flights start and end: the pot, or a seat's cards.
+    function spotOf(name) {
+        if (name === "pot")
+            return Qt.point(615, 262)
+        const p = places[Number(name.slice(4))]
+        return Qt.point(p.x + 110, p.y + 10)
+    }
+
+    component ChipFlyer: Chip {
+        id: chip
+        width: 44
+        height: 44
+        z: 41
+        visible: flight.running
+        function fly(from, to, amount) {
+            const a = root.spotOf(from)
+            const b = root.spotOf(to)
+            value = amount
+            moveX.from = a.x; moveX.to = b.x
+            moveY.from = a.y; moveY.to = b.y
+            flight.restart()
+        }
+        ParallelAnimation {
+            id: flight
+            NumberAnimation { id: moveX; target: chip; property: "x"; duration: 400; easing.type: Easing.OutCubic }
+            NumberAnimation { id: moveY; target: chip; property: "y"; duration: 400; easing.type: Easing.OutCubic }
+        }
+    }
 
     Backdrop { anchors.fill: parent }
     TableFelt { }
@@ -30,6 +62,7 @@ Item {
         anchors.rightMargin: 20
         y: 10
         spacing: 10
+        AppButton { visible: root.manager.inviteShown; text: qsTr("Invite"); iconName: "share"; variant: "primary"; onClicked: root.manager.invite() }
         SoundSwitch {
             label: qsTr("Music")
             iconOn: "music"
@@ -108,6 +141,18 @@ Item {
             AppButton { text: qsTr("Chaal 2x %1").arg(root.act.doubled); variant: "gold"; visible: root.act.chaal; onClicked: { root.manager.add(); root.manager.Chaal() } }
             AppButton { text: qsTr("Show"); variant: "primary"; visible: root.act.show; onClicked: root.manager.ShowGame() }
             AppButton { text: qsTr("Side Show"); variant: "primary"; visible: root.act.sideShow; onClicked: root.manager.GameSideShow() }
+        }
+    }
+
+    Repeater { id: cardFlyers; model: 6; CardFlight { z: 40; table: root } }
+    Repeater { id: chipFlyers; model: 6; ChipFlyer { tone: index; required property int index } }
+    Connections {
+        target: root.manager
+        function onDealt(seat, card) { cardFlyers.itemAt(root.nextCard++ % 6).fly("pot", "seat" + seat) }
+        function onChipsToPot(seat, amount) { chipFlyers.itemAt(root.nextChip++ % 6).fly("seat" + seat, "pot", String(Number(amount))) }
+        function onChipsToWinner(seat) {
+            for (let i = 0; i < 6; ++i)
+                chipFlyers.itemAt(i).fly("pot", "seat" + seat, "₹")
         }
     }
 

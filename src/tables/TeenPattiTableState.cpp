@@ -97,8 +97,10 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
         const QString key = move.id + QLatin1Char('/') + move.game_id;
         if (key != m_lastMove && move.action != QLatin1String("pack") && m_dealtGame == status.active_game_id) {
             const int seat = seatOf(move.user_id);
-            if (seat >= 0)
+            if (seat >= 0) {
+                m_services.sound.PlayClip(QStringLiteral("chip"));
                 emit chipsToPot(seat, move.amount);
+            }
         }
         m_lastMove = key;
     }

@@ -20,7 +20,6 @@ Routine TeenPattiSocketManager::grantTurn(TeenPattiSocketManager &self, QString 
 Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
 {
     self.m_dealtGame = game;
-    self.m_services.sound.PlayClip(QStringLiteral("card"));
     for (int card = 0; card < 3; ++card)
         for (int seat = 0; seat < self.m_placement.size() && seat < 5; ++seat) {
             const QString user = self.m_placement.at(seat).user_id;
@@ -29,6 +28,7 @@ Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
                 dealtIn = dealtIn || u.user_id == user;
             if (!dealtIn)
                 continue;
+            self.m_services.sound.PlayClip(QStringLiteral("card"));
             emit self.dealt(seat, card);
             co_await self.m_services.clock.sleep(150);
         }
@@ -46,8 +46,10 @@ Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString ga
     const bool won = winner == self.m_services.config.GetId();
     co_await self.m_services.clock.sleep(2000);
     const int seat = self.seatOf(winner);
-    if (seat >= 0)
+    if (seat >= 0) {
+        self.m_services.sound.PlayClip(QStringLiteral("coins"));
         emit self.chipsToWinner(seat);
+    }
     self.m_services.sound.PlayClip(won ? QStringLiteral("win") : QStringLiteral("lose"));
     co_await self.m_services.clock.sleep(4000);
     self.m_amount = QStringLiteral("0.0");

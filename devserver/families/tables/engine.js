@@ -3,6 +3,7 @@
 // with two bots, and the private and custom ones that players open.
 const { TeenPattiTable } = require('./game');
 const { makeBots } = require('../../lib/bots');
+const { AVATARS } = require('../shell/records');
 
 const BOTS_PER_TABLE = 2;
 
@@ -49,9 +50,9 @@ class TeenPattiEngine {
     let table = [...this.tables.values()].find((t) => !t.isPrivate && t.boot === boot && t.seats.includes(null));
     if (!table) {
       table = this.open(boot, false);
-      const random = this.ctx.random;
-      for (const bot of makeBots(random, ['avatar_1.png'], 20).slice(this.ids.bot % 18, (this.ids.bot % 18) + BOTS_PER_TABLE)) {
-        table.seat({ id: `b${this.ids.bot++}`, name: bot.name, profile_pic: '' }, { wallet: 10000000 });
+      const first = this.ids.bot % 18;
+      for (const bot of makeBots(this.ctx.random, AVATARS).slice(first, first + BOTS_PER_TABLE)) {
+        table.seat({ id: `b${this.ids.bot++}`, name: bot.name, profile_pic: bot.avatar }, { wallet: 10000000 });
       }
     }
     table.seat(user);
