@@ -153,8 +153,8 @@ int pokerCode(std::span<const int> values, std::span<const int> suits)
 
 Hand poker(const QStringList &ids)
 {
-    static const std::array<const char *, 11> labels{"", "", "STRAIGHT FLUSH", "FOUR OF A KIND", "FULL HOUSE",
-        "FLUSH", "STRAIGHT", "THREE OF KIND", "TWO PAIR", "PAIR", "HIGH CARD"};
+    static const std::array<const char *, 11> labels{"", "", "STRAIGHT FLUSH", "FOUR OF A KIND", "FULL HOUSE", "FLUSH",
+        "STRAIGHT", "THREE OF KIND", "TWO PAIR", "PAIR", "HIGH CARD"};
     Hand hand;
     const ReadHand read = readAll(ids);
     if (!read.error.isEmpty()) {

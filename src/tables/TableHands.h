@@ -22,10 +22,10 @@ TableCard readCard(const QString &id);
 
 struct Hand
 {
-    int code = 0; // 0 when a card could not be read
-    QString label; // empty for poker's royal flush, which keeps the last label
+    int code = 0;     // 0 when a card could not be read
+    QString label;    // empty for poker's royal flush, which keeps the last label
     int valueSum = 0; // poker: the sum of the values of five or more cards
-    QString error; // "Invalid card rank: …"
+    QString error;    // "Invalid card rank: …"
     bool ok() const { return code != 0; }
 };
 

@@ -13,12 +13,13 @@
 namespace tableseats {
 
 template <typename Row>
-std::optional<QList<Row>> ownFirst(QList<Row> rows, const QString &ownId, const std::function<QString(const Row &)> &userOf,
-    const std::function<bool(const Row &)> &isEmpty, bool dropEmpty)
+std::optional<QList<Row>> ownFirst(QList<Row> rows, const QString &ownId,
+    const std::function<QString(const Row &)> &userOf, const std::function<bool(const Row &)> &isEmpty, bool dropEmpty)
 {
     if (dropEmpty)
         rows.erase(std::remove_if(rows.begin(), rows.end(), isEmpty), rows.end());
-    const auto own = std::find_if(rows.begin(), rows.end(), [&](const Row &r) { return !isEmpty(r) && userOf(r) == ownId; });
+    const auto own =
+        std::find_if(rows.begin(), rows.end(), [&](const Row &r) { return !isEmpty(r) && userOf(r) == ownId; });
     if (own == rows.end())
         return std::nullopt;
     const Row mine = *own;

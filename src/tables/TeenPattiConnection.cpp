@@ -46,7 +46,7 @@ void TeenPattiSocketManager::enter()
     socket->onText(QStringLiteral("see-card"), [this](const QString &) { requestStatus(*this, ++m_requests); });
     socket->onText(QStringLiteral("timer"), [this](const QString &t) { onTimer(t); });
     socket->onText(QStringLiteral("leave-table"), [this](const QString &) { m_services.scenes.open(Home); });
-    socket->onText(QStringLiteral("slide-show"), [](const QString &) { });
+    socket->onText(QStringLiteral("slide-show"), [](const QString &) {});
     m_manager->open();
 }
 
@@ -183,7 +183,8 @@ void TeenPattiSocketManager::answerSideShow(bool accept)
     if (m_sideShowId.isEmpty())
         return;
     emitEvent(QStringLiteral("do-slide-show"),
-        {{QStringLiteral("slide_id"), m_sideShowId}, {QStringLiteral("type"), accept ? QStringLiteral("1") : QStringLiteral("0")}});
+        {{QStringLiteral("slide_id"), m_sideShowId},
+            {QStringLiteral("type"), accept ? QStringLiteral("1") : QStringLiteral("0")}});
     m_answeredSideShow = m_sideShowId;
     m_sideShowId.clear();
     emit tableChanged();

@@ -19,7 +19,7 @@ Badge badgeOf(const TPGameResponseData &status, const QString &userId, const QSt
 
 struct Actions
 {
-    QString single, doubled; // the stake texts: table_amount and its double
+    QString single, doubled;           // the stake texts: table_amount and its double
     bool blind = false, chaal = false; // each with its 2x beside it
     bool see = false;
     bool show = false, sideShow = false;

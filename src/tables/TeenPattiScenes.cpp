@@ -11,11 +11,13 @@ void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices
     const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Tables/");
     registry.add(QStringLiteral("TeenPatti_JoinTable"),
         {QUrl(views + QStringLiteral("TeenPattiLobbyScene.qml")), Orientation::Landscape,
-            [&services, &choices](QObject *parent) { return new TeenPattiGetTable(services, choices.tpdata, parent); }});
+            [&services, &choices](
+                QObject *parent) { return new TeenPattiGetTable(services, choices.tpdata, parent); }});
     const QUrl table(views + QStringLiteral("TeenPattiTableScene.qml"));
-    registry.add(QStringLiteral("TeenPatti_GamePlay"), {table, Orientation::Landscape, [&services, &choices](QObject *parent) {
-        return new TeenPattiSocketManager(services, choices.tpdata, parent);
-    }});
+    registry.add(
+        QStringLiteral("TeenPatti_GamePlay"), {table, Orientation::Landscape, [&services, &choices](QObject *parent) {
+                                                   return new TeenPattiSocketManager(services, choices.tpdata, parent);
+                                               }});
     registry.add(QStringLiteral("TeenPatti_GamePlay_Private"),
         {table, Orientation::Landscape, [&services, &choices](QObject *parent) {
              auto *table = new TeenPattiSocketManager(services, choices.tpdata, parent);

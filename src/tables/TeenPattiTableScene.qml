@@ -22,26 +22,6 @@ Item {
         return Qt.point(p.x + 110, p.y + 10)
     }
 
-    component ChipFlyer: Chip {
-        id: chip
-        width: 44
-        height: 44
-        z: 41
-        visible: flight.running
-        function fly(from, to, amount) {
-            const a = root.spotOf(from)
-            const b = root.spotOf(to)
-            value = amount
-            moveX.from = a.x; moveX.to = b.x
-            moveY.from = a.y; moveY.to = b.y
-            flight.restart()
-        }
-        ParallelAnimation {
-            id: flight
-            NumberAnimation { id: moveX; target: chip; property: "x"; duration: 400; easing.type: Easing.OutCubic }
-            NumberAnimation { id: moveY; target: chip; property: "y"; duration: 400; easing.type: Easing.OutCubic }
-        }
-    }
 
     Backdrop { anchors.fill: parent }
     TableFelt { }
@@ -145,15 +125,21 @@ Item {
     }
 
     Repeater { id: cardFlyers; model: 6; CardFlight { z: 40; table: root } }
-    Repeater { id: chipFlyers; model: 6; ChipFlyer { tone: index; required property int index } }
-    Connections {
-        target: root.manager
-        function onDealt(seat, card) { cardFlyers.itemAt(root.nextCard++ % 6).fly("pot", "seat" + seat) }
-        function onChipsToPot(seat, amount) { chipFlyers.itemAt(root.nextChip++ % 6).fly("seat" + seat, "pot", String(Number(amount))) }
-        function onChipsToWinner(seat) {
-            for (let i = 0; i < 6; ++i)
-                chipFlyers.itemAt(i).fly("pot", "seat" + seat, "₹")
-        }
+    Repeater { id: chipFlyers; model: 6; ChipFlight { z: 41; table: root } }
+    function dealCard(seat, card) {
+        (cardFlyers.itemAt(nextCard++ % 6) as CardFlight).fly("pot", "seat" + seat)
+    }
+    function chipToPot(seat, amount) {
+        (chipFlyers.itemAt(nextChip++ % 6) as ChipFlight).fly("seat" + seat, "pot", String(Number(amount)))
+    }
+    function chipsToWinner(seat) {
+        for (let i = 0; i < 6; ++i)
+            (chipFlyers.itemAt(i) as ChipFlight).fly("pot", "seat" + seat, "₹")
+    }
+    Component.onCompleted: {
+        root.manager.dealt.connect(dealCard)
+        root.manager.chipsToPot.connect(chipToPot)
+        root.manager.chipsToWinner.connect(chipsToWinner)
     }
 
     // Notices over the table.

@@ -33,7 +33,8 @@ TEST(TeenPattiJourney, PlayAGameToItsWinnerAndLeave)
     EXPECT_EQ(t->rules().value(0), QStringLiteral("1. Boot Value - 5.00"));
 
     // A blind stake at the doubled amount on the first turn.
-    ASSERT_TRUE(app.waitFor([&] { return app.find(QStringLiteral("Blind 2x 10")) || t->TPresponseData().game_status == 2; }, 30000));
+    ASSERT_TRUE(app.waitFor(
+        [&] { return app.find(QStringLiteral("Blind 2x 10")) || t->TPresponseData().game_status == 2; }, 30000));
     if (app.find(QStringLiteral("Blind 2x 10"))) {
         ASSERT_TRUE(app.tap(QStringLiteral("Blind 2x 10")));
         ASSERT_TRUE(app.waitFor([&] {
@@ -47,12 +48,14 @@ TEST(TeenPattiJourney, PlayAGameToItsWinnerAndLeave)
         ASSERT_TRUE(app.waitFor([&] { return !t->handLabel().isEmpty() || t->TPresponseData().game_status == 2; }));
     }
     // Then Show or Side Show whenever the turn comes, until the game ends.
-    ASSERT_TRUE(app.waitFor([&] {
-        for (const char *name : {"Show", "Side Show"})
-            if (app.find(QString::fromLatin1(name)))
-                app.tap(QString::fromLatin1(name));
-        return t->TPresponseData().game_status == 2;
-    }, 90000));
+    ASSERT_TRUE(app.waitFor(
+        [&] {
+            for (const char *name : {"Show", "Side Show"})
+                if (app.find(QString::fromLatin1(name)))
+                    app.tap(QString::fromLatin1(name));
+            return t->TPresponseData().game_status == 2;
+        },
+        90000));
     ASSERT_TRUE(app.waitFor([&] { return t->countdown() > 0; }, 20000));
     int winners = 0;
     for (const QVariant &seat : t->seats())

@@ -13,10 +13,12 @@ TeenPattiSocketManager *table(UiDriver &app)
 
 bool inGame(UiDriver &app, int players)
 {
-    return app.waitFor([&] {
-        TeenPattiSocketManager *t = table(app);
-        return t && t->TPresponseData().game_status == 1 && t->TPresponseData().game_users.size() == players;
-    }, 25000);
+    return app.waitFor(
+        [&] {
+            TeenPattiSocketManager *t = table(app);
+            return t && t->TPresponseData().game_status == 1 && t->TPresponseData().game_users.size() == players;
+        },
+        25000);
 }
 
 } // namespace
@@ -80,7 +82,8 @@ TEST(TeenPattiPrivateJourney, ARefusedSeatAndALostConnectionBothEndAtHome)
     ASSERT_TRUE(app.waitForScene(QStringLiteral("TeenPatti_GamePlay")));
     ASSERT_TRUE(inGame(app, 3));
     server.control(QStringLiteral("socket-fault"),
-        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/teenpatti")}, {QStringLiteral("kind"), QStringLiteral("cut")}});
+        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/teenpatti")},
+            {QStringLiteral("kind"), QStringLiteral("cut")}});
     ASSERT_TRUE(app.waitFor([&] { return table(app)->reconnectShown(); }));
     ASSERT_TRUE(app.tap(QStringLiteral("Leave")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));

@@ -2,8 +2,8 @@
 // server and writes a PNG of each into the folder given as the argument.
 #include "DepositShots.h"
 #include "RummyShots.h"
-#include "TablesShots.h"
 #include "Shots.h"
+#include "TablesShots.h"
 #include "UiDriver.h"
 
 #include <QDir>

@@ -28,12 +28,14 @@ void teenPattiShots(UiDriver &app, Shots &shots)
     app.tap(QStringLiteral("See"));
     app.waitFor([&] { return !table()->handLabel().isEmpty(); }, 8000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-seen"), 500);
-    app.waitFor([&] {
-        for (const char *name : {"Show", "Side Show"})
-            if (app.find(QString::fromLatin1(name)))
-                app.tap(QString::fromLatin1(name));
-        return table()->TPresponseData().game_status == 2;
-    }, 90000);
+    app.waitFor(
+        [&] {
+            for (const char *name : {"Show", "Side Show"})
+                if (app.find(QString::fromLatin1(name)))
+                    app.tap(QString::fromLatin1(name));
+            return table()->TPresponseData().game_status == 2;
+        },
+        90000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-winner"), 2600);
     app.waitFor([&] { return table()->countdown() > 0; }, 12000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-countdown"), 300);

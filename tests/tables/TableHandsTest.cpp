@@ -100,7 +100,6 @@ TEST(TableHands, PokerCountsOverEveryFiveCardHand)
                         }
                         ++counts[std::size_t(tablehands::pokerCode(values, suits))];
                     }
-    const std::array<long, 11> expected{
-        0, 4, 32, 624, 3744, 5112, 9180, 54912, 123552, 1098240, 1303560};
+    const std::array<long, 11> expected{0, 4, 32, 624, 3744, 5112, 9180, 54912, 123552, 1098240, 1303560};
     EXPECT_EQ(counts, expected);
 }

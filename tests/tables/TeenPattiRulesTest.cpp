@@ -1,5 +1,5 @@
-#include "Json.h"
 #include "TeenPattiRules.h"
+#include "Json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,8 +18,9 @@ QJsonObject seat(const char *id)
 
 QJsonObject dealt(const char *id, const char *packed = "0", const char *seen = "0", const char *card1 = "")
 {
-    return {{QStringLiteral("user_id"), QString::fromLatin1(id)}, {QStringLiteral("packed"), QString::fromLatin1(packed)},
-        {QStringLiteral("seen"), QString::fromLatin1(seen)}, {QStringLiteral("card1"), QString::fromLatin1(card1)}};
+    return {{QStringLiteral("user_id"), QString::fromLatin1(id)},
+        {QStringLiteral("packed"), QString::fromLatin1(packed)}, {QStringLiteral("seen"), QString::fromLatin1(seen)},
+        {QStringLiteral("card1"), QString::fromLatin1(card1)}};
 }
 
 // A running game at five seats: 101 is the player, 7 sits out, seat 3 is empty.
@@ -71,9 +72,8 @@ TEST(TeenPattiRules, StakesAndButtonsFollowTheOwnRow)
 
     // Seen, three still in: chaal and side show, no blind button left.
     const auto mine = QJsonArray{QJsonObject{{QStringLiteral("card1"), QStringLiteral("rpa")}}};
-    a = teenpatti::actionsFor(status({dealt("5"), dealt("6"), dealt("101", "0", "1")},
-                                  {{QStringLiteral("cards"), mine}}),
-        Own, true);
+    a = teenpatti::actionsFor(
+        status({dealt("5"), dealt("6"), dealt("101", "0", "1")}, {{QStringLiteral("cards"), mine}}), Own, true);
     EXPECT_TRUE(a.chaal && a.sideShow);
     EXPECT_FALSE(a.blind || a.see || a.show);
 
@@ -102,14 +102,14 @@ TEST(TeenPattiRules, ASideShowIsAnsweredOnceAndOnlyWhileTheGameRuns)
 TEST(TeenPattiRules, TheShowPanelPairsTheTwoUnpackedHands)
 {
     // A packed player's cards never reach the panel; the own hand is "My".
-    auto pair = teenpatti::showPair(status({dealt("5", "0", "1", "rpa"), dealt("6", "1", "1", "bl2"),
-                                        dealt("101", "0", "1", "bpk")}),
-        Own);
+    auto pair = teenpatti::showPair(
+        status({dealt("5", "0", "1", "rpa"), dealt("6", "1", "1", "bl2"), dealt("101", "0", "1", "bpk")}), Own);
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->mine.user_id, Own);
     EXPECT_EQ(pair->other.user_id, QStringLiteral("5"));
 
-    pair = teenpatti::showPair(status({dealt("5", "0", "1", "rpa"), dealt("6", "0", "1", "bl2"), dealt("101", "1")}), Own);
+    pair =
+        teenpatti::showPair(status({dealt("5", "0", "1", "rpa"), dealt("6", "0", "1", "bl2"), dealt("101", "1")}), Own);
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->mine.user_id, QStringLiteral("5"));
     EXPECT_FALSE(teenpatti::showPair(status({dealt("5", "0", "1", "rpa"), dealt("101", "1")}), Own));

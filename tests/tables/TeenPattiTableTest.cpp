@@ -25,11 +25,13 @@ struct TableTest
             return QJsonObject{{QStringLiteral("user_id"), id}, {QStringLiteral("packed"), QStringLiteral("0")},
                 {QStringLiteral("seen"), QStringLiteral("0")}};
         };
-        const QJsonObject o{{QStringLiteral("table_users"), QJsonArray{seat(QStringLiteral("b1")), seat(me), seat(QStringLiteral("b2"))}},
+        const QJsonObject o{{QStringLiteral("table_users"),
+                                QJsonArray{seat(QStringLiteral("b1")), seat(me), seat(QStringLiteral("b2"))}},
             {QStringLiteral("active_game_id"), game}, {QStringLiteral("game_status"), gameStatus},
             {QStringLiteral("table_amount"), QStringLiteral("10.00")}, {QStringLiteral("chaal"), chaal},
             {QStringLiteral("winner_user_id"), winner},
-            {QStringLiteral("game_users"), QJsonArray{dealt(QStringLiteral("b1")), dealt(me), dealt(QStringLiteral("b2"))}}};
+            {QStringLiteral("game_users"),
+                QJsonArray{dealt(QStringLiteral("b1")), dealt(me), dealt(QStringLiteral("b2"))}}};
         return *json::parse<TPGameResponseData>(QJsonDocument(o).toJson());
     }
 };
@@ -99,7 +101,8 @@ TEST(TeenPattiTable, ASideShowQuestionGoesWithItsRequest)
 {
     TableTest t;
     auto asked = t.status(1, t.me);
-    asked.slide_show = {SlideShowItem{QStringLiteral("31"), QStringLiteral("b2"), t.me, QStringLiteral("9001"), QStringLiteral("0")}};
+    asked.slide_show = {
+        SlideShowItem{QStringLiteral("31"), QStringLiteral("b2"), t.me, QStringLiteral("9001"), QStringLiteral("0")}};
     t.table.onStatus(asked);
     EXPECT_TRUE(t.table.sideShowAsked());
     t.table.onStatus(t.status(1, t.me));
