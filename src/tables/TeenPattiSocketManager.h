@@ -138,5 +138,6 @@ private:
     int m_chaaltimer = 0;
     int m_requests = 0, m_applied = 0;
     int m_countdown = 0;
+    bool m_dealing = false;
     bool m_seen = false, m_panelShown = false, m_waiting = false, m_reconnect = false, m_leaving = false;
 };

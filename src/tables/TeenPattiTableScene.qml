@@ -149,7 +149,7 @@ Item {
         width: 420
         height: 120
         radius: 24
-        color: "#E61B1340"
+        color: Theme.surface
         border.color: Theme.goldLight
         Text {
             anchors.centerIn: parent

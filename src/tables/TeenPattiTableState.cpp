@@ -151,8 +151,8 @@ void TeenPattiSocketManager::drawSeats()
             s.game_users.isEmpty() ? teenpatti::Badge::None : teenpatti::badgeOf(s, row.user_id, own, m_seen);
         seat.insert(QStringLiteral("badge"), ended && badge == teenpatti::Badge::Blind ? QString() : badgeText(badge));
         seat.insert(QStringLiteral("grey"), badge == teenpatti::Badge::Packed);
-        const bool dealtIn =
-            badge != teenpatti::Badge::Waiting && badge != teenpatti::Badge::None && m_dealtGame == s.active_game_id;
+        const bool dealtIn = badge != teenpatti::Badge::Waiting && badge != teenpatti::Badge::None
+            && m_dealtGame == s.active_game_id && !m_dealing;
         seat.insert(QStringLiteral("dealt"), dealtIn);
         QStringList cards{QString(), QString(), QString()};
         if (i == 0 && !m_ownCards.isEmpty())

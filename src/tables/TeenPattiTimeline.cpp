@@ -20,6 +20,7 @@ Routine TeenPattiSocketManager::grantTurn(TeenPattiSocketManager &self, QString 
 Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
 {
     self.m_dealtGame = game;
+    self.m_dealing = true;
     for (int card = 0; card < 3; ++card)
         for (int seat = 0; seat < self.m_placement.size() && seat < 5; ++seat) {
             const QString user = self.m_placement.at(seat).user_id;
@@ -32,6 +33,9 @@ Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
             emit self.dealt(seat, card);
             co_await self.m_services.clock.sleep(150);
         }
+    // The cards land in the seats as the last flight ends.
+    co_await self.m_services.clock.sleep(400);
+    self.m_dealing = false;
     self.drawSeats();
 }
 

@@ -63,8 +63,11 @@ TEST(TeenPattiTable, OneDealAndOneWinnerSequencePerGame)
     QSignalSpy won(&t.table, &TeenPattiSocketManager::chipsToWinner);
     t.table.onStatus(t.status(1, t.me));
     t.table.onStatus(t.status(1, QStringLiteral("b2")));
-    t.f.clock.advance(1500); // three cards to each of three seats, 0.15 s apart
+    t.f.clock.advance(1000); // three cards to each of three seats, 0.15 s apart
+    EXPECT_FALSE(t.table.seats().at(1).toMap().value(QStringLiteral("dealt")).toBool());
+    t.f.clock.advance(800);
     EXPECT_EQ(dealt.count(), 9);
+    EXPECT_TRUE(t.table.seats().at(1).toMap().value(QStringLiteral("dealt")).toBool());
 
     t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
     t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
