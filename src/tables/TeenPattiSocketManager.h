@@ -33,6 +33,7 @@ class TeenPattiSocketManager : public Scene
     Q_PROPERTY(bool sideShowAsked READ sideShowAsked NOTIFY tableChanged)
     Q_PROPERTY(QString sideShowFrom READ sideShowFrom NOTIFY tableChanged)
     Q_PROPERTY(bool waiting READ waiting NOTIFY tableChanged)
+    Q_PROPERTY(QVariantMap showPanel READ showPanel NOTIFY tableChanged)
     Q_PROPERTY(int countdown READ countdown NOTIFY tableChanged)
     Q_PROPERTY(bool reconnectShown READ reconnectShown NOTIFY tableChanged)
     Q_PROPERTY(int chaaltimer READ chaaltimer NOTIFY timerChanged)
@@ -56,6 +57,8 @@ public:
     bool sideShowAsked() const { return !m_sideShowId.isEmpty(); }
     QString sideShowFrom() const { return m_sideShowFrom; }
     bool waiting() const { return m_waiting; }
+    // The two hands of a show: mine (or the first) and the other, the loser grey.
+    QVariantMap showPanel() const { return m_showPanel; }
     int countdown() const { return m_countdown; }
     bool reconnectShown() const { return m_reconnect; }
     int chaaltimer() const { return m_chaaltimer; }
@@ -129,6 +132,7 @@ private:
     TPGameResponseData m_status;
     QList<TPUserData> m_placement;
     QVariantList m_seatsView;
+    QVariantMap m_showPanel;
     QString m_tableId, m_gameID, m_tableText, m_info, m_amount, m_handLabel, m_turn, m_winner;
     QStringList m_rules;
     QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame;

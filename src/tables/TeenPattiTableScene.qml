@@ -161,6 +161,50 @@ Item {
             font.weight: Font.Bold
         }
     }
+    // A show between two: both hands side by side, the loser greyed.
+    Rectangle {
+        id: show
+        readonly property var hands: root.manager.showPanel
+        visible: hands.mine !== undefined
+        anchors.centerIn: parent
+        width: 760
+        height: 300
+        radius: 28
+        color: Theme.surface
+        border.color: Theme.goldLight
+        border.width: 2
+        Repeater {
+            model: show.visible ? [show.hands.mine, show.hands.other] : []
+            Column {
+                required property var modelData
+                required property int index
+                x: index === 0 ? 40 : 420
+                y: 30
+                spacing: 10
+                opacity: modelData.lost ? 0.45 : 1
+                Row {
+                    spacing: 12
+                    Avatar { size: 64; source: modelData.picture }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; textFormat: Text.PlainText; color: Theme.text; font.family: Theme.titleFont; font.pixelSize: Theme.textLarge; font.weight: Font.Bold }
+                }
+                Row {
+                    spacing: 8
+                    Repeater {
+                        model: modelData.cards
+                        PlayingCard { required property string modelData; width: 90; height: 126; code: modelData }
+                    }
+                }
+            }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("VS")
+            color: Theme.goldText
+            font.family: Theme.titleFont
+            font.pixelSize: 44
+            font.weight: Font.Bold
+        }
+    }
     PopupPanel {
         visible: root.manager.sideShowAsked
         shown: root.manager.sideShowAsked

@@ -48,7 +48,21 @@ Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString ga
     self.m_sideShowId.clear();
     const QString winner = self.m_status.winner_user_id;
     const bool won = winner == self.m_services.config.GetId();
-    co_await self.m_services.clock.sleep(2000);
+    if (const auto pair = teenpatti::showPair(self.m_status, self.m_services.config.GetId())) {
+        const auto side = [&](const TPGameUser &u) {
+            return QVariantMap{{QStringLiteral("name"), u.name},
+                {QStringLiteral("picture"), self.pictureOf(u.profile_pic)},
+                {QStringLiteral("cards"), QStringList{u.card1.toLower(), u.card2.toLower(), u.card3.toLower()}},
+                {QStringLiteral("lost"), u.user_id != winner}};
+        };
+        self.m_showPanel = {{QStringLiteral("mine"), side(pair->mine)}, {QStringLiteral("other"), side(pair->other)}};
+        emit self.tableChanged();
+        co_await self.m_services.clock.sleep(4000);
+        self.m_showPanel.clear();
+        emit self.tableChanged();
+    } else {
+        co_await self.m_services.clock.sleep(2000);
+    }
     const int seat = self.seatOf(winner);
     if (seat >= 0) {
         self.m_services.sound.PlayClip(QStringLiteral("coins"));

@@ -115,3 +115,22 @@ TEST(TeenPattiTable, ASideShowQuestionGoesWithItsRequest)
     t.table.onStatus(asked);
     EXPECT_FALSE(t.table.sideShowAsked()); // answered once
 }
+
+TEST(TeenPattiTable, AShowBetweenTwoPutsTheOwnHandFirstAndGreysTheLoser)
+{
+    TableTest t;
+    t.table.onStatus(t.status(1, t.me));
+    auto ended = t.status(2, {}, QStringLiteral("9001"), t.me);
+    ended.game_users[0].packed = QStringLiteral("1");
+    ended.game_users[1].card1 = QStringLiteral("RPA");
+    ended.game_users[2].card1 = QStringLiteral("BL2");
+    t.table.onStatus(ended);
+    const QVariantMap panel = t.table.showPanel();
+    ASSERT_FALSE(panel.isEmpty());
+    EXPECT_EQ(panel.value(QStringLiteral("mine")).toMap().value(QStringLiteral("cards")).toStringList().first(),
+        QStringLiteral("rpa"));
+    EXPECT_FALSE(panel.value(QStringLiteral("mine")).toMap().value(QStringLiteral("lost")).toBool());
+    EXPECT_TRUE(panel.value(QStringLiteral("other")).toMap().value(QStringLiteral("lost")).toBool());
+    t.f.clock.advance(4000);
+    EXPECT_TRUE(t.table.showPanel().isEmpty());
+}
