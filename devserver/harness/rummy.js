@@ -7,20 +7,20 @@ const { api, control, login, PollingSocket } = require('./support');
 const NS = '/rummy';
 
 class RummySeat {
-  constructor(server, user) {
-    Object.assign(this, { server, user, socket: new PollingSocket(server.base), tableId: '' });
+  constructor(server, user, { ns = NS, statusPath = '/api/rummy/status' } = {}) {
+    Object.assign(this, { server, user, ns, statusPath, socket: new PollingSocket(server.base), tableId: '' });
   }
 
   async connect() {
-    await this.socket.open(NS);
-    await this.socket.until((p) => p.startsWith(`40${NS},`));
+    await this.socket.open(this.ns);
+    await this.socket.until((p) => p.startsWith(`40${this.ns},`));
     return this;
   }
 
   // Emits the record with the session fields first; resolves with the parsed answer.
   async ask(event, fields = {}) {
-    await this.socket.emit(NS, event, { user_id: this.user.id, token: this.user.token, ...fields });
-    const [, text] = await this.socket.event(NS, (name) => name === event);
+    await this.socket.emit(this.ns, event, { user_id: this.user.id, token: this.user.token, ...fields });
+    const [, text] = await this.socket.event(this.ns, (name) => name === event);
     return JSON.parse(text);
   }
 
@@ -32,12 +32,12 @@ class RummySeat {
 
   // The next event of one of `names`, as [name, text].
   next(...names) {
-    return this.socket.event(NS, (name) => names.includes(name));
+    return this.socket.event(this.ns, (name) => names.includes(name));
   }
 
   async status() {
     const u = this.user;
-    const res = await api(this.server, '/api/rummy/status', [['user_id', u.id], ['table_id', this.tableId], ['game_id', ''], ['token', u.token]]);
+    const res = await api(this.server, this.statusPath, [['user_id', u.id], ['table_id', this.tableId], ['game_id', ''], ['token', u.token]]);
     return res.json();
   }
 

@@ -4,6 +4,7 @@
 #include "PredictionShots.h"
 #include "RummyShots.h"
 #include "Shots.h"
+#include "TablesShots.h"
 #include "UiDriver.h"
 #include "WheelShots.h"
 
@@ -299,6 +300,7 @@ int main(int argc, char **argv)
         {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
     predictionShots(app, server, shots);
     wheelShots(app, server, shots);
+    teenPattiShots(app, shots);
     rummyShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

@@ -223,3 +223,16 @@ void UiDriver::clearHome(int ms)
         settle(500);
     }
 }
+
+std::unique_ptr<Client> headlessClient(DevServer &server, const QString &dataDir, Clock &clock, Device &device)
+{
+    QString error;
+    Client::Options options;
+    options.settings = *Settings::fromJson(server.settingsJson(), &error);
+    options.dataDir = dataDir;
+    options.clock = &clock;
+    options.device = &device;
+    options.seed = 3;
+    options.secretsInMemory = true;
+    return std::make_unique<Client>(options);
+}

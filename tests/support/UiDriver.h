@@ -65,3 +65,7 @@ private:
 };
 
 QString accessibleName(const QQuickItem *item);
+
+// A client without a window, for the tests of one manager: its calls go to
+// server, its waits to clock, its secrets stay in memory.
+std::unique_ptr<Client> headlessClient(DevServer &server, const QString &dataDir, Clock &clock, Device &device);

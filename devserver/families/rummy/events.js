@@ -3,22 +3,13 @@
 // the same name (JSON text); a change of the table then sends it "trigger".
 const moves = require('./moves');
 const { seatRow } = require('./status');
+const { readPayload } = require('../../lib/payload');
 
 const EMPTY = {
   'get-table': { table_data: [] }, 'leave-table': { table_data: [] }, 'my-card': { cards: [] },
   'get-card': { card: [] }, 'get-drop-card': { card: [] }, 'start-game': { game_id: 0, table_amount: '' },
 };
 const refusal = (event, message, code) => ({ message, ...EMPTY[event], code });
-
-function readPayload(arg) {
-  if (arg && typeof arg === 'object') return arg;
-  try {
-    const parsed = JSON.parse(String(arg ?? ''));
-    return parsed && typeof parsed === 'object' ? parsed : {};
-  } catch {
-    return {};
-  }
-}
 
 function takeRefusal(engine, event, userId) {
   const at = engine.refusals.findIndex((r) => r.event === event && (!r.user_id || r.user_id === userId));

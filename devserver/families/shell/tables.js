@@ -38,6 +38,9 @@ const PATHS = {
   ludo: 'api/ludo/get_table_master',
 };
 
+// Teen patti tells a seated player in its own words.
+const SEATED = { teen_patti: 'You are Already On Table' };
+
 function seatRow(ctx, user, seat) {
   const now = stamp();
   return {
@@ -56,7 +59,7 @@ function register(family) {
       const seat = name === 'ludo' ? null : ctx.seats.get(user.id, name);
       if (seat) {
         return {
-          message: 'You are already seated at a table', table_data: [seatRow(ctx, user, seat)],
+          message: SEATED[name] ?? 'You are already seated at a table', table_data: [seatRow(ctx, user, seat)],
           no_of_players: seat.no_of_players ?? '2', code: 205,
         };
       }

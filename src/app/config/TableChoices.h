@@ -23,6 +23,7 @@ struct DRummy_Data
 
 struct TeenPattiData
 {
+    QString boot_value; // sent when the teen patti table asks for a seat
     int tableid = 0;
 };
 

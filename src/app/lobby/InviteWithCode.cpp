@@ -12,9 +12,10 @@ void InviteWithCode::OnInviteButtonClick()
         share::invitation(messageToShare, m_choices.rum.tableCode, m_services.config.settings().BaseUrl.toString()));
 }
 
-void InviteWithCode::OnInviteButtonClickTP()
+void InviteWithCode::OnInviteButtonClickTP(const QString &unstored)
 {
     // The private teen patti handler keeps its table under "table_id".
+    const QString stored = m_services.config.GetTableID();
     m_services.device.share(share::invitation(
-        messageToShare, m_services.config.GetTableID(), m_services.config.settings().BaseUrl.toString()));
+        messageToShare, stored.isEmpty() ? unstored : stored, m_services.config.settings().BaseUrl.toString()));
 }

@@ -17,7 +17,8 @@ public:
     QString messageToShare = QStringLiteral("Check out this awesome app!");
 
     Q_INVOKABLE void OnInviteButtonClick();
-    Q_INVOKABLE void OnInviteButtonClickTP();
+    // A custom teen patti table stores no id: the table's own goes instead.
+    Q_INVOKABLE void OnInviteButtonClickTP(const QString &unstored = {});
 
 private:
     Services &m_services;

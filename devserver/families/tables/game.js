@@ -1,0 +1,220 @@
+'use strict';
+// One teen patti table: five seats, a game with its pot, stake, turn and side
+// shows. Every change sends the table "trigger"; players fetch the status.
+const { createRandom } = require('../../lib/random');
+const hands = require('./hands');
+
+const SEATS = 5;
+const TURN_SECONDS = 30;
+const IDLE_GRACE_MS = 2000;
+
+class TeenPattiTable {
+  constructor(engine, { id, boot, isPrivate }) {
+    Object.assign(this, { engine, ctx: engine.ctx, id: String(id), boot, isPrivate });
+    this.room = `teenpatti:${id}`;
+    this.seats = Array(SEATS).fill(null);
+    this.games = 0;
+    this.game = { id: '', status: 0, players: [], log: [], slide: [], pot: 0, stake: boot, turn: '', winner: '' };
+  }
+
+  get potLimit() {
+    return this.boot * (this.isPrivate ? 256 : 1024);
+  }
+
+  occupied() {
+    return this.seats.filter(Boolean);
+  }
+
+  seatOf(userId) {
+    return this.seats.find((s) => s && s.userId === String(userId)) ?? null;
+  }
+
+  seat(user, bot = null) {
+    if (this.seatOf(user.id)) return true;
+    const at = this.seats.indexOf(null);
+    if (at < 0) return false;
+    this.seats[at] = { userId: String(user.id), name: user.name, profile_pic: user.profile_pic ?? '', bot, seat: at };
+    if (!bot) this.ctx.seats.seat(user.id, 'teen_patti', { table_id: this.id, boot_value: String(this.boot / 100) });
+    return true;
+  }
+
+  unseat(userId) {
+    const seat = this.seatOf(userId);
+    if (!seat) return;
+    const player = this.playerOf(userId);
+    if (player && this.game.status === 1 && !player.packed) this.pack(player);
+    this.seats[seat.seat] = null;
+    this.ctx.seats.leave(userId, 'teen_patti');
+  }
+
+  wallet(seat) {
+    return seat.bot ? seat.bot.wallet : this.ctx.ledger.balance(seat.userId).wallet;
+  }
+
+  pay(seat, amount, reason) {
+    if (seat.bot) {
+      seat.bot.wallet += amount;
+      return true;
+    }
+    return this.ctx.ledger.post(seat.userId, amount, reason) !== null;
+  }
+
+  emit(event, text) {
+    this.engine.nsp.to(this.room).emit(event, text);
+  }
+
+  trigger(text = 'call_status') {
+    this.emit('trigger', String(text));
+  }
+
+  playerOf(userId) {
+    return this.game.players.find((p) => p.userId === String(userId)) ?? null;
+  }
+
+  live() {
+    return this.game.players.filter((p) => !p.packed);
+  }
+
+  // A new game when none runs and two can pay the boot; null otherwise.
+  start() {
+    if (this.game.status === 1) return this.game;
+    const able = this.occupied().filter((s) => this.wallet(s) >= this.boot);
+    if (able.length < 2) return null;
+    this.games += 1;
+    const random = createRandom((Number(this.ctx.config.seed) * 7919 + Number(this.id) * 31 + this.games) >>> 0);
+    const cards = hands.shuffled(random);
+    const players = able.map((s, i) => ({ userId: s.userId, seat: s, cards: cards.slice(i * 3, i * 3 + 3), packed: false, seen: false }));
+    for (const p of players) this.pay(p.seat, -this.boot, 'teen patti boot');
+    this.game = {
+      id: String(this.engine.nextGameId()), status: 1, players, slide: [], pot: this.boot * players.length,
+      stake: this.boot, turn: '', winner: '', shown: false, sideCards: null,
+      log: players.map((p) => this.logRow(p, 'boot', '0', this.boot)).reverse(),
+    };
+    this.turnTo(players[0]);
+    return this.game;
+  }
+
+  logRow(player, action, plus, amount) {
+    return { id: String(this.game.log.length + 1), game_id: this.game.id, user_id: player.userId, action, plus,
+      seen: player.seen ? '1' : '0', amount: this.ctx.money.toText(amount), points: '0', timeout: '0' };
+  }
+
+  next(after) {
+    const live = this.game.players;
+    const at = live.indexOf(after);
+    for (let i = 1; i <= live.length; i += 1) {
+      const p = live[(at + i) % live.length];
+      if (!p.packed) return p;
+    }
+    return null;
+  }
+
+  previous(before) {
+    const live = this.game.players;
+    const at = live.indexOf(before);
+    for (let i = 1; i < live.length; i += 1) {
+      const p = live[(at - i + live.length) % live.length];
+      if (!p.packed) return p;
+    }
+    return null;
+  }
+
+  // Counts the turn down from 30 with one "timer" a second; an idle player
+  // packs two seconds after zero. Bots move a moment into their turn.
+  turnTo(player) {
+    this.stopTurn();
+    this.game.turn = player.userId;
+    let left = TURN_SECONDS;
+    const tick = () => {
+      this.emit('timer', String(left));
+      if (left === 0) {
+        this.timer = this.ctx.clock.after(IDLE_GRACE_MS, () => this.idle(player));
+        return;
+      }
+      left -= 1;
+      this.timer = this.ctx.clock.after(1000, tick);
+    };
+    tick();
+    if (player.seat.bot) this.botTimer = this.ctx.clock.after(1500, () => this.engine.botMove(this, player));
+  }
+
+  stopTurn() {
+    this.ctx.clock.cancel(this.timer);
+    this.ctx.clock.cancel(this.botTimer);
+  }
+
+  idle(player) {
+    if (this.game.status !== 1 || this.game.turn !== player.userId) return;
+    this.pack(player, '1');
+    this.trigger(this.game.id);
+  }
+
+  chaal(player, plus) {
+    const amount = this.game.stake * (plus ? 2 : 1);
+    if (!this.pay(player.seat, -amount, 'teen patti chaal')) return 'Insufficient balance';
+    if (plus) this.game.stake = Math.min(this.game.stake * 2, this.boot * 32);
+    this.game.pot += amount;
+    this.game.log.unshift(this.logRow(player, 'chaal', plus ? '1' : '0', amount));
+    if (this.game.pot >= this.potLimit) this.finish(this.best(this.live()), true);
+    else this.turnTo(this.next(player));
+    return null;
+  }
+
+  pack(player, timeout = '0') {
+    player.packed = true;
+    this.game.log.unshift({ ...this.logRow(player, 'pack', '0', 0), timeout });
+    const live = this.live();
+    if (live.length === 1) this.finish(live[0], false);
+    else if (this.game.turn === player.userId) this.turnTo(this.next(player));
+  }
+
+  best(players) {
+    return players.reduce((a, b) => (hands.compare(b.cards, a.cards) > 0 ? b : a));
+  }
+
+  show(player) {
+    const live = this.live();
+    if (live.length !== 2) return 'Show needs two players';
+    const amount = this.game.stake;
+    if (!this.pay(player.seat, -amount, 'teen patti show')) return 'Insufficient balance';
+    this.game.pot += amount;
+    this.game.log.unshift(this.logRow(player, 'show', '0', amount));
+    this.finish(this.best(live), true);
+    return null;
+  }
+
+  // The requester asks the player before him; the latest request only is kept.
+  askSideShow(player) {
+    if (this.live().length < 3) return { error: 'Side show needs three players' };
+    const asked = this.previous(player);
+    const item = { id: String(this.engine.nextSlideId()), user_id: player.userId, prev_id: asked.userId,
+      game_id: this.game.id, status: '0', name: player.seat.name };
+    this.game.slide = [item];
+    return { item, asked };
+  }
+
+  answerSideShow(asked, slideId, accept) {
+    const item = this.game.slide[0];
+    if (!item || item.id !== String(slideId) || item.prev_id !== asked.userId || item.status !== '0') return 'No side show to answer';
+    item.status = accept ? '1' : '2';
+    const requester = this.playerOf(item.user_id);
+    if (accept) {
+      this.game.sideCards = { from: requester, to: asked };
+      const loser = hands.compare(requester.cards, asked.cards) > 0 ? asked : requester;
+      loser.packed = true;
+      this.game.log.unshift(this.logRow(loser, 'pack', '0', 0));
+    }
+    if (this.live().length === 1) this.finish(this.live()[0], false);
+    else this.turnTo(this.next(requester));
+    return null;
+  }
+
+  finish(winner, shown) {
+    this.stopTurn();
+    Object.assign(this.game, { status: 2, winner: winner.userId, shown, turn: '' });
+    this.pay(winner.seat, this.game.pot, 'teen patti win');
+    this.emit('timer', '0');
+  }
+}
+
+module.exports = { TeenPattiTable, SEATS };

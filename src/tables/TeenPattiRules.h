@@ -1,0 +1,44 @@
+#pragma once
+
+#include "TeenPattiStatus.h"
+
+#include <optional>
+
+// What a teen patti status means for the screen, decided without the screen:
+// the seats' badges, the stakes and buttons, and the side show and show.
+namespace teenpatti {
+
+enum class Badge { None, Waiting, Blind, Seen, Packed };
+
+// The seat rows, own first, gaps kept; none when the player has no seat.
+std::optional<QList<TPUserData>> seats(const TPGameResponseData &status, const QString &ownId);
+
+// A seat's badge: waiting when not dealt into the game, otherwise packed,
+// blind or seen; the own seat is seen once its cards are known.
+Badge badgeOf(const TPGameResponseData &status, const QString &userId, const QString &ownId, bool seenOwn);
+
+struct Actions
+{
+    QString single, doubled;           // the stake texts: table_amount and its double
+    bool blind = false, chaal = false; // each with its 2x beside it
+    bool see = false;
+    bool show = false, sideShow = false;
+};
+// The own player's buttons; all false when he is not dealt in.
+Actions actionsFor(const TPGameResponseData &status, const QString &ownId, bool seenOwn);
+
+// The side show the player is asked to answer while the game runs: its id,
+// or empty once it is answered or gone.
+QString sideShowToAnswer(const TPGameResponseData &status, const QString &ownId, const QString &answered);
+
+struct ShowPair
+{
+    TPGameUser mine, other; // "My" is the own player, else the first
+};
+// The two unpacked players of a show, when exactly two carry cards.
+std::optional<ShowPair> showPair(const TPGameResponseData &status, const QString &ownId);
+
+// "12.5" for 12.5, "10" for 10.
+QString shortest(double value);
+
+} // namespace teenpatti

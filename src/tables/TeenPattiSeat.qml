@@ -1,0 +1,110 @@
+import QtQuick
+import Cardroom.Ui
+
+// One teen patti seat: the picture in a ring that runs down with the turn,
+// name and balance, the badge, the three cards and the winner's crown.
+Item {
+    id: seat
+    property var info: ({})
+    property int seconds: 0
+    readonly property bool occupied: info.occupied === true
+    width: 190
+    height: 150
+    Accessible.role: Accessible.StaticText
+    Accessible.name: occupied ? qsTr("Seat %1").arg(info.name || "") : qsTr("Empty seat")
+
+    Row {
+        id: hand
+        visible: seat.occupied && seat.info.dealt === true
+        x: 96
+        y: 4
+        spacing: -40
+        Repeater {
+            model: seat.info.cards || []
+            PlayingCard {
+                required property string modelData
+                width: 60
+                height: 84
+                code: modelData
+                faceUp: modelData !== ""
+                opacity: seat.info.grey ? 0.5 : 1
+            }
+        }
+    }
+
+    Avatar {
+        id: face
+        x: 8
+        y: 8
+        size: 86
+        source: seat.occupied ? (seat.info.picture || "") : ""
+        ring: seat.info.turn ? (seat.seconds <= 5 ? Theme.red : "#7CF0B5") : Theme.goldLight
+        opacity: !seat.occupied ? 0.3 : seat.info.grey ? 0.45 : 1
+    }
+    Rectangle {
+        visible: seat.info.turn === true
+        x: face.x
+        y: face.y + face.height + 2
+        width: face.width * Math.max(0, Math.min(1, seat.seconds / 30))
+        height: 6
+        radius: 3
+        color: seat.seconds <= 5 ? Theme.red : "#2BD98B"
+        Behavior on width { NumberAnimation { duration: 900 } }
+    }
+    Icon {
+        visible: seat.info.winner === true
+        name: "crown"
+        width: 44
+        height: 44
+        x: face.x + face.width / 2 - 22
+        y: -26
+        SequentialAnimation on scale {
+            running: seat.info.winner === true
+            loops: Animation.Infinite
+            NumberAnimation { from: 1; to: 1.2; duration: 400 }
+            NumberAnimation { from: 1.2; to: 1; duration: 400 }
+        }
+    }
+    Rectangle {
+        visible: seat.occupied && (seat.info.badge || "") !== ""
+        x: face.x + face.width / 2 - width / 2
+        y: face.y + face.height - 14
+        width: badge.implicitWidth + 18
+        height: 26
+        radius: 13
+        color: seat.info.badge === "Packed" ? Theme.red : seat.info.badge === "Seen" ? Theme.green : "#E62A2055"
+        border.color: Theme.goldLight
+        Text {
+            id: badge
+            anchors.centerIn: parent
+            text: seat.info.badge || ""
+            color: Theme.text
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.textSmall
+            font.weight: Font.Bold
+        }
+    }
+    Column {
+        x: 0
+        y: 112
+        width: 190
+        Text {
+            width: parent.width
+            text: seat.occupied ? (seat.info.name || "") : qsTr("Empty")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: seat.occupied ? Theme.text : Theme.muted
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.textBody
+            font.weight: Font.Bold
+        }
+        Text {
+            visible: seat.occupied
+            text: "₹ " + (seat.info.balance || "")
+            textFormat: Text.PlainText
+            color: Theme.goldText
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.textSmall
+        }
+    }
+}

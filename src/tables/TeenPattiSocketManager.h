@@ -1,0 +1,147 @@
+#pragma once
+
+#include "Routine.h"
+#include "Scenes.h"
+#include "Services.h"
+#include "TableChoices.h"
+#include "TeenPattiRules.h"
+#include "socketio/SocketManager.h"
+
+#include <QJsonObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+// The teen patti table: it takes a seat, asks for games, sends the player's
+// moves, and after every "trigger" and "see-card" fetches the whole table
+// and redraws it. The server runs the game; the table only stages it.
+class TeenPattiSocketManager : public Scene
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the scene registry")
+    Q_PROPERTY(QVariantList seats READ seats NOTIFY tableChanged)
+    Q_PROPERTY(QString info READ info NOTIFY tableChanged)
+    Q_PROPERTY(QStringList rules READ rules NOTIFY tableChanged)
+    Q_PROPERTY(QString tableID READ tableIDText NOTIFY tableChanged)
+    Q_PROPERTY(QString amounttext READ amounttext NOTIFY tableChanged)
+    Q_PROPERTY(QString handLabel READ handLabel NOTIFY tableChanged)
+    Q_PROPERTY(QVariantMap actions READ actions NOTIFY tableChanged)
+    Q_PROPERTY(bool panelShown READ panelShown NOTIFY tableChanged)
+    Q_PROPERTY(bool sideShowAsked READ sideShowAsked NOTIFY tableChanged)
+    Q_PROPERTY(QString sideShowFrom READ sideShowFrom NOTIFY tableChanged)
+    Q_PROPERTY(bool waiting READ waiting NOTIFY tableChanged)
+    Q_PROPERTY(QVariantMap showPanel READ showPanel NOTIFY tableChanged)
+    Q_PROPERTY(int countdown READ countdown NOTIFY tableChanged)
+    Q_PROPERTY(bool reconnectShown READ reconnectShown NOTIFY tableChanged)
+    Q_PROPERTY(int chaaltimer READ chaaltimer NOTIFY timerChanged)
+    Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
+    Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
+    Q_PROPERTY(bool inviteShown READ inviteShown CONSTANT)
+public:
+    TeenPattiSocketManager(Services &services, const TeenPattiData &choice, QObject *parent = nullptr);
+    ~TeenPattiSocketManager() override;
+
+    void enter() override;
+
+    QVariantList seats() const { return m_seatsView; }
+    QString info() const { return m_info; }
+    QStringList rules() const { return m_rules; }
+    QString tableIDText() const { return m_tableText; }
+    QString amounttext() const { return m_amount; }
+    QString handLabel() const { return m_handLabel; }
+    QVariantMap actions() const;
+    bool panelShown() const { return m_panelShown; }
+    bool sideShowAsked() const { return !m_sideShowId.isEmpty(); }
+    QString sideShowFrom() const { return m_sideShowFrom; }
+    bool waiting() const { return m_waiting; }
+    // The two hands of a show: mine (or the first) and the other, the loser grey.
+    QVariantMap showPanel() const { return m_showPanel; }
+    int countdown() const { return m_countdown; }
+    bool reconnectShown() const { return m_reconnect; }
+    int chaaltimer() const { return m_chaaltimer; }
+    QString TableID() const { return m_tableId; }
+    QString gameID() const { return m_gameID; }
+    const TPGameResponseData &TPresponseData() const { return m_status; }
+
+    bool musicMuted() const { return m_services.sound.musicMuted(); }
+    bool soundMuted() const { return m_services.sound.soundMuted(); }
+    Q_INVOKABLE void ToggleMusic(bool muted) { m_services.sound.ToggleMusic(muted); }
+    Q_INVOKABLE void ToggleSound(bool muted) { m_services.sound.ToggleSound(muted); }
+
+    // A private table invites friends with its number.
+    void setInvite(std::function<void(const QString &)> invite) { m_invite = std::move(invite); }
+    bool inviteShown() const { return bool(m_invite); }
+    Q_INVOKABLE void invite()
+    {
+        if (m_invite)
+            m_invite(m_tableId);
+    }
+
+    Q_INVOKABLE void add() { m_value = 1; }
+    Q_INVOKABLE void substract() { m_value = 0; }
+    Q_INVOKABLE void Chaal();
+    Q_INVOKABLE void CALL_Pack();
+    Q_INVOKABLE void SeeGame();
+    Q_INVOKABLE void ShowGame();
+    Q_INVOKABLE void GameSideShow();
+    Q_INVOKABLE void slideshowyes() { answerSideShow(true); }
+    Q_INVOKABLE void slideshowno() { answerSideShow(false); }
+    Q_INVOKABLE void back() { leave(); }
+    Q_INVOKABLE void leave();
+
+    // The event handlers, public so that tests can feed a table by hand.
+    void onConnected();
+    void onDisconnected();
+    void onGetTable(const QString &text);
+    void onStartGame(const QString &text);
+    void onTrigger(const QString &text);
+    void onTimer(const QString &text);
+    void onStatus(const TPGameResponseData &status);
+
+signals:
+    void tableChanged();
+    void timerChanged();
+    void audioChanged();
+    // A card of the deal flies to a seat.
+    void dealt(int seat, int card);
+    // Chips fly from a seat to the pot, or from the pot to the winner.
+    void chipsToPot(int seat, const QString &amount);
+    void chipsToWinner(int seat);
+
+private:
+    void emitEvent(const QString &event, QJsonObject payload = {});
+    void answerSideShow(bool accept);
+    void drawSeats();
+    int seatOf(const QString &userId) const;
+    QString pictureOf(const QString &name) const;
+    static Routine startGameDelay(TeenPattiSocketManager &self);
+    static Routine requestStatus(TeenPattiSocketManager &self, int request);
+    static Routine grantTurn(TeenPattiSocketManager &self, QString turn, int applied);
+    static Routine deal(TeenPattiSocketManager &self, QString game);
+    static Routine gameEnd(TeenPattiSocketManager &self, QString game);
+    static Routine leaveAfter(TeenPattiSocketManager &self);
+
+    Services &m_services;
+    const TeenPattiData m_choice;
+    std::unique_ptr<SocketManager> m_manager;
+    std::function<void(const QString &)> m_invite;
+    bool m_connected = false;
+    TPGameResponseData m_status;
+    QList<TPUserData> m_placement;
+    QVariantList m_seatsView;
+    QVariantMap m_showPanel;
+    QString m_tableId, m_gameID, m_tableText, m_info, m_amount, m_handLabel, m_turn, m_winner;
+    QStringList m_rules;
+    QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame;
+    QStringList m_ownCards;
+    teenpatti::Actions m_actions;
+    int m_value = 0;
+    int m_chaaltimer = 0;
+    int m_requests = 0, m_applied = 0;
+    int m_countdown = 0;
+    bool m_dealing = false;
+    bool m_seen = false, m_panelShown = false, m_waiting = false, m_reconnect = false, m_leaving = false;
+};

@@ -1,0 +1,235 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Rummy.Core
+import Cardroom.Betting.Round
+import Cardroom.Tables
+
+// "TeenPatti_GamePlay": five seats round the felt, the pot in the middle, the
+// player's buttons below, and the side show, countdown and reconnect notices.
+Item {
+    id: root
+    required property TeenPattiSocketManager manager
+    readonly property var places: [Qt.point(545, 440), Qt.point(110, 330), Qt.point(300, 90), Qt.point(790, 90), Qt.point(980, 330)]
+    readonly property var act: manager.actions
+    property int nextCard: 0
+    property int nextChip: 0
+
+    // Where flights start and end: the pot, or a seat's cards.
+    function spotOf(name) {
+        if (name === "pot")
+            return Qt.point(615, 262)
+        const p = places[Number(name.slice(4))]
+        return Qt.point(p.x + 110, p.y + 10)
+    }
+
+
+    Backdrop { anchors.fill: parent }
+    TableFelt { }
+
+    Row {
+        x: 20
+        y: 10
+        spacing: 12
+        IconButton { label: qsTr("Leave table"); iconName: "back"; onClicked: root.manager.back() }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            Text { text: root.manager.info; textFormat: Text.PlainText; color: Theme.text; font.family: Theme.titleFont; font.pixelSize: Theme.textLarge; font.weight: Font.Bold }
+            Text { text: root.manager.tableID; textFormat: Text.PlainText; color: Theme.muted; font.family: Theme.bodyFont; font.pixelSize: Theme.textSmall }
+        }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        y: 10
+        spacing: 10
+        AppButton { visible: root.manager.inviteShown; text: qsTr("Invite"); iconName: "share"; variant: "primary"; onClicked: root.manager.invite() }
+        SoundSwitch {
+            label: qsTr("Music")
+            iconOn: "music"
+            iconOff: "musicoff"
+            checked: root.manager.musicMuted
+            onToggled: root.manager.ToggleMusic(checked)
+        }
+        SoundSwitch {
+            label: qsTr("Sound")
+            iconOn: "volume"
+            iconOff: "volumeoff"
+            checked: root.manager.soundMuted
+            onToggled: root.manager.ToggleSound(checked)
+        }
+    }
+
+    // The pot and the table's limits.
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 250
+        spacing: 6
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: pot.implicitWidth + 48
+            height: 56
+            radius: 28
+            color: "#B0120A2A"
+            border.color: Theme.goldLight
+            border.width: 2
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Pot %1").arg(root.manager.amounttext)
+            Text { id: pot; anchors.centerIn: parent; text: "₹ " + (root.manager.amounttext || "0"); textFormat: Text.PlainText; color: Theme.goldText; font.family: Theme.titleFont; font.pixelSize: Theme.textTitle; font.weight: Font.Bold }
+        }
+        Repeater {
+            model: root.manager.rules
+            Text { required property string modelData; anchors.horizontalCenter: parent.horizontalCenter; text: modelData; textFormat: Text.PlainText; color: "#D8F5E8"; font.family: Theme.bodyFont; font.pixelSize: Theme.textSmall }
+        }
+    }
+
+    Repeater {
+        model: root.manager.seats
+        TeenPattiSeat {
+            required property var modelData
+            required property int index
+            info: modelData
+            seconds: modelData.turn ? root.manager.chaaltimer : 0
+            x: root.places[index].x
+            y: root.places[index].y
+        }
+    }
+
+    Rectangle {
+        visible: root.manager.handLabel !== ""
+        x: 745
+        y: 500
+        width: hand.implicitWidth + 28
+        height: 38
+        radius: 19
+        color: Theme.violet
+        Text { id: hand; anchors.centerIn: parent; text: root.manager.handLabel; color: Theme.text; font.family: Theme.bodyFont; font.pixelSize: Theme.textBody; font.weight: Font.Bold }
+    }
+
+    // The player's buttons: Pack and See stay, the stakes come with the turn.
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 630
+        spacing: 10
+        AppButton { text: qsTr("Pack"); variant: "danger"; visible: root.act.blind || root.act.chaal; onClicked: root.manager.CALL_Pack() }
+        AppButton { text: qsTr("See"); variant: "outline"; visible: root.act.see; onClicked: root.manager.SeeGame() }
+        Row {
+            spacing: 10
+            visible: root.manager.panelShown
+            AppButton { text: qsTr("Blind %1").arg(root.act.single); variant: "green"; visible: root.act.blind; onClicked: { root.manager.substract(); root.manager.Chaal() } }
+            AppButton { text: qsTr("Blind 2x %1").arg(root.act.doubled); variant: "gold"; visible: root.act.blind; onClicked: { root.manager.add(); root.manager.Chaal() } }
+            AppButton { text: qsTr("Chaal %1").arg(root.act.single); variant: "green"; visible: root.act.chaal; onClicked: { root.manager.substract(); root.manager.Chaal() } }
+            AppButton { text: qsTr("Chaal 2x %1").arg(root.act.doubled); variant: "gold"; visible: root.act.chaal; onClicked: { root.manager.add(); root.manager.Chaal() } }
+            AppButton { text: qsTr("Show"); variant: "primary"; visible: root.act.show; onClicked: root.manager.ShowGame() }
+            AppButton { text: qsTr("Side Show"); variant: "primary"; visible: root.act.sideShow; onClicked: root.manager.GameSideShow() }
+        }
+    }
+
+    Repeater { id: cardFlyers; model: 6; CardFlight { z: 40; table: root } }
+    Repeater { id: chipFlyers; model: 6; ChipFlight { z: 41; table: root } }
+    function dealCard(seat, card) {
+        (cardFlyers.itemAt(nextCard++ % 6) as CardFlight).fly("pot", "seat" + seat)
+    }
+    function chipToPot(seat, amount) {
+        (chipFlyers.itemAt(nextChip++ % 6) as ChipFlight).fly("seat" + seat, "pot", String(Number(amount)))
+    }
+    function chipsToWinner(seat) {
+        for (let i = 0; i < 6; ++i)
+            (chipFlyers.itemAt(i) as ChipFlight).fly("pot", "seat" + seat, "₹")
+    }
+    Component.onCompleted: {
+        root.manager.dealt.connect(dealCard)
+        root.manager.chipsToPot.connect(chipToPot)
+        root.manager.chipsToWinner.connect(chipsToWinner)
+    }
+
+    // Notices over the table.
+    Rectangle {
+        visible: root.manager.waiting || root.manager.countdown > 0
+        anchors.centerIn: parent
+        width: 420
+        height: 120
+        radius: 24
+        color: Theme.surface
+        border.color: Theme.goldLight
+        Text {
+            anchors.centerIn: parent
+            horizontalAlignment: Text.AlignHCenter
+            text: root.manager.countdown > 0 ? qsTr("Next game in %1").arg(root.manager.countdown) : qsTr("Waiting for players…")
+            color: Theme.text
+            font.family: Theme.titleFont
+            font.pixelSize: Theme.textTitle
+            font.weight: Font.Bold
+        }
+    }
+    // A show between two: both hands side by side, the loser greyed.
+    Rectangle {
+        id: show
+        readonly property var hands: root.manager.showPanel
+        visible: hands.mine !== undefined
+        anchors.centerIn: parent
+        width: 760
+        height: 300
+        radius: 28
+        color: Theme.surface
+        border.color: Theme.goldLight
+        border.width: 2
+        Repeater {
+            model: show.visible ? [show.hands.mine, show.hands.other] : []
+            Column {
+                required property var modelData
+                required property int index
+                x: index === 0 ? 40 : 420
+                y: 30
+                spacing: 10
+                opacity: modelData.lost ? 0.45 : 1
+                Row {
+                    spacing: 12
+                    Avatar { size: 64; source: modelData.picture }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; textFormat: Text.PlainText; color: Theme.text; font.family: Theme.titleFont; font.pixelSize: Theme.textLarge; font.weight: Font.Bold }
+                }
+                Row {
+                    spacing: 8
+                    Repeater {
+                        model: modelData.cards
+                        PlayingCard { required property string modelData; width: 90; height: 126; code: modelData }
+                    }
+                }
+            }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("VS")
+            color: Theme.goldText
+            font.family: Theme.titleFont
+            font.pixelSize: 44
+            font.weight: Font.Bold
+        }
+    }
+    PopupPanel {
+        visible: root.manager.sideShowAsked
+        shown: root.manager.sideShowAsked
+        title: qsTr("Side Show")
+        Column {
+            x: 40
+            y: 30
+            spacing: 24
+            Text { text: qsTr("%1 asks you for a side show.").arg(root.manager.sideShowFrom); textFormat: Text.PlainText; color: Theme.text; font.family: Theme.bodyFont; font.pixelSize: Theme.textLarge }
+            Row {
+                spacing: 16
+                AppButton { text: qsTr("Accept"); variant: "green"; onClicked: root.manager.slideshowyes() }
+                AppButton { text: qsTr("Decline"); variant: "danger"; onClicked: root.manager.slideshowno() }
+            }
+        }
+    }
+    Rectangle {
+        visible: root.manager.reconnectShown
+        anchors.fill: parent
+        color: "#CC0C0920"
+        Column {
+            anchors.centerIn: parent
+            spacing: 20
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Connection lost"); color: Theme.text; font.family: Theme.titleFont; font.pixelSize: Theme.textTitle; font.weight: Font.Bold }
+            AppButton { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Leave"); variant: "gold"; onClicked: root.manager.back() }
+        }
+    }
+}

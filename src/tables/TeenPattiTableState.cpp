@@ -1,0 +1,174 @@
+#include "TeenPattiSocketManager.h"
+
+#include "MoneyText.h"
+#include "Pictures.h"
+#include "TableHands.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcTeenPatti)
+
+namespace {
+
+constexpr int SeatCount = 5;
+
+QString badgeText(teenpatti::Badge badge)
+{
+    switch (badge) {
+    case teenpatti::Badge::Waiting: return QStringLiteral("Waiting");
+    case teenpatti::Badge::Blind: return QStringLiteral("Blind");
+    case teenpatti::Badge::Seen: return QStringLiteral("Seen");
+    case teenpatti::Badge::Packed: return QStringLiteral("Packed");
+    case teenpatti::Badge::None: break;
+    }
+    return {};
+}
+
+QStringList lowered(const QString &a, const QString &b, const QString &c)
+{
+    return {a.toLower(), b.toLower(), c.toLower()};
+}
+
+} // namespace
+
+QVariantMap TeenPattiSocketManager::actions() const
+{
+    return {{QStringLiteral("single"), m_actions.single}, {QStringLiteral("doubled"), m_actions.doubled},
+        {QStringLiteral("blind"), m_actions.blind}, {QStringLiteral("chaal"), m_actions.chaal},
+        {QStringLiteral("see"), m_actions.see}, {QStringLiteral("show"), m_actions.show},
+        {QStringLiteral("sideShow"), m_actions.sideShow}};
+}
+
+QString TeenPattiSocketManager::pictureOf(const QString &name) const
+{
+    return name.isEmpty() ? QString() : m_services.pictures.address(Pictures::Folder::Post, name).toString();
+}
+
+int TeenPattiSocketManager::seatOf(const QString &userId) const
+{
+    for (int i = 0; i < m_placement.size() && i < SeatCount; ++i)
+        if (m_placement.at(i).user_id == userId && userId != QLatin1String("0"))
+            return i;
+    return -1;
+}
+
+void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
+{
+    const QString own = m_services.config.GetId();
+    const auto placement = teenpatti::seats(status, own);
+    if (!placement) {
+        m_services.scenes.open(QStringLiteral("DODAvudEduz"));
+        return;
+    }
+    // A new game starts with a clean table.
+    if (status.active_game_id != m_status.active_game_id) {
+        m_seen = false;
+        m_ownCards.clear();
+        m_handLabel.clear();
+        m_answeredSideShow.clear();
+    }
+    m_status = status;
+    m_placement = *placement;
+    m_gameID = status.active_game_id;
+    const TPTableDetail &d = status.table_detail;
+    m_info = QStringLiteral("#") + status.active_game_id + QStringLiteral("     Teen Patti    ") + d.boot_value;
+    m_rules = {QStringLiteral("1. Boot Value - ") + d.boot_value, QStringLiteral("2. Pot Value - ") + d.pot_limit,
+        QStringLiteral("3. Max Blind - ") + d.maximum_blind};
+    m_amount = status.game_amount;
+    if (!status.cards.isEmpty()) {
+        const TPCard &c = status.cards.first();
+        m_seen = true;
+        m_ownCards = lowered(c.card1, c.card2, c.card3);
+        const tablehands::Hand hand = tablehands::teenPatti(m_ownCards);
+        if (hand.ok())
+            m_handLabel = hand.label;
+        else
+            qCWarning(lcTeenPatti).noquote() << hand.error;
+    }
+    m_actions = teenpatti::actionsFor(status, own, m_seen);
+    m_sideShowId = teenpatti::sideShowToAnswer(status, own, m_answeredSideShow);
+    m_sideShowFrom.clear();
+    if (!m_sideShowId.isEmpty()) {
+        const int from = seatOf(status.slide_show.first().user_id);
+        m_sideShowFrom = from >= 0 ? m_placement.at(from).name : QString();
+    }
+    if (!status.game_log.isEmpty()) {
+        const TPGameLog &move = status.game_log.first();
+        const QString key = move.id + QLatin1Char('/') + move.game_id;
+        if (key != m_lastMove && move.action != QLatin1String("pack") && m_dealtGame == status.active_game_id) {
+            const int seat = seatOf(move.user_id);
+            if (seat >= 0) {
+                m_services.sound.PlayClip(QStringLiteral("chip"));
+                emit chipsToPot(seat, move.amount);
+            }
+        }
+        m_lastMove = key;
+    }
+    if (status.game_status == 1 && m_dealtGame != status.active_game_id)
+        deal(*this, status.active_game_id);
+    if (status.game_status == 2 && !status.winner_user_id.isEmpty() && m_endedGame != status.active_game_id)
+        gameEnd(*this, status.active_game_id);
+    if (status.game_status != 1 || status.chaal != own)
+        m_panelShown = false;
+    m_turn.clear();
+    drawSeats();
+    if (status.game_status == 1)
+        grantTurn(*this, status.chaal, m_applied);
+}
+
+void TeenPattiSocketManager::drawSeats()
+{
+    const QString own = m_services.config.GetId();
+    const TPGameResponseData &s = m_status;
+    const bool ended = s.game_status == 2;
+    QVariantList view;
+    for (int i = 0; i < SeatCount; ++i) {
+        QVariantMap seat;
+        const TPUserData row = i < m_placement.size() ? m_placement.at(i) : TPUserData{};
+        const bool occupied = !row.user_id.isEmpty() && row.user_id != QLatin1String("0");
+        seat.insert(QStringLiteral("occupied"), occupied || i == 0);
+        if (i == 0 && !occupied) {
+            seat.insert(QStringLiteral("name"), m_services.config.GetName());
+            seat.insert(QStringLiteral("balance"), money::FormatOwnBalance(m_services.config.GetWallet()));
+            seat.insert(QStringLiteral("picture"), pictureOf(m_services.config.GetProfilePic()));
+            view.append(seat);
+            continue;
+        }
+        if (!occupied) {
+            view.append(seat);
+            continue;
+        }
+        QString wallet = row.wallet;
+        for (const TPAllUsers &u : s.all_users)
+            if (u.user_id == row.user_id)
+                wallet = u.wallet;
+        seat.insert(QStringLiteral("userId"), row.user_id);
+        seat.insert(QStringLiteral("name"), row.name);
+        seat.insert(QStringLiteral("balance"), money::FormatNumber(wallet));
+        // The picture follows the player who sits there now.
+        seat.insert(QStringLiteral("picture"), pictureOf(row.profile_pic));
+        const teenpatti::Badge badge =
+            s.game_users.isEmpty() ? teenpatti::Badge::None : teenpatti::badgeOf(s, row.user_id, own, m_seen);
+        seat.insert(QStringLiteral("badge"), ended && badge == teenpatti::Badge::Blind ? QString() : badgeText(badge));
+        seat.insert(QStringLiteral("grey"), badge == teenpatti::Badge::Packed);
+        const bool dealtIn = badge != teenpatti::Badge::Waiting && badge != teenpatti::Badge::None
+            && m_dealtGame == s.active_game_id && !m_dealing;
+        seat.insert(QStringLiteral("dealt"), dealtIn);
+        QStringList cards{QString(), QString(), QString()};
+        if (i == 0 && !m_ownCards.isEmpty())
+            cards = m_ownCards;
+        for (const TPGameUser &u : s.game_users)
+            if (u.user_id == row.user_id && ended && !u.card1.isEmpty())
+                cards = lowered(u.card1, u.card2, u.card3);
+        const bool mineInSide = !s.slide_show_from_cards.isEmpty() && !s.slide_show_to_cards.isEmpty();
+        for (const auto *side : {&s.slide_show_from_cards, &s.slide_show_to_cards})
+            if (mineInSide && side->first().user_id == row.user_id)
+                cards = lowered(side->first().card1, side->first().card2, side->first().card3);
+        seat.insert(QStringLiteral("cards"), cards);
+        seat.insert(QStringLiteral("turn"), row.user_id == m_turn);
+        seat.insert(QStringLiteral("winner"), ended && row.user_id == s.winner_user_id);
+        view.append(seat);
+    }
+    m_seatsView = view;
+    emit tableChanged();
+}

@@ -1,0 +1,84 @@
+#include "TeenPattiSocketManager.h"
+
+#include "TableHands.h"
+
+// The turn moves a second after the status that names it, and only if no
+// later status has named another in the meantime.
+Routine TeenPattiSocketManager::grantTurn(TeenPattiSocketManager &self, QString turn, int applied)
+{
+    co_await self.m_services.clock.sleep(1000);
+    if (applied != self.m_applied || self.m_status.game_status != 1 || self.m_status.chaal != turn)
+        co_return;
+    self.m_turn = turn;
+    self.m_panelShown = turn == self.m_services.config.GetId();
+    if (self.m_panelShown)
+        self.m_services.device.vibrate(200);
+    self.drawSeats();
+}
+
+// One deal per game: three rounds of cards to the seats dealt in.
+Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
+{
+    self.m_dealtGame = game;
+    self.m_dealing = true;
+    for (int card = 0; card < 3; ++card)
+        for (int seat = 0; seat < self.m_placement.size() && seat < 5; ++seat) {
+            const QString user = self.m_placement.at(seat).user_id;
+            bool dealtIn = false;
+            for (const TPGameUser &u : self.m_status.game_users)
+                dealtIn = dealtIn || u.user_id == user;
+            if (!dealtIn)
+                continue;
+            self.m_services.sound.PlayClip(QStringLiteral("card"));
+            emit self.dealt(seat, card);
+            co_await self.m_services.clock.sleep(150);
+        }
+    // The cards land in the seats as the last flight ends.
+    co_await self.m_services.clock.sleep(400);
+    self.m_dealing = false;
+    self.drawSeats();
+}
+
+// The winner is shown, the pot flies to him, and after a countdown the next
+// game is asked for: once per game, however many statuses repeat the end.
+Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString game)
+{
+    self.m_endedGame = game;
+    self.m_panelShown = false;
+    self.m_sideShowId.clear();
+    const QString winner = self.m_status.winner_user_id;
+    const bool won = winner == self.m_services.config.GetId();
+    if (const auto pair = teenpatti::showPair(self.m_status, self.m_services.config.GetId())) {
+        const auto side = [&](const TPGameUser &u) {
+            return QVariantMap{{QStringLiteral("name"), u.name},
+                {QStringLiteral("picture"), self.pictureOf(u.profile_pic)},
+                {QStringLiteral("cards"), QStringList{u.card1.toLower(), u.card2.toLower(), u.card3.toLower()}},
+                {QStringLiteral("lost"), u.user_id != winner}};
+        };
+        self.m_showPanel = {{QStringLiteral("mine"), side(pair->mine)}, {QStringLiteral("other"), side(pair->other)}};
+        emit self.tableChanged();
+        co_await self.m_services.clock.sleep(4000);
+        self.m_showPanel.clear();
+        emit self.tableChanged();
+    } else {
+        co_await self.m_services.clock.sleep(2000);
+    }
+    const int seat = self.seatOf(winner);
+    if (seat >= 0) {
+        self.m_services.sound.PlayClip(QStringLiteral("coins"));
+        emit self.chipsToWinner(seat);
+    }
+    self.m_services.sound.PlayClip(won ? QStringLiteral("win") : QStringLiteral("lose"));
+    co_await self.m_services.clock.sleep(4000);
+    self.m_amount = QStringLiteral("0.0");
+    self.m_handLabel.clear();
+    for (int left = 5; left > 0; --left) {
+        self.m_countdown = left;
+        emit self.tableChanged();
+        self.m_services.sound.PlayClip(QStringLiteral("tick"));
+        co_await self.m_services.clock.sleep(1000);
+    }
+    self.m_countdown = 0;
+    emit self.tableChanged();
+    self.emitEvent(QStringLiteral("start-game"));
+}

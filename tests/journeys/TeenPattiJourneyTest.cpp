@@ -1,0 +1,68 @@
+#include "TeenPattiSocketManager.h"
+#include "UiDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TeenPattiSocketManager *table(UiDriver &app)
+{
+    return qobject_cast<TeenPattiSocketManager *>(app.client().scenes().manager());
+}
+
+} // namespace
+
+// Join from the lobby, play blind, See, chaal 2x and Show (or side show),
+// watch the winner and the next countdown, and leave.
+TEST(TeenPattiJourney, PlayAGameToItsWinnerAndLeave)
+{
+    DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    ASSERT_TRUE(app.tap(QStringLiteral("Teen Patti")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("TeenPatti_JoinTable")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 2")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Join table 2")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("TeenPatti_GamePlay")));
+    TeenPattiSocketManager *t = table(app);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(app.waitFor([&] { return t->TPresponseData().game_status == 1; }, 20000));
+    const auto seats = t->seats();
+    EXPECT_EQ(seats.at(0).toMap().value(QStringLiteral("userId")).toString(), app.client().config().GetId());
+    EXPECT_EQ(t->rules().value(0), QStringLiteral("1. Boot Value - 5.00"));
+
+    // A blind stake at the doubled amount on the first turn.
+    ASSERT_TRUE(app.waitFor(
+        [&] { return app.find(QStringLiteral("Blind 2x 10")) || t->TPresponseData().game_status == 2; }, 30000));
+    if (app.find(QStringLiteral("Blind 2x 10"))) {
+        ASSERT_TRUE(app.tap(QStringLiteral("Blind 2x 10")));
+        ASSERT_TRUE(app.waitFor([&] {
+            const auto &log = t->TPresponseData().game_log;
+            return !log.isEmpty() && log.first().user_id == app.client().config().GetId();
+        }));
+        EXPECT_EQ(t->TPresponseData().game_log.first().plus, QStringLiteral("1"));
+    }
+    if (app.find(QStringLiteral("See"))) {
+        ASSERT_TRUE(app.tap(QStringLiteral("See")));
+        ASSERT_TRUE(app.waitFor([&] { return !t->handLabel().isEmpty() || t->TPresponseData().game_status == 2; }));
+    }
+    // Then Show or Side Show whenever the turn comes, until the game ends.
+    ASSERT_TRUE(app.waitFor(
+        [&] {
+            for (const char *name : {"Show", "Side Show"})
+                if (app.find(QString::fromLatin1(name)))
+                    app.tap(QString::fromLatin1(name));
+            return t->TPresponseData().game_status == 2;
+        },
+        90000));
+    ASSERT_TRUE(app.waitFor([&] { return t->countdown() > 0; }, 20000));
+    int winners = 0;
+    for (const QVariant &seat : t->seats())
+        winners += seat.toMap().value(QStringLiteral("winner")).toBool();
+    EXPECT_EQ(winners, 1);
+    ASSERT_TRUE(app.waitFor([&] { return t->TPresponseData().game_status == 1; }, 20000));
+
+    ASSERT_TRUE(app.tap(QStringLiteral("Leave table")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}

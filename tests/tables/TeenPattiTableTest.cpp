@@ -1,0 +1,136 @@
+#include "Json.h"
+#include "LobbyFixture.h"
+#include "TeenPattiSocketManager.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A table fed statuses by hand: the player and two others, all dealt in.
+struct TableTest
+{
+    LobbyFixture f;
+    TeenPattiData choice{QStringLiteral("10"), 0};
+    TeenPattiSocketManager table{f.services(), choice};
+    QString me = f.config().GetId();
+
+    TPGameResponseData status(int gameStatus, const QString &chaal, const QString &game = QStringLiteral("9001"),
+        const QString &winner = {}) const
+    {
+        const auto seat = [](const QString &id) { return QJsonObject{{QStringLiteral("user_id"), id}}; };
+        const auto dealt = [](const QString &id) {
+            return QJsonObject{{QStringLiteral("user_id"), id}, {QStringLiteral("packed"), QStringLiteral("0")},
+                {QStringLiteral("seen"), QStringLiteral("0")}};
+        };
+        const QJsonObject o{{QStringLiteral("table_users"),
+                                QJsonArray{seat(QStringLiteral("b1")), seat(me), seat(QStringLiteral("b2"))}},
+            {QStringLiteral("active_game_id"), game}, {QStringLiteral("game_status"), gameStatus},
+            {QStringLiteral("table_amount"), QStringLiteral("10.00")}, {QStringLiteral("chaal"), chaal},
+            {QStringLiteral("winner_user_id"), winner},
+            {QStringLiteral("game_users"),
+                QJsonArray{dealt(QStringLiteral("b1")), dealt(me), dealt(QStringLiteral("b2"))}}};
+        return *json::parse<TPGameResponseData>(QJsonDocument(o).toJson());
+    }
+};
+
+} // namespace
+
+TEST(TeenPattiTable, TheTurnMovesASecondLaterUnlessAnotherStatusNamedSomeoneElse)
+{
+    TableTest t;
+    t.table.onStatus(t.status(1, t.me));
+    t.f.clock.advance(1000);
+    EXPECT_TRUE(t.table.panelShown());
+    EXPECT_EQ(t.table.seats().at(0).toMap().value(QStringLiteral("turn")).toBool(), true);
+
+    // A status naming the player again, overtaken within the second.
+    t.table.onStatus(t.status(1, QStringLiteral("b2")));
+    t.table.Chaal();
+    t.table.onStatus(t.status(1, t.me));
+    t.table.onStatus(t.status(1, QStringLiteral("b1")));
+    t.f.clock.advance(1000);
+    EXPECT_FALSE(t.table.panelShown());
+    EXPECT_EQ(t.table.seats().at(1).toMap().value(QStringLiteral("turn")).toBool(), true);
+}
+
+TEST(TeenPattiTable, OneDealAndOneWinnerSequencePerGame)
+{
+    TableTest t;
+    QSignalSpy dealt(&t.table, &TeenPattiSocketManager::dealt);
+    QSignalSpy won(&t.table, &TeenPattiSocketManager::chipsToWinner);
+    t.table.onStatus(t.status(1, t.me));
+    t.table.onStatus(t.status(1, QStringLiteral("b2")));
+    t.f.clock.advance(1000); // three cards to each of three seats, 0.15 s apart
+    EXPECT_FALSE(t.table.seats().at(1).toMap().value(QStringLiteral("dealt")).toBool());
+    t.f.clock.advance(800);
+    EXPECT_EQ(dealt.count(), 9);
+    EXPECT_TRUE(t.table.seats().at(1).toMap().value(QStringLiteral("dealt")).toBool());
+
+    t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
+    t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
+    t.f.clock.advance(6500);
+    EXPECT_EQ(won.count(), 1);
+    EXPECT_EQ(won.first().first().toInt(), 2);
+    EXPECT_GT(t.table.countdown(), 0);
+    t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
+    t.f.clock.advance(6000);
+    EXPECT_EQ(won.count(), 1);
+    EXPECT_EQ(t.table.countdown(), 0);
+
+    t.table.onStatus(t.status(1, QStringLiteral("b1"), QStringLiteral("9002")));
+    t.f.clock.advance(1500);
+    EXPECT_EQ(dealt.count(), 18);
+}
+
+TEST(TeenPattiTable, LeavingWithoutAConnectionGoesHomeAtOnceAndForgetsThePrivateTable)
+{
+    TableTest t;
+    t.f.config().setText("table_id", QStringLiteral("501"));
+    t.f.config().setText("create", QStringLiteral("create"));
+    t.table.onGetTable(QStringLiteral(R"({"message":"Insufficient balance","table_data":[],"code":406})"));
+    EXPECT_EQ(t.f.services().toasts.text(), QStringLiteral("Insufficient balance"));
+    t.f.clock.advance(1400);
+    EXPECT_TRUE(t.f.config().GetTableID() == QStringLiteral("501"));
+    t.f.clock.advance(100);
+    EXPECT_TRUE(t.f.config().GetTableID().isEmpty());
+    EXPECT_TRUE(t.f.config().getcreate().isEmpty());
+    EXPECT_TRUE(t.f.waitFor([&] { return t.f.scene() == QStringLiteral("DODAvudEduz"); }));
+}
+
+TEST(TeenPattiTable, ASideShowQuestionGoesWithItsRequest)
+{
+    TableTest t;
+    auto asked = t.status(1, t.me);
+    asked.slide_show = {
+        SlideShowItem{QStringLiteral("31"), QStringLiteral("b2"), t.me, QStringLiteral("9001"), QStringLiteral("0")}};
+    t.table.onStatus(asked);
+    EXPECT_TRUE(t.table.sideShowAsked());
+    t.table.onStatus(t.status(1, t.me));
+    EXPECT_FALSE(t.table.sideShowAsked());
+    t.table.onStatus(asked);
+    t.table.slideshowno();
+    t.table.onStatus(asked);
+    EXPECT_FALSE(t.table.sideShowAsked()); // answered once
+}
+
+TEST(TeenPattiTable, AShowBetweenTwoPutsTheOwnHandFirstAndGreysTheLoser)
+{
+    TableTest t;
+    t.table.onStatus(t.status(1, t.me));
+    auto ended = t.status(2, {}, QStringLiteral("9001"), t.me);
+    ended.game_users[0].packed = QStringLiteral("1");
+    ended.game_users[1].card1 = QStringLiteral("RPA");
+    ended.game_users[2].card1 = QStringLiteral("BL2");
+    t.table.onStatus(ended);
+    const QVariantMap panel = t.table.showPanel();
+    ASSERT_FALSE(panel.isEmpty());
+    EXPECT_EQ(panel.value(QStringLiteral("mine")).toMap().value(QStringLiteral("cards")).toStringList().first(),
+        QStringLiteral("rpa"));
+    EXPECT_FALSE(panel.value(QStringLiteral("mine")).toMap().value(QStringLiteral("lost")).toBool());
+    EXPECT_TRUE(panel.value(QStringLiteral("other")).toMap().value(QStringLiteral("lost")).toBool());
+    t.f.clock.advance(4000);
+    EXPECT_TRUE(t.table.showPanel().isEmpty());
+}
