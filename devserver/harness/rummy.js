@@ -6,21 +6,22 @@ const { api, control, login, PollingSocket } = require('./support');
 
 const NS = '/rummy';
 
+// `table` names another rummy table: { ns, status }.
 class RummySeat {
-  constructor(server, user) {
-    Object.assign(this, { server, user, socket: new PollingSocket(server.base), tableId: '' });
+  constructor(server, user, { ns = NS, status = '/api/rummy/status' } = {}) {
+    Object.assign(this, { server, user, socket: new PollingSocket(server.base), tableId: '', ns, statusPath: status });
   }
 
   async connect() {
-    await this.socket.open(NS);
-    await this.socket.until((p) => p.startsWith(`40${NS},`));
+    await this.socket.open(this.ns);
+    await this.socket.until((p) => p.startsWith(`40${this.ns},`));
     return this;
   }
 
   // Emits the record with the session fields first; resolves with the parsed answer.
   async ask(event, fields = {}) {
-    await this.socket.emit(NS, event, { user_id: this.user.id, token: this.user.token, ...fields });
-    const [, text] = await this.socket.event(NS, (name) => name === event);
+    await this.socket.emit(this.ns, event, { user_id: this.user.id, token: this.user.token, ...fields });
+    const [, text] = await this.socket.event(this.ns, (name) => name === event);
     return JSON.parse(text);
   }
 
@@ -32,12 +33,12 @@ class RummySeat {
 
   // The next event of one of `names`, as [name, text].
   next(...names) {
-    return this.socket.event(NS, (name) => names.includes(name));
+    return this.socket.event(this.ns, (name) => names.includes(name));
   }
 
   async status() {
     const u = this.user;
-    const res = await api(this.server, '/api/rummy/status', [['user_id', u.id], ['table_id', this.tableId], ['game_id', ''], ['token', u.token]]);
+    const res = await api(this.server, this.statusPath, [['user_id', u.id], ['table_id', this.tableId], ['game_id', ''], ['token', u.token]]);
     return res.json();
   }
 
@@ -63,9 +64,9 @@ const STATUS_KEYS = ['table_users', 'table_detail', 'active_game_id', 'game_stat
   'table_winner_id', 'game_users_cards', 'winner_user_id', 'code'];
 
 // A two-seat table with its bot, the deal stacked, the game started.
-async function dealt(server, { deck = ['BPQ'], cards = HAND } = {}) {
+async function dealt(server, { deck = ['BPQ'], cards = HAND, table } = {}) {
   const user = await login(server);
-  const seat = await new RummySeat(server, user).connect();
+  const seat = await new RummySeat(server, user, table).connect();
   const sat = await seat.sit('80', '2');
   assert.deepEqual([sat.code, sat.table_data[0].user_id], [200, user.id]);
   const waiting = await seat.status();
@@ -74,7 +75,7 @@ async function dealt(server, { deck = ['BPQ'], cards = HAND } = {}) {
   const bot = waiting.table_users[1].user_id;
   await seat.ctl('rummy-stack', { cards, hands: { [bot]: BOT_HAND }, joker: 'RS6', deck });
   await seat.ctl('rummy-end-turn');
-  const [, gameId] = await seat.socket.event('/rummy', (name, text) => name === 'trigger' && text !== 'call_status');
+  const [, gameId] = await seat.socket.event(seat.ns, (name, text) => name === 'trigger' && text !== 'call_status');
   const status = await seat.until((s) => s.game_status === 1);
   assert.equal(gameId, status.active_game_id);
   return { user, seat, bot, status };

@@ -9,6 +9,7 @@
 #include "Prediction.h"
 #include "ProfilePanels.h"
 #include "RummyScenes.h"
+#include "RummyVariants.h"
 #include "Shell.h"
 #include "Wallet.h"
 
@@ -59,6 +60,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerCardGames(m_registry, *m_services);
     registerPredictionGames(m_registry, *m_services);
     registerRummyScenes(m_registry, *m_services, m_choices);
+    registerRummyVariants(m_registry, *m_services, m_choices);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);
 

@@ -173,6 +173,7 @@ class RummyEngine {
   // After a result, the next game waits for its players.
   nextGame(table) {
     if (table.game.status !== 2) return table.game;
+    this.variant.nextDeal?.(table);
     table.game = this.newGame(table);
     table.maybeStart();
     return table.game;

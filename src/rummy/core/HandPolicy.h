@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// How a hand confirms a declare. The point table sends the finish card with
+// the hand as it lies; the series tables check the groups first, send the
+// hand without that card and refuse a wrong declare themselves.
+struct HandPolicy
+{
+    bool checkBeforeDeclare = false;
+    QString jokerDeclare = QStringLiteral("Cannot Declare with Joker");
+    QString notAllValid; // the warning when the matched cards fall short
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Scenes.h"
+#include "Services.h"
+#include "TableChoices.h"
+
+// The rummy tables that play a series of deals, their lobby and the points panel.
+void registerRummyVariants(SceneRegistry &registry, Services &services, TableChoices &choices);
