@@ -2,6 +2,7 @@
 // server and writes a PNG of each into the folder given as the argument.
 #include "DepositShots.h"
 #include "PredictionShots.h"
+#include "DealShots.h"
 #include "RummyShots.h"
 #include "Shots.h"
 #include "UiDriver.h"
@@ -152,6 +153,11 @@ int main(int argc, char **argv)
     shots.expect(app.waitForControl(QStringLiteral("Collect")), "daily bonus");
     shots.take(app, QStringLiteral("DODAvudEduz-bonus"));
     closeAll(app);
+    // A second argument "deal" takes the deal rummy screens only.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("deal")) {
+        dealShots(app, server, shots);
+        return shots.failures == 0 ? 0 : 1;
+    }
     shots.take(app, QStringLiteral("DODAvudEduz"), 1000);
     app.tap(QStringLiteral("Rummy"));
     shots.take(app, QStringLiteral("DODAvudEduz-rummy"));
@@ -289,5 +295,6 @@ int main(int argc, char **argv)
         {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
     predictionShots(app, server, shots);
     rummyShots(app, server, shots);
+    dealShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

@@ -85,7 +85,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: panel.manager.finalShown ? 96 : 22
+            anchors.bottomMargin: panel.manager.finalShown ? 112 : 22
             text: panel.manager.countdownText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
