@@ -2,7 +2,7 @@
 // server and writes a PNG of each into the folder given as the argument.
 #include "DepositShots.h"
 #include "PredictionShots.h"
-#include "DealShots.h"
+#include "SeriesShots.h"
 #include "RummyShots.h"
 #include "Shots.h"
 #include "UiDriver.h"
@@ -153,9 +153,10 @@ int main(int argc, char **argv)
     shots.expect(app.waitForControl(QStringLiteral("Collect")), "daily bonus");
     shots.take(app, QStringLiteral("DODAvudEduz-bonus"));
     closeAll(app);
-    // A second argument "deal" takes the deal rummy screens only.
-    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("deal")) {
+    // A second argument "series" takes the deal and pool rummy screens only.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("series")) {
         dealShots(app, server, shots);
+        poolShots(app, server, shots);
         return shots.failures == 0 ? 0 : 1;
     }
     shots.take(app, QStringLiteral("DODAvudEduz"), 1000);
@@ -296,5 +297,6 @@ int main(int argc, char **argv)
     predictionShots(app, server, shots);
     rummyShots(app, server, shots);
     dealShots(app, server, shots);
+    poolShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

@@ -55,6 +55,14 @@ function register(family, engines) {
     } else throw new Error(`nothing is counting down at table ${table.id}`);
     return { ok: true, table_id: table.id, game_id: table.game.id, game_status: table.game.status, phase: table.game.phase };
   });
+  family.control('rummy-totals', (body) => {
+    const table = tableFor(engines, body);
+    if (!table.variant.setTotals) throw new Error(`the ${table.variant.key} tables keep no totals`);
+    if (!body.totals || typeof body.totals !== 'object') throw new Error('totals must map user ids to points');
+    table.variant.setTotals(table, body.totals);
+    table.trigger();
+    return { ok: true, table_id: table.id };
+  });
   family.control('rummy-reset', () => {
     for (const e of engines) e.reset(e.seed);
     share();

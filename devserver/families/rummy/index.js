@@ -1,7 +1,7 @@
 'use strict';
 // Rummy tables: one engine per variant, which says how a game scores and
-// ends. Point rummy runs on "/rummy" with the private tables; deal rummy on
-// "/rummy_deal". Test rigging reaches every engine.
+// ends. Point rummy runs on "/rummy" with the private tables, deal rummy on
+// "/rummy_deal", pool rummy on "/rummy_pool". Test rigging reaches every engine.
 const { RummyEngine } = require('./engine');
 const { bind } = require('./events');
 const { statusReply } = require('./status');
@@ -9,6 +9,7 @@ const seating = require('./seating');
 const control = require('./control');
 const point = require('./variants/point');
 const deal = require('./variants/deal');
+const pool = require('./variants/pool');
 
 const seedFor = (seed) => (Number(seed) * 2246822519 + 7) >>> 0;
 
@@ -29,7 +30,7 @@ module.exports = {
   name: 'rummy',
   register(family) {
     const { ctx } = family;
-    const engines = [point, deal].map((variant) => mount(family, variant));
+    const engines = [point, deal, pool].map((variant) => mount(family, variant));
     seating.register(family, engines[0]);
     const rigging = control.register(family, engines);
     family.onReset(() => {

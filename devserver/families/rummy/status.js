@@ -70,7 +70,7 @@ function statusReply(engine, table, viewerId) {
     game_amount: pot,
     last_card: lastCard(game, viewerId),
     cut_point: 0,
-    round: 1,
+    round: series?.round ?? 1,
     drop_card: [...game.pile].reverse().map((card) => ({ card })),
     joker: game.joker,
     message: 'Success',

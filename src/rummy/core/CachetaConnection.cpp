@@ -147,7 +147,7 @@ void CachetaConnection::toast(const QString &message)
 
 void CachetaConnection::showpoints()
 {
-    if (m_last.points.isEmpty()) {
+    if (m_variant.pointsNeedRound ? m_last.round < 2 : m_last.points.isEmpty()) {
         toast(QStringLiteral("Please play atleast one round to see the points"));
         return;
     }
@@ -156,8 +156,14 @@ void CachetaConnection::showpoints()
         rows.append(QVariantMap{{QStringLiteral("user_id"), row.user_id}, {QStringLiteral("name"), row.name},
             {QStringLiteral("points"), row.points}, {QStringLiteral("total_points"), row.total_points}});
     }
+    QStringList columns;
+    if (m_variant.pointsByDealtPlayers) {
+        for (const GameUser &user : m_last.game_users)
+            columns.append(user.user_id);
+    }
     m_services.panels.open(QStringLiteral("RummyPoints"),
-        {{QStringLiteral("points"), rows}, {QStringLiteral("cell"), m_variant.pointsCell}});
+        {{QStringLiteral("points"), rows}, {QStringLiteral("cell"), m_variant.pointsCell},
+            {QStringLiteral("header"), m_variant.pointsHeader}, {QStringLiteral("columns"), columns}});
 }
 
 void CachetaConnection::leave()

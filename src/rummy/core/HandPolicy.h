@@ -10,4 +10,6 @@ struct HandPolicy
     bool checkBeforeDeclare = false;
     QString jokerDeclare = QStringLiteral("Cannot Declare with Joker");
     QString notAllValid; // the warning when the matched cards fall short
+    QString thirteenAtDesk =
+        QStringLiteral("You have 13 cards, please draw a card from deck and then Finsish the game.");
 };

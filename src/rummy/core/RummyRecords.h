@@ -161,11 +161,12 @@ struct CachetaGameData
     QString winner_user_id;
     QList<Pointss> points;
     QString table_winner_id, message;
+    int round = 0;
     int code = 0;
 };
 BOOST_DESCRIBE_STRUCT(CachetaGameData, (),
     (table_users, table_detail, active_game_id, game_status, declare, declare_user_id, game_users, chaal, last_card,
-        drop_card, joker, game_users_cards, winner_user_id, points, table_winner_id, message, code))
+        drop_card, joker, game_users_cards, winner_user_id, points, table_winner_id, message, round, code))
 
 struct FlattenedUserCards
 {

@@ -108,9 +108,9 @@ void CachetaConnection::buildResult()
         m_variant.endOfDeal ? m_variant.endOfDeal(m_last, m_services.config.GetId()) : DealEnd::NextDeal;
     m_finalShown = end != DealEnd::NextDeal;
     if (end == DealEnd::Won)
-        m_countdownText = QStringLiteral("Congratulations!! You won!");
+        m_countdownText = m_variant.wonText;
     else if (end == DealEnd::Lost)
-        m_countdownText = QStringLiteral("Better Luck Next Time!! You Lost");
+        m_countdownText = m_variant.lostText;
     emit resultChanged();
     if (end == DealEnd::NextDeal)
         countdown(*this, m_generation);

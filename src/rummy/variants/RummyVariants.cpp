@@ -27,6 +27,12 @@ void registerRummyVariants(SceneRegistry &registry, Services &services, TableCho
              const RummyScriptable choice{{}, {}, choices.deal.no_of_players, choices.deal.boot_value, {}};
              return new CachetaConnection(services, choice, series::deal(), true, parent);
          }});
+    // A pool table of two shows two seats.
+    registry.add(QStringLiteral("Pool_Rummy"),
+        {coreView("RummyTableScene.qml"), Orientation::Landscape, [&services, &choices](QObject *parent) {
+             const RummyScriptable choice{{}, {}, choices.pool_data.no_of_players, choices.pool_data.boot_value, {}};
+             return new CachetaConnection(services, choice, series::pool(), false, parent);
+         }});
     services.panels.add(QStringLiteral("RummyPoints"),
         {view("PointsPanelView.qml"),
             [](QObject *parent, const QVariantMap &arguments) { return new PointsPanel(arguments, parent); }});

@@ -4,5 +4,6 @@
 #include "Services.h"
 #include "TableChoices.h"
 
-// The rummy tables that play a series of deals, their lobby and the points panel.
+// The rummy tables that play a series of deals (deal and pool), the deal
+// lobby and the points panel.
 void registerRummyVariants(SceneRegistry &registry, Services &services, TableChoices &choices);

@@ -12,4 +12,12 @@ RummyVariant deal();
 // deal; else won or lost by whether the winner is the player.
 DealEnd dealEnd(const CachetaGameData &status, const QString &own);
 
+// Pool rummy: a player whose total passes 100 is out; the last one left wins.
+RummyVariant pool();
+
+// A total is the player's last row in `points` (0 without one). Above 100
+// the player has lost; with two players dealt in, the other one above 100
+// means a win; else the next deal.
+DealEnd poolEnd(const CachetaGameData &status, const QString &own);
+
 } // namespace series

@@ -137,4 +137,13 @@ TEST(PointsBoard, AColumnPerPlayerARowPerDeal)
     ASSERT_EQ(three.cells.size(), 2);
     EXPECT_EQ(three.cells[1], QStringList({QStringLiteral("15 (5)"), QStringLiteral("20 (0)"), QString()}));
     EXPECT_TRUE(points::board({}, cell).cells.isEmpty());
+
+    // The pool's formats, and only the columns asked for (a player out is left out).
+    const RummyVariant pool = series::pool();
+    points::Board columns = points::board(
+        {row("1", "A", "10", "10"), row("3", "C", "80", "80"), row("1", "A", "5", "15")}, pool.pointsCell,
+        pool.pointsHeader, {QStringLiteral("1")});
+    EXPECT_EQ(columns.headers, QStringList{QStringLiteral("Player 1\nA")});
+    EXPECT_EQ(columns.cells,
+        (QList<QStringList>{{QStringLiteral("10 ( + 10)")}, {QStringLiteral("15 ( + 5)")}}));
 }
