@@ -82,5 +82,15 @@ async function dealt(server, { deck = ['BPQ'], cards = HAND, table } = {}) {
 }
 
 const groupsText = (groups) => JSON.stringify(groups.map((cards) => ({ card_group: '0', cards })));
+const MELDS = [HAND.slice(0, 3), HAND.slice(3, 7), HAND.slice(7, 10), HAND.slice(10)];
 
-module.exports = { RummySeat, dealt, groupsText, NS, HAND, BOT_HAND };
+// Draws a card, lays it down as the finish card and declares the stacked
+// HAND in its melds; resolves with the ended deal's status.
+async function declareHand(seat) {
+  const drawn = (await seat.ask('get-card')).card[0].cards;
+  assert.equal((await seat.ask('drop-card', { card: drawn, json: '[]' })).code, 200);
+  assert.equal((await seat.ask('declare', { json: groupsText(MELDS) })).code, 200);
+  return seat.until((s) => s.game_status === 2);
+}
+
+module.exports = { RummySeat, dealt, declareHand, groupsText, NS, HAND, BOT_HAND };

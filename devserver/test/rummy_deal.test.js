@@ -2,18 +2,9 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startServer, api } = require('../harness/support');
-const { dealt, groupsText, HAND, BOT_HAND } = require('../harness/rummy');
+const { dealt, declareHand, HAND, BOT_HAND } = require('../harness/rummy');
 
 const DEAL = { ns: '/rummy_deal', status: '/api/RummyDeal/status' };
-const MELDS = [HAND.slice(0, 3), HAND.slice(3, 7), HAND.slice(7, 10), HAND.slice(10)];
-
-// Draws a card, lays it down as the finish card, lays it down and declares the stacked hand.
-async function declareHand(seat) {
-  const drawn = (await seat.ask('get-card')).card[0].cards;
-  assert.equal((await seat.ask('drop-card', { card: drawn, json: '[]' })).code, 200);
-  assert.equal((await seat.ask('declare', { json: groupsText(MELDS) })).code, 200);
-  return seat.until((s) => s.game_status === 2);
-}
 
 test('deal rummy: two deals, the points of both, then the table winner takes the boot', async (t) => {
   const server = await startServer({ speed: 10 });

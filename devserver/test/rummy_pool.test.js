@@ -2,17 +2,9 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startServer, api, login } = require('../harness/support');
-const { dealt, groupsText, HAND, RummySeat } = require('../harness/rummy');
+const { dealt, declareHand, RummySeat } = require('../harness/rummy');
 
 const POOL = { ns: '/rummy_pool', status: '/api/RummyPool/status' };
-const MELDS = [HAND.slice(0, 3), HAND.slice(3, 7), HAND.slice(7, 10), HAND.slice(10)];
-
-async function declareHand(seat) {
-  const drawn = (await seat.ask('get-card')).card[0].cards;
-  assert.equal((await seat.ask('drop-card', { card: drawn, json: '[]' })).code, 200);
-  assert.equal((await seat.ask('declare', { json: groupsText(MELDS) })).code, 200);
-  return seat.until((s) => s.game_status === 2);
-}
 
 test('pool rummy lists only 101-point tables, and a seated player gets 205', async (t) => {
   const server = await startServer({ speed: 10 });

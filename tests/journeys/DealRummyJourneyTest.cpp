@@ -39,7 +39,6 @@ TEST(DealRummyJourney, TwoDealsWithThePointsBetweenThenTheFinalText)
     app.client().scenes().open(QStringLiteral("DODAvudEduz"));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
 
-    const QString me = app.client().config().GetId();
     const QString name = app.client().config().GetName();
     QJsonObject stack = stackDeal(server, app, Winning, "RS9");
     ASSERT_NO_FATAL_FAILURE(openDealTable(app));
@@ -64,10 +63,7 @@ TEST(DealRummyJourney, TwoDealsWithThePointsBetweenThenTheFinalText)
 
     // The bot opens the second deal and takes the deck's first card.
     stack = stackDeal(server, app, Winning, "BPQ RS9");
-    QJsonObject script = userOnly(me);
-    script.insert(QStringLiteral("moves"),
-        QJsonArray{QJsonObject{{QStringLiteral("take"), QStringLiteral("deck")}, {QStringLiteral("drop"), QStringLiteral("drawn")}}});
-    server.control(QStringLiteral("rummy-script"), script);
+    botOpensFromDeck(server, app);
     ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
     ASSERT_NO_FATAL_FAILURE(finishWith(app, QStringLiteral("Card RS9")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Congratulations!! You won!"), 20000));

@@ -48,10 +48,7 @@ TEST(PoolRummyJourney, OneHundredPlaysOnOneHundredAndOneLosesThenTheOpponentPass
 
     // The bot opens the second deal from the deck.
     stack = stackDeal(server, app, Winning, "BPQ RS9");
-    QJsonObject script = userOnly(me);
-    script.insert(QStringLiteral("moves"),
-        QJsonArray{QJsonObject{{QStringLiteral("take"), QStringLiteral("deck")}, {QStringLiteral("drop"), QStringLiteral("drawn")}}});
-    server.control(QStringLiteral("rummy-script"), script);
+    botOpensFromDeck(server, app);
     ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
     ASSERT_NO_FATAL_FAILURE(setTotals(server, me, QJsonObject{{me, 101}}));
     ASSERT_NO_FATAL_FAILURE(finishWith(app, QStringLiteral("Card RS9")));
@@ -65,6 +62,7 @@ TEST(PoolRummyJourney, OneHundredPlaysOnOneHundredAndOneLosesThenTheOpponentPass
     stack = stackDeal(server, app, Winning, "RS9");
     ASSERT_NO_FATAL_FAILURE(joinPool(app));
     ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
+    QJsonObject script = userOnly(me);
     script.insert(QStringLiteral("moves"), QJsonArray{});
     const QString bot = server.control(QStringLiteral("rummy-script"), script)[QStringLiteral("bot_id")].toString();
     ASSERT_NO_FATAL_FAILURE(setTotals(server, me, QJsonObject{{bot, 100}}));

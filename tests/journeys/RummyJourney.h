@@ -126,6 +126,16 @@ inline void sitDown(
     ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, botHand));
 }
 
+// The bot at the player's table opens the next deal by taking the deck's
+// first card and discarding it.
+inline void botOpensFromDeck(DevServer &server, UiDriver &app)
+{
+    QJsonObject script = userOnly(app.client().config().GetId());
+    script.insert(QStringLiteral("moves"), QJsonArray{QJsonObject{{QStringLiteral("take"), QStringLiteral("deck")},
+                                               {QStringLiteral("drop"), QStringLiteral("drawn")}}});
+    server.control(QStringLiteral("rummy-script"), script);
+}
+
 // Waits for the turn and draws from the deck.
 inline void drawFromDeck(UiDriver &app)
 {
