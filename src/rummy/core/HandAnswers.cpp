@@ -94,6 +94,13 @@ void GameManager::autochaal(int serial)
 {
     if (!m_hand.card(serial))
         return;
+    // Sent as a discard, the card stays in the hand until the answer, so a
+    // refusal brings it back.
+    if (m_policy.autochaalSends) {
+        if (m_hand.size() == 14 && m_discarding < 0)
+            discard(serial);
+        return;
+    }
     setPlace(serial, QStringLiteral("pile"), 500);
     m_hand.remove(serial);
     lowerAll();

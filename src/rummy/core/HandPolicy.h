@@ -8,6 +8,7 @@
 struct HandPolicy
 {
     bool checkBeforeDeclare = false;
+    bool autochaalSends = false; // the quick discard asks the server and awaits its answer
     QString jokerDeclare = QStringLiteral("Cannot Declare with Joker");
     QString notAllValid; // the warning when the matched cards fall short
     QString thirteenAtDesk =

@@ -9,6 +9,7 @@ RummyVariant seriesBase()
     RummyVariant v;
     v.rules = melds::Rules{7};
     v.hand.checkBeforeDeclare = true;
+    v.hand.autochaalSends = true;
     v.turnGrantMs = 0;
     v.countdownStart = 14;
     v.forbiddenEndsHandling = false;

@@ -99,3 +99,22 @@ TEST(SeriesHand, ARefusedFinishCardReturnsToItsGroupAndPlace)
     EXPECT_EQ(f.table.calls.last(), QStringLiteral("drop-card BL8"));
     EXPECT_EQ(f.hand.hand().size(), 13);
 }
+
+TEST(SeriesHand, TheQuickDiscardAsksTheServerAndARefusalBringsTheCardBack)
+{
+    DealHand f;
+    f.dealt(Winning);
+    f.hand.autochaal(f.serial("bpk"));
+    EXPECT_EQ(f.table.calls.size(), 0) << "only with 14 cards";
+    f.draw("rs9");
+    const int rs9 = f.serial("rs9");
+    f.hand.autochaal(rs9);
+    EXPECT_EQ(f.table.calls.last(), QStringLiteral("drop-card RS9"));
+    f.hand.dropAnswered(false, QStringLiteral("Please wait for your turn"));
+    EXPECT_EQ(f.place(rs9), QStringLiteral("hand"));
+    EXPECT_EQ(f.hand.hand().size(), 14);
+    f.hand.autochaal(rs9);
+    f.hand.dropAnswered(true, {});
+    EXPECT_EQ(f.serial("rs9"), -1);
+    EXPECT_EQ(f.hand.hand().size(), 13);
+}
