@@ -80,8 +80,7 @@ TEST(DealRummyJourney, DeclareChecksThenTheLobbyReturnsToTheSeat)
         UiDriver app(server);
         ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
         // Every group valid once RS7 joins the diamonds, but no pure sequence.
-        const QJsonObject stack =
-            stackDeal(server, app, "RP2 RP4 RP5 BL2 BL7 BL8 RS2 RS9 RS10 BP2 BPJ BPQ BPK", "RS7");
+        const QJsonObject stack = stackDeal(server, app, "RP2 RP4 RP5 BL2 BL7 BL8 RS2 RS9 RS10 BP2 BPJ BPQ BPK", "RS7");
         ASSERT_NO_FATAL_FAILURE(openDealTable(app));
         ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
         ASSERT_NO_FATAL_FAILURE(drawFromDeck(app));

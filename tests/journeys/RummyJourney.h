@@ -131,8 +131,9 @@ inline void sitDown(
 inline void botOpensFromDeck(DevServer &server, UiDriver &app)
 {
     QJsonObject script = userOnly(app.client().config().GetId());
-    script.insert(QStringLiteral("moves"), QJsonArray{QJsonObject{{QStringLiteral("take"), QStringLiteral("deck")},
-                                               {QStringLiteral("drop"), QStringLiteral("drawn")}}});
+    script.insert(QStringLiteral("moves"),
+        QJsonArray{QJsonObject{
+            {QStringLiteral("take"), QStringLiteral("deck")}, {QStringLiteral("drop"), QStringLiteral("drawn")}}});
     server.control(QStringLiteral("rummy-script"), script);
 }
 

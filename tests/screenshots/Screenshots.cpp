@@ -2,8 +2,8 @@
 // server and writes a PNG of each into the folder given as the argument.
 #include "DepositShots.h"
 #include "PredictionShots.h"
-#include "SeriesShots.h"
 #include "RummyShots.h"
+#include "SeriesShots.h"
 #include "Shots.h"
 #include "UiDriver.h"
 

@@ -37,9 +37,11 @@ struct Series
     CachetaConnection *table() { return qobject_cast<CachetaConnection *>(app.client().scenes().manager()); }
     void seated()
     {
-        shots.expect(app.waitFor([&] {
-            return table() && table()->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool();
-        }, 10000), "series bot");
+        shots.expect(
+            app.waitFor(
+                [&] { return table() && table()->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool(); },
+                10000),
+            "series bot");
     }
     void deal()
     {
@@ -51,8 +53,9 @@ struct Series
     void botFirst()
     {
         QJsonObject script = player;
-        script.insert(QStringLiteral("moves"), QJsonArray{QJsonObject{{QStringLiteral("take"), QStringLiteral("deck")},
-                                                   {QStringLiteral("drop"), QStringLiteral("drawn")}}});
+        script.insert(QStringLiteral("moves"),
+            QJsonArray{QJsonObject{
+                {QStringLiteral("take"), QStringLiteral("deck")}, {QStringLiteral("drop"), QStringLiteral("drawn")}}});
         server.control(QStringLiteral("rummy-script"), script);
     }
     void finish()

@@ -32,9 +32,9 @@ struct RummyVariant
     bool startGameSetsGameId = true;
     bool missingSelfGoesHome = true;
     bool pointsPanel = false;
-    bool pointsNeedRound = false; // refused before round 2, else before the first row
-    bool pointsByDealtPlayers = false; // a column per player of the deal, else per player listed
-    QString pointsCell = QStringLiteral("%1 (%2)"); // total, then the deal's points
+    bool pointsNeedRound = false;                          // refused before round 2, else before the first row
+    bool pointsByDealtPlayers = false;                     // a column per player of the deal, else per player listed
+    QString pointsCell = QStringLiteral("%1 (%2)");        // total, then the deal's points
     QString pointsHeader = QStringLiteral("Player %1 %2"); // column, then name
     QString wonText = QStringLiteral("Congratulations!! You won!");
     QString lostText = QStringLiteral("Better Luck Next Time!! You Lost");

@@ -54,8 +54,8 @@ void DealRoundManager::enter()
 Routine DealRoundManager::DealPostRequestcheckfortable(DealRoundManager &self)
 {
     const Form form = self.m_services.api.signedIn();
-    const auto reply = co_await self.m_services.api.post<DealTableData>(
-        QStringLiteral("api/RummyDeal/get_table_master"), form);
+    const auto reply =
+        co_await self.m_services.api.post<DealTableData>(QStringLiteral("api/RummyDeal/get_table_master"), form);
     if (!reply) {
         qCWarning(lcDealLobby).noquote() << QStringLiteral("seated check: ") + reply.error;
         co_return;

@@ -19,9 +19,8 @@ QUrl view(const char *file)
 void registerRummyVariants(SceneRegistry &registry, Services &services, TableChoices &choices)
 {
     registry.add(QStringLiteral("Join_Table(Deal)"),
-        {view("DealLobbyScene.qml"), Orientation::Landscape, [&services, &choices](QObject *parent) {
-             return new DealRoundManager(services, choices.deal, parent);
-         }});
+        {view("DealLobbyScene.qml"), Orientation::Landscape,
+            [&services, &choices](QObject *parent) { return new DealRoundManager(services, choices.deal, parent); }});
     registry.add(QStringLiteral("DealRummy"),
         {coreView("RummyTableScene.qml"), Orientation::Landscape, [&services, &choices](QObject *parent) {
              const RummyScriptable choice{{}, {}, choices.deal.no_of_players, choices.deal.boot_value, {}};

@@ -31,8 +31,8 @@ TEST(PoolEnd, TheTotalsDecide)
     const Case cases[] = {
         {"own 100 plays on", {row("101", 100), row("9001", 40)}, two, DealEnd::NextDeal},
         {"own 101 is out", {row("101", 101), row("9001", 40)}, two, DealEnd::Lost},
-        {"the opponent's last row counts", {row("9001", 20), row("101", 80), row("9001", 45), row("9001", 110)},
-            two, DealEnd::Won},
+        {"the opponent's last row counts", {row("9001", 20), row("101", 80), row("9001", 45), row("9001", 110)}, two,
+            DealEnd::Won},
         {"the opponent is the other player dealt in, not one already out",
             {row("9002", 130), row("101", 30), row("9001", 60)}, {dealtIn("9001"), dealtIn("101")}, DealEnd::NextDeal},
         {"with three dealt in no win is decided", {row("101", 10), row("9001", 105), row("9002", 120)}, three,

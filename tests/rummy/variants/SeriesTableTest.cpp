@@ -77,8 +77,7 @@ TEST(DealTable, TheSeriesCountsDownFourteenSecondsThenResetsKeepingTheGame)
 
 TEST(DealTable, TheTableWinnerEndsTheSeriesWithTheFinalText)
 {
-    const std::pair<const char *, QString> cases[] = {
-        {"101", QStringLiteral("Congratulations!! You won!")},
+    const std::pair<const char *, QString> cases[] = {{"101", QStringLiteral("Congratulations!! You won!")},
         {"9001", QStringLiteral("Better Luck Next Time!! You Lost")}};
     for (const auto &[winner, text] : cases) {
         DealTable f;
@@ -119,9 +118,8 @@ TEST(PointsBoard, AColumnPerPlayerARowPerDeal)
     };
     const QString cell = series::deal().pointsCell;
     // Two players, two deals: the two columns as the table shows them.
-    points::Board two = points::board(
-        {row("101", "Asha", "0", "0"), row("9001", "Kabir", "40", "40"), row("101", "Asha", "15", "15"),
-            row("9001", "Kabir", "0", "40")},
+    points::Board two = points::board({row("101", "Asha", "0", "0"), row("9001", "Kabir", "40", "40"),
+                                          row("101", "Asha", "15", "15"), row("9001", "Kabir", "0", "40")},
         cell);
     EXPECT_EQ(two.headers, QStringList({QStringLiteral("Player 1 Asha"), QStringLiteral("Player 2 Kabir")}));
     ASSERT_EQ(two.cells.size(), 2);
@@ -129,10 +127,10 @@ TEST(PointsBoard, AColumnPerPlayerARowPerDeal)
     EXPECT_EQ(two.cells[1], QStringList({QStringLiteral("15 (15)"), QStringLiteral("40 (0)")}));
 
     // Three players; the third is out of the second deal and its cell stays empty.
-    points::Board three = points::board({row("1", "A", "10", "10"), row("2", "B", "20", "20"),
-                                            row("3", "C", "80", "80"), row("1", "A", "5", "15"),
-                                            row("2", "B", "0", "20")},
-        cell);
+    points::Board three =
+        points::board({row("1", "A", "10", "10"), row("2", "B", "20", "20"), row("3", "C", "80", "80"),
+                          row("1", "A", "5", "15"), row("2", "B", "0", "20")},
+            cell);
     EXPECT_EQ(three.headers.size(), 3);
     ASSERT_EQ(three.cells.size(), 2);
     EXPECT_EQ(three.cells[1], QStringList({QStringLiteral("15 (5)"), QStringLiteral("20 (0)"), QString()}));
@@ -140,10 +138,9 @@ TEST(PointsBoard, AColumnPerPlayerARowPerDeal)
 
     // The pool's formats, and only the columns asked for (a player out is left out).
     const RummyVariant pool = series::pool();
-    points::Board columns = points::board(
-        {row("1", "A", "10", "10"), row("3", "C", "80", "80"), row("1", "A", "5", "15")}, pool.pointsCell,
-        pool.pointsHeader, {QStringLiteral("1")});
+    points::Board columns =
+        points::board({row("1", "A", "10", "10"), row("3", "C", "80", "80"), row("1", "A", "5", "15")}, pool.pointsCell,
+            pool.pointsHeader, {QStringLiteral("1")});
     EXPECT_EQ(columns.headers, QStringList{QStringLiteral("Player 1\nA")});
-    EXPECT_EQ(columns.cells,
-        (QList<QStringList>{{QStringLiteral("10 ( + 10)")}, {QStringLiteral("15 ( + 5)")}}));
+    EXPECT_EQ(columns.cells, (QList<QStringList>{{QStringLiteral("10 ( + 10)")}, {QStringLiteral("15 ( + 5)")}}));
 }
