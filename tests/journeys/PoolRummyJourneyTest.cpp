@@ -10,12 +10,20 @@ constexpr const char *BotHand = "RPA RP3 RP7 RP10 BL4 BL6 BLJ RS6 RS8 RSQ BP5 BP
 
 void joinPool(UiDriver &app)
 {
-    // The home keeps the rummy games open once shown.
-    if (!app.find(QStringLiteral("Pool Rummy"))) {
-        ASSERT_TRUE(app.tap(QStringLiteral("Rummy")));
+    // The home's popups shut first. It keeps the rummy games open once shown;
+    // a tap while it still comes in is tried once more.
+    app.settle(1000);
+    while (app.find(QStringLiteral("Close"))) {
+        app.tap(QStringLiteral("Close"));
+        app.settle(500);
     }
-    ASSERT_TRUE(app.tap(QStringLiteral("Pool Rummy")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("Join_Table(Pool)")));
+    for (int attempt = 0; attempt < 2 && app.scene() != QLatin1String("Join_Table(Pool)"); ++attempt) {
+        if (!app.find(QStringLiteral("Pool Rummy")) || attempt > 0)
+            app.tap(QStringLiteral("Rummy"));
+        app.tap(QStringLiteral("Pool Rummy"));
+        app.waitForScene(QStringLiteral("Join_Table(Pool)"), 5000);
+    }
+    ASSERT_EQ(app.scene(), QStringLiteral("Join_Table(Pool)"));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 1")));
     app.settle(600);
     ASSERT_TRUE(app.tap(QStringLiteral("Join table 1")));
