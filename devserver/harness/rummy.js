@@ -6,9 +6,11 @@ const { api, control, login, PollingSocket } = require('./support');
 
 const NS = '/rummy';
 
+// `table` names another rummy table: { ns, status } (or statusPath).
 class RummySeat {
-  constructor(server, user, { ns = NS, statusPath = '/api/rummy/status' } = {}) {
-    Object.assign(this, { server, user, ns, statusPath, socket: new PollingSocket(server.base), tableId: '' });
+  constructor(server, user, { ns = NS, statusPath, status } = {}) {
+    const path = statusPath ?? status ?? '/api/rummy/status';
+    Object.assign(this, { server, user, ns, statusPath: path, socket: new PollingSocket(server.base), tableId: '' });
   }
 
   async connect() {
@@ -63,9 +65,9 @@ const STATUS_KEYS = ['table_users', 'table_detail', 'active_game_id', 'game_stat
   'table_winner_id', 'game_users_cards', 'winner_user_id', 'code'];
 
 // A two-seat table with its bot, the deal stacked, the game started.
-async function dealt(server, { deck = ['BPQ'], cards = HAND } = {}) {
+async function dealt(server, { deck = ['BPQ'], cards = HAND, table } = {}) {
   const user = await login(server);
-  const seat = await new RummySeat(server, user).connect();
+  const seat = await new RummySeat(server, user, table).connect();
   const sat = await seat.sit('80', '2');
   assert.deepEqual([sat.code, sat.table_data[0].user_id], [200, user.id]);
   const waiting = await seat.status();
@@ -74,12 +76,22 @@ async function dealt(server, { deck = ['BPQ'], cards = HAND } = {}) {
   const bot = waiting.table_users[1].user_id;
   await seat.ctl('rummy-stack', { cards, hands: { [bot]: BOT_HAND }, joker: 'RS6', deck });
   await seat.ctl('rummy-end-turn');
-  const [, gameId] = await seat.socket.event('/rummy', (name, text) => name === 'trigger' && text !== 'call_status');
+  const [, gameId] = await seat.socket.event(seat.ns, (name, text) => name === 'trigger' && text !== 'call_status');
   const status = await seat.until((s) => s.game_status === 1);
   assert.equal(gameId, status.active_game_id);
   return { user, seat, bot, status };
 }
 
 const groupsText = (groups) => JSON.stringify(groups.map((cards) => ({ card_group: '0', cards })));
+const MELDS = [HAND.slice(0, 3), HAND.slice(3, 7), HAND.slice(7, 10), HAND.slice(10)];
 
-module.exports = { RummySeat, dealt, groupsText, NS, HAND, BOT_HAND };
+// Draws a card, lays it down as the finish card and declares the stacked
+// HAND in its melds; resolves with the ended deal's status.
+async function declareHand(seat) {
+  const drawn = (await seat.ask('get-card')).card[0].cards;
+  assert.equal((await seat.ask('drop-card', { card: drawn, json: '[]' })).code, 200);
+  assert.equal((await seat.ask('declare', { json: groupsText(MELDS) })).code, 200);
+  return seat.until((s) => s.game_status === 2);
+}
+
+module.exports = { RummySeat, dealt, declareHand, groupsText, NS, HAND, BOT_HAND };

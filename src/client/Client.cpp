@@ -9,6 +9,7 @@
 #include "Prediction.h"
 #include "ProfilePanels.h"
 #include "RummyScenes.h"
+#include "RummyVariants.h"
 #include "Shell.h"
 #include "TeenPattiScenes.h"
 #include "Wallet.h"
@@ -62,6 +63,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerPredictionGames(m_registry, *m_services);
     registerWheelGames(m_registry, *m_services);
     registerRummyScenes(m_registry, *m_services, m_choices);
+    registerRummyVariants(m_registry, *m_services, m_choices);
     registerTeenPatti(m_registry, *m_services, m_choices);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);

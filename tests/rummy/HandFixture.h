@@ -29,7 +29,12 @@ struct HandFixture
 {
     ManualClock clock;
     RecordingTable table;
-    GameManager hand{clock, table, melds::Rules{11}};
+    GameManager hand;
+
+    // The point table's rules unless others are given.
+    explicit HandFixture(melds::Rules rules = melds::Rules{11}, HandPolicy policy = {})
+        : hand(clock, table, rules, std::move(policy))
+    { }
 
     static QStringList ids(const char *text)
     {

@@ -13,8 +13,9 @@
 #include <functional>
 #include <memory>
 
-// A point rummy table on a manual clock, fed events and statuses by hand; its
-// calls go to a development server. The player is 101.
+// A rummy table (point unless given another variant) on a manual clock, fed
+// events and statuses by hand; its calls go to a development server. The
+// player is 101.
 struct TableFixture
 {
     DevServer server;
@@ -25,7 +26,7 @@ struct TableFixture
     RummyScriptable choice{{}, {}, QStringLiteral("6"), QStringLiteral("10"), {}};
     std::unique_ptr<CachetaConnection> table;
 
-    explicit TableFixture(const QString &players = QStringLiteral("6"))
+    explicit TableFixture(const QString &players = QStringLiteral("6"), RummyVariant variant = {})
     {
         QString error;
         Client::Options options;
@@ -42,7 +43,7 @@ struct TableFixture
         config.setText("wallet", QStringLiteral("2140.00"));
         config.setText("name", QStringLiteral("Asha"));
         choice.no_of_players = players;
-        table = std::make_unique<CachetaConnection>(client->services(), choice, RummyVariant{}, false);
+        table = std::make_unique<CachetaConnection>(client->services(), choice, std::move(variant), false);
     }
 
     bool waitFor(const std::function<bool()> &done, int ms = 5000)

@@ -3,6 +3,7 @@
 #include "DepositShots.h"
 #include "PredictionShots.h"
 #include "RummyShots.h"
+#include "SeriesShots.h"
 #include "Shots.h"
 #include "TablesShots.h"
 #include "UiDriver.h"
@@ -163,6 +164,12 @@ int main(int argc, char **argv)
     shots.expect(app.waitForControl(QStringLiteral("Collect")), "daily bonus");
     shots.take(app, QStringLiteral("DODAvudEduz-bonus"));
     closeAll(app);
+    // A second argument "series" takes the deal and pool rummy screens only.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("series")) {
+        dealShots(app, server, shots);
+        poolShots(app, server, shots);
+        return shots.failures == 0 ? 0 : 1;
+    }
     shots.take(app, QStringLiteral("DODAvudEduz"), 1000);
     app.tap(QStringLiteral("Rummy"));
     shots.take(app, QStringLiteral("DODAvudEduz-rummy"));
@@ -302,5 +309,7 @@ int main(int argc, char **argv)
     wheelShots(app, server, shots);
     teenPattiShots(app, shots);
     rummyShots(app, server, shots);
+    dealShots(app, server, shots);
+    poolShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

@@ -6,14 +6,24 @@ const moves = require('./moves');
 
 const STEP_KEYS = new Set(['take', 'drop', 'declare', 'pack', 'idle']);
 
-function tableFor(engine, { user_id, table_id }) {
-  const table = table_id !== undefined ? engine.tables.get(String(table_id)) : engine.tableOf(user_id);
+// A player's table in whichever engine seats him; a table id names a point table.
+function tableFor(engines, { user_id, table_id }) {
+  const table = table_id !== undefined
+    ? engines[0].tables.get(String(table_id))
+    : engines.map((e) => e.tableOf(user_id)).find(Boolean);
   if (!table) throw new Error(`no rummy table for ${JSON.stringify({ user_id, table_id })}`);
   return table;
 }
 
-function register(family, engine) {
+// The stacked deals and forced refusals are shared: the engine that next
+// deals to that player, or answers that emit, takes them.
+function register(family, engines) {
   const { ctx } = family;
+  const [engine] = engines;
+  const share = () => {
+    for (const e of engines) Object.assign(e, { stacks: engine.stacks, refusals: engine.refusals });
+  };
+  share();
   family.control('rummy-stack', ({ user_id, cards, hands = {}, joker, deck }) => {
     if (!ctx.accounts.byId(user_id)) throw new Error(`no user ${user_id}`);
     const all = cards === undefined ? hands : { ...hands, [user_id]: cards };
@@ -23,7 +33,7 @@ function register(family, engine) {
     if (!Array.isArray(steps) || steps.some((s) => !s || Object.keys(s).some((k) => !STEP_KEYS.has(k)))) {
       throw new Error(`moves must be a list of turns with keys ${[...STEP_KEYS].join(', ')}`);
     }
-    const table = tableFor(engine, { user_id });
+    const table = tableFor(engines, { user_id });
     const own = table.seatOf(user_id);
     const bot = own?.bot ? own : table.occupied().find((s) => s.bot);
     if (!bot) throw new Error('no bot at that table');
@@ -35,9 +45,9 @@ function register(family, engine) {
     engine.refusals.push({ event, user_id: user_id === undefined ? null : String(user_id), message, code: Number(code) });
   });
   family.control('rummy-end-turn', (body) => {
-    const table = tableFor(engine, body);
+    const table = tableFor(engines, body);
     const { game } = table;
-    if (game.phase === 'hold') moves.commit(engine, table);
+    if (game.phase === 'hold') moves.commit(table.rummy, table);
     else if (table.countdown) {
       const { done } = table.countdown;
       table.stopCount();
@@ -45,7 +55,19 @@ function register(family, engine) {
     } else throw new Error(`nothing is counting down at table ${table.id}`);
     return { ok: true, table_id: table.id, game_id: table.game.id, game_status: table.game.status, phase: table.game.phase };
   });
-  family.control('rummy-reset', () => engine.reset(engine.seed));
+  family.control('rummy-totals', (body) => {
+    const table = tableFor(engines, body);
+    if (!table.variant.setTotals) throw new Error(`the ${table.variant.key} tables keep no totals`);
+    if (!body.totals || typeof body.totals !== 'object') throw new Error('totals must map user ids to points');
+    table.variant.setTotals(table, body.totals);
+    table.trigger();
+    return { ok: true, table_id: table.id };
+  });
+  family.control('rummy-reset', () => {
+    for (const e of engines) e.reset(e.seed);
+    share();
+  });
+  return { share };
 }
 
 module.exports = { register };

@@ -67,6 +67,7 @@ class RummyEngine {
     const { game, ctx } = table;
     const players = [];
     for (const seat of table.occupied()) {
+      if (this.variant.dealsIn && !this.variant.dealsIn(table, seat)) continue;
       let hold = null;
       if (!seat.bot) {
         if (!ctx.ledger.post(seat.userId, -table.boot, `${this.variant.title} stake, game ${game.id}`)) continue;
@@ -173,6 +174,7 @@ class RummyEngine {
   // After a result, the next game waits for its players.
   nextGame(table) {
     if (table.game.status !== 2) return table.game;
+    this.variant.nextDeal?.(table);
     table.game = this.newGame(table);
     table.maybeStart();
     return table.game;

@@ -21,7 +21,12 @@ const HANDLERS = {
   'get-table': { free: true, run: (e) => e.seatPlayer(e) },
   'leave-table': { run: (e) => e.unseat(e) },
   'start-game': {
-    run: ({ engine, table }) => {
+    run: ({ engine, table, user, socket }) => {
+      if (table.variant.finished?.(table)) {
+        socket.leave(table.room);
+        table.unseat(user.id);
+        return { reply: refusal('start-game', 'This table has finished', 403), trigger: false };
+      }
       const game = engine.nextGame(table);
       return { reply: { message: 'Success', game_id: Number(game.id), table_amount: table.ctx.money.toText(table.boot), code: 200 }, trigger: true };
     },

@@ -1,33 +1,44 @@
 'use strict';
-// Rummy tables: one engine, a variant for how a game scores and ends. Point
-// rummy runs on "/rummy" with its status call and the private tables.
+// Rummy tables: one engine per variant, which says how a game scores and
+// ends. Point rummy runs on "/rummy" with the private tables, deal rummy on
+// "/rummy_deal", pool rummy on "/rummy_pool". Test rigging reaches every engine.
 const { RummyEngine } = require('./engine');
 const { bind } = require('./events');
 const { statusReply } = require('./status');
 const seating = require('./seating');
 const control = require('./control');
 const point = require('./variants/point');
+const deal = require('./variants/deal');
+const pool = require('./variants/pool');
 
 const seedFor = (seed) => (Number(seed) * 2246822519 + 7) >>> 0;
+
+function mount(family, variant) {
+  let engine = null;
+  const nsp = family.namespace(variant.namespace, (socket) => bind(engine, socket, seating));
+  engine = new RummyEngine(family.ctx, variant, nsp);
+  family.post(variant.statusPath, (f, { user }) => {
+    const id = String(f.table_id ?? '');
+    const table = id ? engine.tables.get(id) : engine.tableOf(user.id);
+    if (!table || !table.seatOf(user.id)) return { message: 'You are not at this table', code: 403 };
+    return statusReply(engine, table, user.id);
+  }, { session: 'user' });
+  return engine;
+}
 
 module.exports = {
   name: 'rummy',
   register(family) {
     const { ctx } = family;
-    let engine = null;
-    const nsp = family.namespace(point.namespace, (socket) => bind(engine, socket, seating));
-    engine = new RummyEngine(ctx, point, nsp);
-    family.post(point.statusPath, (f, { user }) => {
-      const id = String(f.table_id ?? '');
-      const table = id ? engine.tables.get(id) : engine.tableOf(user.id);
-      if (!table || !table.seatOf(user.id)) return { message: 'You are not at this table', code: 403 };
-      return statusReply(engine, table, user.id);
-    }, { session: 'user' });
-    seating.register(family, engine);
-    control.register(family, engine);
+    const engines = [point, deal, pool].map((variant) => mount(family, variant));
+    seating.register(family, engines[0]);
+    const rigging = control.register(family, engines);
     family.onReset(() => {
-      engine.seed = seedFor(ctx.config.seed);
-      engine.reset(engine.seed);
+      for (const engine of engines) {
+        engine.seed = seedFor(ctx.config.seed);
+        engine.reset(engine.seed);
+      }
+      rigging.share();
     });
   },
 };

@@ -16,7 +16,8 @@ function settleGame(engine, table, winner) {
     if (p.winner) p.points = 0;
     else if (!p.out) p.points = variant.points(p.groups, game.wild);
   }
-  const money = variant.settle(game.players, table.boot);
+  variant.recordDeal?.(table);
+  const money = variant.settle(game.players, table.boot, table);
   game.players.forEach((p, i) => {
     p.money = money[i];
     p.result = p.winner ? 'Winner' : { drop: 'Dropped', left: 'Dropped', wrong: 'Wrong declare' }[p.out] ?? 'Lost';

@@ -52,13 +52,15 @@ function statusReply(engine, table, viewerId) {
   const rows = table.seats.map((s, i) => seatRow(table, s, i));
   const pot = table.ctx.money.toText(table.boot * game.players.filter((p) => !p.bot).length);
   const users = game.players.map((p) => gameUser(table, p, ended));
+  // A series table keeps its points and names its winner only at the series' end.
+  const series = table.variant.series?.(table);
   return {
     table_users: rows,
     table_detail: tableDetail(table),
     active_game_id: game.id,
     game_status: game.status,
     table_amount: pot,
-    points: ended ? game.players.map((p) => ({ game_id: game.id, user_id: p.userId, points: String(p.points), total_points: String(p.points), name: p.name })) : [],
+    points: series ? series.points : ended ? game.players.map((p) => ({ game_id: game.id, user_id: p.userId, points: String(p.points), total_points: String(p.points), name: p.name })) : [],
     game_log: game.log.slice(0, 20),
     all_users: rows.filter((r) => r.user_id !== '0'),
     declare: game.phase === 'declare' || Boolean(ended && game.declareUser),
@@ -68,11 +70,11 @@ function statusReply(engine, table, viewerId) {
     game_amount: pot,
     last_card: lastCard(game, viewerId),
     cut_point: 0,
-    round: 1,
+    round: series?.round ?? 1,
     drop_card: [...game.pile].reverse().map((card) => ({ card })),
     joker: game.joker,
     message: 'Success',
-    table_winner_id: game.winner,
+    table_winner_id: series ? series.winner : game.winner,
     game_users_cards: ended ? game.players.map((p) => ({ user: resultUser(table, p) })) : [],
     winner_user_id: game.winner,
     code: 200,

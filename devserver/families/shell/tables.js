@@ -10,7 +10,7 @@ const MASTERS = {
   point_rummy: (f) => ['0.10', '0.25', '0.50', '1', '2', '5'].map((point, i) => entry(i + 1, {
     point_value: point, boot_value: String(Number(point) * 80), no_of_players: f.no_of_players ?? '',
   })),
-  pool_rummy: (f) => [['101', '10'], ['101', '25'], ['201', '50'], ['201', '100']].map(([pool, boot], i) => entry(i + 1, {
+  pool_rummy: (f) => [['101', '10'], ['101', '25'], ['101', '50'], ['101', '100']].map(([pool, boot], i) => entry(i + 1, {
     boot_value: boot, pool_point: pool, maximum_blind: '4', chaal_limit: String(boot * 16), pot_limit: String(boot * 64),
     winning_amount: String((boot * 18) / 10), name: `Pool ${pool}`, founder_id: '0', max_player: '6',
     invitation_code: '', password: '', viewer_status: '0', no_of_players: f.no_of_players ?? '',

@@ -39,7 +39,6 @@ void registerLobbyExtras(SceneRegistry &registry, Services &services, HomeHooks 
     };
     tables("Join_Table", QStringLiteral("Rummy"));
     tables("Join_Table(Pool)", QStringLiteral("Pool"));
-    tables("Join_Table(Deal)", QStringLiteral("Deal"));
 
     hooks.entered.push_back([&services, &choices](SetHomePageDetails &home) {
         // The home's own table-list object asks, with its first family and no player count yet.

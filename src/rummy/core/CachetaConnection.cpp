@@ -12,7 +12,7 @@ CachetaConnection::CachetaConnection(
       m_variant(std::move(variant)),
       m_seatCount(!sixSeats && choice.no_of_players == QLatin1String("2") ? 2 : Seats)
 {
-    m_hand = std::make_unique<GameManager>(services.clock, *this, m_variant.rules);
+    m_hand = std::make_unique<GameManager>(services.clock, *this, m_variant.rules, m_variant.hand);
     m_countdownTime = m_variant.countdownStart;
     for (int i = 0; i < Seats; ++i) {
         ChaalSlider::Hooks hooks;
@@ -143,6 +143,27 @@ void CachetaConnection::API_CALL_declareBack()
 void CachetaConnection::toast(const QString &message)
 {
     m_services.toasts.show(message, 3000);
+}
+
+void CachetaConnection::showpoints()
+{
+    if (m_variant.pointsNeedRound ? m_last.round < 2 : m_last.points.isEmpty()) {
+        toast(QStringLiteral("Please play atleast one round to see the points"));
+        return;
+    }
+    QVariantList rows;
+    for (const Pointss &row : m_last.points) {
+        rows.append(QVariantMap{{QStringLiteral("user_id"), row.user_id}, {QStringLiteral("name"), row.name},
+            {QStringLiteral("points"), row.points}, {QStringLiteral("total_points"), row.total_points}});
+    }
+    QStringList columns;
+    if (m_variant.pointsByDealtPlayers) {
+        for (const GameUser &user : m_last.game_users)
+            columns.append(user.user_id);
+    }
+    m_services.panels.open(QStringLiteral("RummyPoints"),
+        {{QStringLiteral("points"), rows}, {QStringLiteral("cell"), m_variant.pointsCell},
+            {QStringLiteral("header"), m_variant.pointsHeader}, {QStringLiteral("columns"), columns}});
 }
 
 void CachetaConnection::leave()

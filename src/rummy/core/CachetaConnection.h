@@ -42,6 +42,9 @@ class CachetaConnection : public Scene, public HandTable
     Q_PROPERTY(QVariantList resultRows READ resultRows NOTIFY resultChanged)
     Q_PROPERTY(QString resultJoker READ resultJoker NOTIFY resultChanged)
     Q_PROPERTY(QString countdownText READ countdownText NOTIFY resultChanged)
+    // The series is over: the final text stands with Leave instead of a countdown.
+    Q_PROPERTY(bool finalShown READ finalShown NOTIFY resultChanged)
+    Q_PROPERTY(bool pointsShown READ pointsShown CONSTANT)
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
     Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
     Q_PROPERTY(bool inviteShown READ inviteShown CONSTANT)
@@ -69,6 +72,9 @@ public:
     QVariantList resultRows() const { return m_resultRows; }
     QString resultJoker() const { return m_resultJoker; }
     QString countdownText() const { return m_countdownText; }
+    bool finalShown() const { return m_finalShown; }
+    bool pointsShown() const { return m_variant.pointsPanel; }
+    const CachetaGameData &lastStatus() const { return m_last; }
     QString gameID() const { return m_gameID; }
     QString tableId() const;
     int chaaltimer() const { return m_chaaltimer; }
@@ -87,6 +93,8 @@ public:
     Q_INVOKABLE void ToggleMusic(bool muted) { m_services.sound.ToggleMusic(muted); }
     Q_INVOKABLE void changesound(bool muted) { m_services.sound.ToggleSound(muted); }
     Q_INVOKABLE void leave();
+    // The points of every finished deal, or a toast before the first.
+    Q_INVOKABLE void showpoints();
     // A private table invites friends with its code.
     void setInvite(std::function<void()> invite) { m_invite = std::move(invite); }
     bool inviteShown() const { return bool(m_invite); }
@@ -166,6 +174,7 @@ private:
     bool m_dropShown = true;
     bool m_declareBackShown = false;
     bool m_resultShown = false;
+    bool m_finalShown = false;
     bool m_gamestarted = false;
     bool m_isgamestarted = false;
     bool m_iamagameuser = false;

@@ -5,8 +5,8 @@
 #include "HandLayout.h"
 #include "HandText.h"
 
-GameManager::GameManager(Clock &clock, HandTable &table, melds::Rules rules, QObject *parent)
-    : QAbstractListModel(parent), m_clock(clock), m_table(table), m_rules(rules)
+GameManager::GameManager(Clock &clock, HandTable &table, melds::Rules rules, HandPolicy policy, QObject *parent)
+    : QAbstractListModel(parent), m_clock(clock), m_table(table), m_rules(rules), m_policy(std::move(policy))
 { }
 
 GameManager::~GameManager()
@@ -60,7 +60,17 @@ int GameManager::wildRank() const
 
 QString GameManager::groupsText() const
 {
-    return handGroupsText(m_hand.groupIds(), wildRank(), m_rules);
+    if (m_detached < 0)
+        return handGroupsText(m_hand.groupIds(), wildRank(), m_rules);
+    QList<QStringList> groups;
+    for (const QList<RummyHand::Card> &group : m_hand.groups()) {
+        groups.append(QStringList());
+        for (const RummyHand::Card &card : group) {
+            if (card.serial != m_detached)
+                groups.last().append(card.id);
+        }
+    }
+    return handGroupsText(groups, wildRank(), m_rules);
 }
 
 double GameManager::newGroupX() const

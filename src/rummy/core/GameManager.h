@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandPolicy.h"
 #include "HandTable.h"
 #include "Melds.h"
 #include "Routine.h"
@@ -54,7 +55,7 @@ public:
     };
     Q_ENUM(Role)
 
-    GameManager(Clock &clock, HandTable &table, melds::Rules rules, QObject *parent = nullptr);
+    GameManager(Clock &clock, HandTable &table, melds::Rules rules, HandPolicy policy = {}, QObject *parent = nullptr);
     ~GameManager() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -161,6 +162,7 @@ private:
     Clock &m_clock;
     HandTable &m_table;
     const melds::Rules m_rules;
+    const HandPolicy m_policy;
     RummyHand m_hand;
     QList<Row> m_rows;
     QStringList m_dealt;
@@ -174,6 +176,7 @@ private:
     int m_discarding = -1;
     int m_desk = -1;
     int m_drawn = -1;
+    int m_detached = -1; // the finish card, left out of the groups text
     bool m_active = false;
     bool m_dealing = false;
     bool m_canplay = false;

@@ -11,7 +11,7 @@ void GameManager::dropAnswered(bool accepted, const QString &message)
         // The card comes back, and a refused finish card ends the declare.
         if (m_isdeclared) {
             m_isdeclared = false;
-            m_desk = -1;
+            m_desk = m_detached = -1;
         }
         m_discarding = -1;
         if (serial >= 0 && m_hand.card(serial))
@@ -31,11 +31,25 @@ void GameManager::dropAnswered(bool accepted, const QString &message)
     m_discarding = -1;
     lowerAll();
     relayout(true);
-    if (m_isdeclared) {
-        const bool correct =
-            (m_check.numofmatchcards == 13 || m_check.numofmatchcards == 14) && melds::isvaliddeclare(m_check);
+    if (!m_isdeclared)
+        return;
+    m_detached = -1;
+    const bool correct =
+        (m_check.numofmatchcards == 13 || m_check.numofmatchcards == 14) && melds::isvaliddeclare(m_check);
+    if (!m_policy.checkBeforeDeclare) {
         m_table.declare(correct);
+        return;
     }
+    if (correct) {
+        m_table.declare(true);
+        return;
+    }
+    // The server took the card as a discard; play goes on without it.
+    m_isdeclared = false;
+    m_desk = -1;
+    removeRow(serial);
+    m_table.toast(QStringLiteral("Cannot accept wrong declare"));
+    emit stateChanged();
 }
 
 void GameManager::Finishyes()
@@ -45,13 +59,21 @@ void GameManager::Finishyes()
     const RummyHand::Card *card = m_hand.card(m_desk);
     if (!card)
         return;
+    // Counted with the finish card still in its group.
+    if (m_policy.checkBeforeDeclare && m_check.numofmatchcards != 13 && m_check.numofmatchcards != 14) {
+        showtext(m_policy.notAllValid);
+        finishno();
+        return;
+    }
     if (card->id == QLatin1String("jkr1") || card->id == QLatin1String("jkr2")) {
-        m_table.toast(QStringLiteral("Cannot Declare with Joker"));
+        m_table.toast(m_policy.jokerDeclare);
         finishno();
         return;
     }
     m_isdeclared = true;
     m_finished = false;
+    if (m_policy.checkBeforeDeclare)
+        m_detached = m_desk;
     m_table.dropCard(card->id.toUpper());
     emit stateChanged();
 }
@@ -72,6 +94,13 @@ void GameManager::autochaal(int serial)
 {
     if (!m_hand.card(serial))
         return;
+    // Sent as a discard, the card stays in the hand until the answer, so a
+    // refusal brings it back.
+    if (m_policy.autochaalSends) {
+        if (m_hand.size() == 14 && m_discarding < 0)
+            discard(serial);
+        return;
+    }
     setPlace(serial, QStringLiteral("pile"), 500);
     m_hand.remove(serial);
     lowerAll();
@@ -135,7 +164,7 @@ void GameManager::reset()
     m_wild.clear();
     m_check = {};
     m_labels.clear();
-    m_dragging = m_discarding = m_desk = m_drawn = -1;
+    m_dragging = m_discarding = m_desk = m_drawn = m_detached = -1;
     m_active = m_dealing = m_canplay = m_ischaal = m_getcard = false;
     m_placeholderclicked = m_finished = m_isdeclared = m_groupShown = false;
     m_deckGlow = m_pileGlow = m_deskGlow = false;

@@ -5,8 +5,6 @@
 
 namespace {
 const QString Thirteen = QStringLiteral("You have 13 cards, please draw a card to discard.");
-const QString ThirteenAtDesk =
-    QStringLiteral("You have 13 cards, please draw a card from deck and then Finsish the game.");
 } // namespace
 
 bool GameManager::beginDrag(int serial)
@@ -110,7 +108,7 @@ void GameManager::dropOnDesk(int serial)
 {
     endDrag();
     if (m_hand.size() != 14 || !m_hand.card(serial)) {
-        showtext(ThirteenAtDesk);
+        showtext(m_policy.thirteenAtDesk);
         dropNowhere(serial);
         return;
     }

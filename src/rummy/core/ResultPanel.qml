@@ -16,7 +16,7 @@ Rectangle {
     Rectangle {
         anchors.centerIn: parent
         width: 1080
-        height: Math.min(640, 230 + panel.manager.resultRows.length * 74)
+        height: Math.min(680, (panel.manager.finalShown ? 300 : 230) + panel.manager.resultRows.length * 74)
         radius: Theme.radius
         color: Theme.surface
         border.color: Theme.line
@@ -71,10 +71,21 @@ Rectangle {
                 ResultRow { }
             }
         }
+        // The series' end: the final text and the way out.
+        AppButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            width: 200
+            text: qsTr("Leave")
+            variant: "danger"
+            visible: panel.manager.finalShown
+            onClicked: panel.manager.leave()
+        }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 22
+            anchors.bottomMargin: panel.manager.finalShown ? 112 : 22
             text: panel.manager.countdownText
             Accessible.role: Accessible.StaticText
             Accessible.name: text

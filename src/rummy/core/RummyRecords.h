@@ -137,6 +137,13 @@ struct GameUserCard
 };
 BOOST_DESCRIBE_STRUCT(GameUserCard, (), (user))
 
+// One player's points in one finished deal.
+struct Pointss
+{
+    QString game_id, user_id, points, total_points, name;
+};
+BOOST_DESCRIBE_STRUCT(Pointss, (), (game_id, user_id, points, total_points, name))
+
 struct CachetaGameData
 {
     QList<TableUser> table_users;
@@ -152,11 +159,14 @@ struct CachetaGameData
     QString joker;
     QList<GameUserCard> game_users_cards;
     QString winner_user_id;
+    QList<Pointss> points;
+    QString table_winner_id, message;
+    int round = 0;
     int code = 0;
 };
 BOOST_DESCRIBE_STRUCT(CachetaGameData, (),
     (table_users, table_detail, active_game_id, game_status, declare, declare_user_id, game_users, chaal, last_card,
-        drop_card, joker, game_users_cards, winner_user_id, code))
+        drop_card, joker, game_users_cards, winner_user_id, points, table_winner_id, message, round, code))
 
 struct FlattenedUserCards
 {

@@ -47,6 +47,14 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         y: 6
+        AppButton {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 130
+            text: qsTr("Points")
+            variant: "outline"
+            visible: root.manager.pointsShown
+            onClicked: root.manager.showpoints()
+        }
         IconButton {
             label: qsTr("Invite")
             iconName: "share"

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "HandPolicy.h"
 #include "Melds.h"
+#include "RummyRecords.h"
 
 #include <QString>
+
+#include <functional>
+
+// What follows a deal that has ended.
+enum class DealEnd { NextDeal, Won, Lost };
 
 // What sets one rummy table apart from another; the point table's values are
 // the defaults. Deal, pool and tournament tables fill in their own.
@@ -12,14 +19,26 @@ struct RummyVariant
     QString statusPath = QStringLiteral("api/rummy/status");
     QString title = QStringLiteral("Point Rummy"); // in the info line
     melds::Rules rules{11};
-    int turnGrantMs = 500;  // a turn is granted after this pause
+    HandPolicy hand;
+    int turnGrantMs = 500;  // a turn is granted after this pause, 0 at once
     int countdownStart = 5; // seconds before the next game
     int leaveAfterRefusalMs = 1500;
-    bool leaveOnForbidden = true; // status 403 ends the handling with a leave
-    bool emitLeaveOnClose = true; // "leave-table" when the scene ends
-    bool resetShowsDrop = true;
-    bool othersDeclareHidesDrop = true;
+    bool forbiddenEndsHandling = true; // else a 403 leaves and the reply still applies
+    bool emitLeaveOnClose = true;      // "leave-table" when the scene ends
+    bool timerWritesJoin = true;       // else the waiting text stays until two players are dealt in
+    bool resetShowsDrop = true;        // else the reset hides it
+    bool resetKeepsGameId = false;
+    bool othersDeclareHidesDrop = true; // else it shows Drop
     bool startGameSetsGameId = true;
     bool missingSelfGoesHome = true;
+    bool pointsPanel = false;
+    bool pointsNeedRound = false;                          // refused before round 2, else before the first row
+    bool pointsByDealtPlayers = false;                     // a column per player of the deal, else per player listed
+    QString pointsCell = QStringLiteral("%1 (%2)");        // total, then the deal's points
+    QString pointsHeader = QStringLiteral("Player %1 %2"); // column, then name
+    QString wonText = QStringLiteral("Congratulations!! You won!");
+    QString lostText = QStringLiteral("Better Luck Next Time!! You Lost");
+    // Decides, from the ended deal's status and the own id, what comes next.
+    std::function<DealEnd(const CachetaGameData &, const QString &)> endOfDeal;
     QString home = QStringLiteral("DODAvudEduz");
 };

@@ -98,6 +98,10 @@ void CachetaConnection::onTimer(const QString &text)
     bool number = false;
     const int seconds = text.trimmed().toInt(&number);
     m_chaaltimer = number ? seconds : 0;
+    if (!m_variant.timerWritesJoin) {
+        updateTimers();
+        return;
+    }
     m_joinText = m_chaaltimer == 1 || m_chaaltimer > 10 ? QStringLiteral("Lets Start!!!") : text;
     updateTimers();
     emit tableChanged();

@@ -104,8 +104,16 @@ void CachetaConnection::buildResult()
     m_resultShown = true;
     m_countdownTime = m_variant.countdownStart;
     m_countdownText.clear();
+    const DealEnd end =
+        m_variant.endOfDeal ? m_variant.endOfDeal(m_last, m_services.config.GetId()) : DealEnd::NextDeal;
+    m_finalShown = end != DealEnd::NextDeal;
+    if (end == DealEnd::Won)
+        m_countdownText = m_variant.wonText;
+    else if (end == DealEnd::Lost)
+        m_countdownText = m_variant.lostText;
     emit resultChanged();
-    countdown(*this, m_generation);
+    if (end == DealEnd::NextDeal)
+        countdown(*this, m_generation);
 }
 
 Routine CachetaConnection::countdown(CachetaConnection &self, int generation)
@@ -134,17 +142,19 @@ void CachetaConnection::resetTable()
         seat.dropped = false;
     }
     m_hand->reset();
-    m_resultShown = false;
+    m_resultShown = m_finalShown = false;
     m_resultRows.clear();
     m_gamestarted = m_drawcards = m_declared = m_done = false;
     m_cardsdropped.clear();
     m_cardNames.clear();
-    m_gameID.clear();
+    if (!m_variant.resetKeepsGameId)
+        m_gameID.clear();
     m_currentchaalid.clear();
     m_countdownTime = m_variant.countdownStart;
     m_declareBackShown = false;
-    if (m_variant.resetShowsDrop)
-        m_dropShown = true;
+    m_dropShown = m_variant.resetShowsDrop;
+    if (!m_variant.timerWritesJoin)
+        m_countdownShown = true;
     emit resultChanged();
     publishSeats();
     emit tableChanged();

@@ -23,9 +23,10 @@ Routine CachetaConnection::requestStatus(CachetaConnection &self)
         qCWarning(lcRummy).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
     }
-    if (reply->code == 403 && self.m_variant.leaveOnForbidden) {
+    if (reply->code == 403) {
         self.leave();
-        co_return;
+        if (self.m_variant.forbiddenEndsHandling)
+            co_return;
     }
     self.onStatus(reply.body);
 }
@@ -37,14 +38,16 @@ void CachetaConnection::onStatus(const QByteArray &body)
         qCInfo(lcRummy) << "unreadable status";
         return;
     }
-    if (status->code == 403)
+    if (status->code == 403 && m_variant.forbiddenEndsHandling)
         return;
     m_last = *status;
     const CachetaGameData &v = m_last;
     const QString own = m_services.config.GetId();
     m_hand->setWild(v.joker);
 
-    if (v.game_status == 1) {
+    if (!m_variant.timerWritesJoin) {
+        // The waiting text stays up until two players are dealt in.
+    } else if (v.game_status == 1) {
         m_isgamestarted = true;
         m_countdownShown = false;
     } else if (v.game_status == 0) {
@@ -80,6 +83,8 @@ void CachetaConnection::onStatus(const QByteArray &body)
         emit tableChanged();
         return;
     }
+    if (!m_variant.timerWritesJoin)
+        m_countdownShown = false;
     for (const GameUser &user : v.game_users) {
         for (Seat &seat : m_seat) {
             if (seat.timer.enabled && seat.timer.id == user.user_id) {
@@ -93,8 +98,7 @@ void CachetaConnection::onStatus(const QByteArray &body)
     }
     if (v.declare && !m_declared && v.declare_user_id != own) {
         m_declareBackShown = true;
-        if (m_variant.othersDeclareHidesDrop)
-            m_dropShown = false;
+        m_dropShown = !m_variant.othersDeclareHidesDrop;
     }
     if (v.game_status == 2 && !m_done) {
         buildResult();
@@ -103,7 +107,9 @@ void CachetaConnection::onStatus(const QByteArray &body)
     for (Seat &seat : m_seat)
         seat.timer.ischaal = seat.timer.enabled && seat.timer.id == v.chaal;
     updateTimers();
-    if (v.chaal == own)
+    if (v.chaal == own && m_variant.turnGrantMs <= 0)
+        m_hand->setTurn(true);
+    else if (v.chaal == own)
         grantTurn(*this, m_generation);
     else
         m_hand->setTurn(false);

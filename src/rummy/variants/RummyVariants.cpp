@@ -1,0 +1,38 @@
+#include "RummyVariants.h"
+
+#include "CachetaConnection.h"
+#include "DealRoundManager.h"
+#include "PointsPanel.h"
+#include "SeriesVariants.h"
+
+namespace {
+QUrl coreView(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Rummy/Core/") + QLatin1String(file));
+}
+QUrl view(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Rummy/Variants/") + QLatin1String(file));
+}
+} // namespace
+
+void registerRummyVariants(SceneRegistry &registry, Services &services, TableChoices &choices)
+{
+    registry.add(QStringLiteral("Join_Table(Deal)"),
+        {view("DealLobbyScene.qml"), Orientation::Landscape,
+            [&services, &choices](QObject *parent) { return new DealRoundManager(services, choices.deal, parent); }});
+    registry.add(QStringLiteral("DealRummy"),
+        {coreView("RummyTableScene.qml"), Orientation::Landscape, [&services, &choices](QObject *parent) {
+             const RummyScriptable choice{{}, {}, choices.deal.no_of_players, choices.deal.boot_value, {}};
+             return new CachetaConnection(services, choice, series::deal(), true, parent);
+         }});
+    // A pool table of two shows two seats.
+    registry.add(QStringLiteral("Pool_Rummy"),
+        {coreView("RummyTableScene.qml"), Orientation::Landscape, [&services, &choices](QObject *parent) {
+             const RummyScriptable choice{{}, {}, choices.pool_data.no_of_players, choices.pool_data.boot_value, {}};
+             return new CachetaConnection(services, choice, series::pool(), false, parent);
+         }});
+    services.panels.add(QStringLiteral("RummyPoints"),
+        {view("PointsPanelView.qml"),
+            [](QObject *parent, const QVariantMap &arguments) { return new PointsPanel(arguments, parent); }});
+}

@@ -1,0 +1,81 @@
+// The pool table of two: the totals decide between the next deal, the
+// player's elimination and his win.
+#include "RummyJourney.h"
+
+using namespace rummyjourney;
+
+namespace {
+constexpr const char *Winning = "RP4 RP5 RP6 BL7 BL8 BL9 RS3 RS4 RS5 BP10 BPJ BPQ BPK";
+constexpr const char *BotHand = "RPA RP3 RP7 RP10 BL4 BL6 BLJ RS6 RS8 RSQ BP5 BP9 BPK";
+
+void joinPool(UiDriver &app)
+{
+    // The home's popups shut first. It keeps the rummy games open once shown;
+    // a tap while it still comes in is tried once more.
+    app.settle(1000);
+    while (app.find(QStringLiteral("Close"))) {
+        app.tap(QStringLiteral("Close"));
+        app.settle(500);
+    }
+    for (int attempt = 0; attempt < 2 && app.scene() != QLatin1String("Join_Table(Pool)"); ++attempt) {
+        if (!app.find(QStringLiteral("Pool Rummy")) || attempt > 0)
+            app.tap(QStringLiteral("Rummy"));
+        app.tap(QStringLiteral("Pool Rummy"));
+        app.waitForScene(QStringLiteral("Join_Table(Pool)"), 5000);
+    }
+    ASSERT_EQ(app.scene(), QStringLiteral("Join_Table(Pool)"));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 1")));
+    app.settle(600);
+    ASSERT_TRUE(app.tap(QStringLiteral("Join table 1")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Pool_Rummy")));
+}
+
+// The totals the server carries into the end of this deal.
+void setTotals(DevServer &server, const QString &me, const QJsonObject &totals)
+{
+    QJsonObject body = userOnly(me);
+    body.insert(QStringLiteral("totals"), totals);
+    ASSERT_TRUE(server.control(QStringLiteral("rummy-totals"), body)[QStringLiteral("ok")].toBool());
+}
+} // namespace
+
+TEST(PoolRummyJourney, OneHundredPlaysOnOneHundredAndOneLosesThenTheOpponentPassesAndThePlayerWins)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
+    const QString me = app.client().config().GetId();
+    QJsonObject stack = stackDeal(server, app, Winning, "RS9");
+    ASSERT_NO_FATAL_FAILURE(joinPool(app));
+    ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
+    EXPECT_EQ(table(app)->seatCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(setTotals(server, me, QJsonObject{{me, 100}}));
+    ASSERT_NO_FATAL_FAILURE(finishWith(app, QStringLiteral("Card RS9")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("New game starts in 13!"), 20000)) << "a total of 100 plays on";
+    ASSERT_TRUE(app.waitFor([&] { return !table(app)->resultShown(); }, 16000));
+
+    // The bot opens the second deal from the deck.
+    stack = stackDeal(server, app, Winning, "BPQ RS9");
+    botOpensFromDeck(server, app);
+    ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
+    ASSERT_NO_FATAL_FAILURE(setTotals(server, me, QJsonObject{{me, 101}}));
+    ASSERT_NO_FATAL_FAILURE(finishWith(app, QStringLiteral("Card RS9")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Better Luck Next Time!! You Exceeded 100 points"), 20000));
+    EXPECT_TRUE(table(app)->finalShown());
+    ASSERT_TRUE(app.tap(QStringLiteral("Leave")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz"), 5000));
+
+    // A second game: the bot passes 100.
+    app.settle(800);
+    stack = stackDeal(server, app, Winning, "RS9");
+    ASSERT_NO_FATAL_FAILURE(joinPool(app));
+    ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
+    QJsonObject script = userOnly(me);
+    script.insert(QStringLiteral("moves"), QJsonArray{});
+    const QString bot = server.control(QStringLiteral("rummy-script"), script)[QStringLiteral("bot_id")].toString();
+    ASSERT_NO_FATAL_FAILURE(setTotals(server, me, QJsonObject{{bot, 100}}));
+    ASSERT_NO_FATAL_FAILURE(finishWith(app, QStringLiteral("Card RS9")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Congratulations!! You Won the Game"), 20000));
+    app.settle(2000);
+    EXPECT_TRUE(table(app)->resultShown()) << "no countdown after a win";
+}

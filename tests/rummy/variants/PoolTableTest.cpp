@@ -1,0 +1,84 @@
+// The pool table: the end of a deal from the totals, and what else it does
+// differently from the deal table.
+#include "../TableFixture.h"
+#include "SeriesVariants.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+Pointss row(const char *user, int total)
+{
+    return Pointss{{}, QString::fromLatin1(user), {}, QString::number(total), {}};
+}
+
+GameUser dealtIn(const char *user)
+{
+    return GameUser{QString::fromLatin1(user), QStringLiteral("0"), {}, {}, {}, {}};
+}
+} // namespace
+
+TEST(PoolEnd, TheTotalsDecide)
+{
+    struct Case
+    {
+        const char *name;
+        QList<Pointss> points;
+        QList<GameUser> players;
+        DealEnd end;
+    };
+    const QList<GameUser> two{dealtIn("101"), dealtIn("9001")};
+    const QList<GameUser> three{dealtIn("9001"), dealtIn("101"), dealtIn("9002")};
+    const Case cases[] = {
+        {"own 100 plays on", {row("101", 100), row("9001", 40)}, two, DealEnd::NextDeal},
+        {"own 101 is out", {row("101", 101), row("9001", 40)}, two, DealEnd::Lost},
+        {"the opponent's last row counts", {row("9001", 20), row("101", 80), row("9001", 45), row("9001", 110)}, two,
+            DealEnd::Won},
+        {"the opponent is the other player dealt in, not one already out",
+            {row("9002", 130), row("101", 30), row("9001", 60)}, {dealtIn("9001"), dealtIn("101")}, DealEnd::NextDeal},
+        {"with three dealt in no win is decided", {row("101", 10), row("9001", 105), row("9002", 120)}, three,
+            DealEnd::NextDeal},
+        {"own out before a win", {row("101", 120), row("9001", 130)}, two, DealEnd::Lost},
+    };
+    for (const Case &c : cases) {
+        CachetaGameData status;
+        status.points = c.points;
+        status.game_users = c.players;
+        EXPECT_EQ(series::poolEnd(status, QStringLiteral("101")), c.end) << c.name;
+    }
+}
+
+TEST(PoolTable, TwoSeatsNoLeaveWithoutTheOwnRowDropHiddenAndPointsFromRoundTwo)
+{
+    TableFixture f(QStringLiteral("2"), series::pool());
+    EXPECT_EQ(f.table->seatCount(), 2);
+    QJsonObject missing = TableFixture::status("9001");
+    missing.insert(QStringLiteral("table_users"), QJsonArray{TableFixture::user("9001", "Kabir")});
+    f.feed(missing);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.client->services().scenes.current().isEmpty()) << "the table stays";
+
+    QJsonObject declared = TableFixture::status("9001");
+    declared.insert(QStringLiteral("declare"), true);
+    declared.insert(QStringLiteral("declare_user_id"), QStringLiteral("9001"));
+    declared.insert(QStringLiteral("round"), 1);
+    declared.insert(QStringLiteral("points"),
+        QJsonArray{QJsonObject{{QStringLiteral("user_id"), 101}, {QStringLiteral("total_points"), 40}}});
+    f.feed(declared);
+    EXPECT_TRUE(f.table->declareBackShown());
+    EXPECT_FALSE(f.table->dropShown());
+    f.table->showpoints();
+    EXPECT_EQ(f.client->services().toasts.text(), QStringLiteral("Please play atleast one round to see the points"));
+    declared.insert(QStringLiteral("round"), 2);
+    f.feed(declared);
+    f.table->showpoints();
+    EXPECT_EQ(f.client->services().panels.current(), QStringLiteral("RummyPoints"));
+}
+
+TEST(PoolTable, TheStartGameAnswerSetsTheGame)
+{
+    TableFixture f(QStringLiteral("2"), series::pool());
+    f.table->onStartGame(QStringLiteral("{\"message\":\"Success\",\"game_id\":5007,\"code\":200}"));
+    EXPECT_EQ(f.table->gameID(), QStringLiteral("5007"));
+    f.table->onStartGame(QStringLiteral("not json"));
+    EXPECT_EQ(f.table->gameID(), QStringLiteral("5007"));
+}
