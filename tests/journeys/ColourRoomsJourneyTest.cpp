@@ -26,14 +26,14 @@ CPV_Socket_Manager *openRooms(UiDriver &app, DevServer &server)
 // Opens the bet panel on a code and confirms unit times multiplier.
 bool betThroughPanel(UiDriver &app, const QString &code, const QString &unit, int times)
 {
-    if (!app.tap(QStringLiteral("Bet ") + code) || !app.waitForControl(QStringLiteral("Confirm")))
+    if (!app.tap(QStringLiteral("Bet ") + code) || !app.waitForControl(QStringLiteral("Confirm bet")))
         return false;
     app.settle(350);
     if (!app.tap(QStringLiteral("Unit ") + unit))
         return false;
     for (int i = 1; i < times; ++i)
         app.tap(QStringLiteral("Plus"));
-    return app.tap(QStringLiteral("Confirm"));
+    return app.tap(QStringLiteral("Confirm bet"));
 }
 
 } // namespace

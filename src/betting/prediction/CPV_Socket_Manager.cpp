@@ -133,6 +133,9 @@ Routine CPV_Socket_Manager::win(CPV_Socket_Manager &self, QString roundId, QStri
     self.m_highlight = -1;
     emit self.resultChanged();
     self.m_gameEnded = false;
+    // A round that opened meanwhile keeps its bets and its betting.
+    if (self.m_gamestart && self.roundId() != roundId)
+        co_return;
     self.setRound(self.m_gamestart, !self.m_gamestart);
     self.clearMarkers();
     self.m_big = self.m_small = false;

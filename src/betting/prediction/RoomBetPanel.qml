@@ -81,6 +81,7 @@ PopupPanel {
             }
             AppButton {
                 text: qsTr("Confirm")
+                Accessible.name: qsTr("Confirm bet")
                 variant: "gold"
                 onClicked: root.game.placebet()
             }
