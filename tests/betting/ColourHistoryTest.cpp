@@ -1,5 +1,5 @@
-#include "AccountRig.h"
 #include "ColourHistory.h"
+#include "AccountRig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -128,11 +128,13 @@ TEST(ColourHistory, DetailsShowTheTappedBetsPeriod)
     ColourHistory history(*rig.services);
     history.setRoom(QStringLiteral("ColorPrediction"));
     rig.server.replyOnly(Details,
-        compact({{QStringLiteral("bet_id_details"),
-                 QJsonObject{{QStringLiteral("id"), QStringLiteral("41")}, {QStringLiteral("winning"), QStringLiteral("2")},
-                     {QStringLiteral("bet"), QStringLiteral("16")}, {QStringLiteral("amount"), QStringLiteral("30.00")},
+        compact(
+            {{QStringLiteral("bet_id_details"),
+                 QJsonObject{{QStringLiteral("id"), QStringLiteral("41")},
+                     {QStringLiteral("winning"), QStringLiteral("2")}, {QStringLiteral("bet"), QStringLiteral("16")},
+                     {QStringLiteral("amount"), QStringLiteral("30.00")},
                      {QStringLiteral("winning_amount"), QStringLiteral("0.00")}}},
-            {QStringLiteral("code"), 200}}));
+                {QStringLiteral("code"), 200}}));
     history.ShowDetails(QStringLiteral("41"), QStringLiteral("60007"));
     ASSERT_TRUE(AccountRig::waitFor([&] { return history.detailsShown(); }));
     const QStringList rows = history.details();
@@ -148,7 +150,8 @@ TEST(ColourHistory, DetailsShowTheTappedBetsPeriod)
     EXPECT_EQ(asked[0][1], qMakePair(QStringLiteral("bet_id"), QStringLiteral("41")));
 
     history.closeDetails();
-    rig.server.replyOnly(Details, compact({{QStringLiteral("message"), QStringLiteral("No such bet")}, {QStringLiteral("code"), 406}}));
+    rig.server.replyOnly(
+        Details, compact({{QStringLiteral("message"), QStringLiteral("No such bet")}, {QStringLiteral("code"), 406}}));
     history.ShowDetails(QStringLiteral("99"), QStringLiteral("60007"));
     ASSERT_TRUE(rig.waitForPosts(Details, 2));
     AccountRig::settle();

@@ -23,8 +23,8 @@ struct RoomsRig : AccountRig
         game = std::make_unique<CPV_Socket_Manager>(*services);
     }
 
-    static QString status(const QString &id, const QString &state, const QString &winning = {},
-        const QJsonObject &totals = {})
+    static QString status(
+        const QString &id, const QString &state, const QString &winning = {}, const QJsonObject &totals = {})
     {
         QJsonObject body = totals;
         body.insert(QStringLiteral("game_data"),
@@ -162,8 +162,8 @@ TEST(ColourRooms, AResumeRestoresTheServersTotalsInTheSamePeriodOnly)
         game.resume();
         const QJsonObject totals{{QStringLiteral("my_bet_big"), 10}, {QStringLiteral("my_bet_small"), 0},
             {QStringLiteral("my_bet_3"), QStringLiteral("20")}};
-        game.onStatus(RoomsRig::status(same ? QStringLiteral("81") : QStringLiteral("82"), QStringLiteral("0"), {},
-            totals));
+        game.onStatus(
+            RoomsRig::status(same ? QStringLiteral("81") : QStringLiteral("82"), QStringLiteral("0"), {}, totals));
         if (same) {
             EXPECT_EQ(marker(game, "15"), QStringLiteral("10"));
             EXPECT_EQ(marker(game, "3"), QStringLiteral("20"));

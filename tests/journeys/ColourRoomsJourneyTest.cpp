@@ -51,7 +51,8 @@ TEST(ColourRoomsJourney, BigIsTakenSmallRefusedResultAndDetails)
     const QString period = game->period();
 
     ASSERT_TRUE(betThroughPanel(app, QStringLiteral("Big"), QStringLiteral("10"), 3));
-    ASSERT_TRUE(app.waitFor([&] { return game->markers().value(QStringLiteral("15")).toString() == QLatin1String("30"); }));
+    ASSERT_TRUE(
+        app.waitFor([&] { return game->markers().value(QStringLiteral("15")).toString() == QLatin1String("30"); }));
     const auto bets = server.posts(QStringLiteral("/api/ColorPrediction/place_bet"));
     ASSERT_EQ(bets.size(), 1);
     EXPECT_EQ(bets[0][2].second, period);
@@ -124,7 +125,8 @@ TEST(ColourRoomsJourney, SwitchLateBetResumeAndAddCash)
     EXPECT_NE(game->period(), oldPeriod);
     EXPECT_EQ(game->gametimetext(), QStringLiteral("5_Min"));
     ASSERT_TRUE(betThroughPanel(app, QStringLiteral("3"), QStringLiteral("100"), 2));
-    ASSERT_TRUE(app.waitFor([&] { return game->markers().value(QStringLiteral("3")).toString() == QLatin1String("200"); }));
+    ASSERT_TRUE(
+        app.waitFor([&] { return game->markers().value(QStringLiteral("3")).toString() == QLatin1String("200"); }));
     EXPECT_EQ(server.posts(QStringLiteral("/api/ColorPrediction5Min/place_bet")).size(), 1);
     EXPECT_TRUE(server.posts(QStringLiteral("/api/ColorPrediction/place_bet")).isEmpty());
 

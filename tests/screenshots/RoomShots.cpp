@@ -6,7 +6,8 @@ namespace {
 
 QJsonObject room(const char *key, const char *value)
 {
-    return QJsonObject{{QStringLiteral("game"), QStringLiteral("color_30s")}, {QLatin1String(key), QLatin1String(value)}};
+    return QJsonObject{
+        {QStringLiteral("game"), QStringLiteral("color_30s")}, {QLatin1String(key), QLatin1String(value)}};
 }
 
 void bet(UiDriver &app, const char *code, const char *unit, int times)
@@ -31,8 +32,10 @@ void roomShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.expect(app.waitForScene(QStringLiteral("ColorVerticle")), "colour rooms");
     QObject *game = app.client().scenes().manager();
     server.control(QStringLiteral("round-clock"), room("to", "next"));
-    shots.expect(app.waitFor([&] { return !game->property("period").toString().isEmpty()
-                                       && game->property("betOpen").toBool(); }, 12000),
+    shots.expect(
+        app.waitFor(
+            [&] { return !game->property("period").toString().isEmpty() && game->property("betOpen").toBool(); },
+            12000),
         "rooms betting");
     server.control(QStringLiteral("force-outcome"), room("winning", "5"));
     bet(app, "Big", "10", 3);

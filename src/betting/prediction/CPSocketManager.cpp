@@ -50,8 +50,7 @@ CPSocketManager::CPSocketManager(Services &services, QObject *parent) : RoundCli
 
 CPSocketManager::CPSocketManager(Services &services, RoundGame game, QObject *parent)
     : RoundClient(services, std::move(game), parent)
-{
-}
+{ }
 
 void CPSocketManager::enter()
 {

@@ -178,7 +178,8 @@ Routine CPV_Socket_Manager::GetResult(
         panel.insert(QStringLiteral("colour"), colours::roomResult(winning));
         panel.insert(QStringLiteral("size"), winning.toInt() < 5 ? QStringLiteral("Small") : QStringLiteral("Big"));
         panel.insert(QStringLiteral("amount"), money::Plain(reply->win_amount));
-        panel.insert(QStringLiteral("period"), QString(QStringLiteral("Period: ") + periodLabel + QLatin1Char(' ') + roundId));
+        panel.insert(
+            QStringLiteral("period"), QString(QStringLiteral("Period: ") + periodLabel + QLatin1Char(' ') + roundId));
         showResult(self, panel);
         self.toastIn(won ? QStringLiteral("congratulation!! You Won ") + money::Plain(reply->win_amount)
                          : QStringLiteral("Better Luck Next Time, You Lost ") + money::Plain(reply->diff_amount),

@@ -9,7 +9,8 @@
 Q_LOGGING_CATEGORY(lcColourRooms, "cardroom.colourrooms")
 
 CPV_Socket_Manager::CPV_Socket_Manager(Services &services, QObject *parent)
-    : CPSocketManager(services, rooms::game(rooms::all().first()), parent), m_room(&rooms::all().first()),
+    : CPSocketManager(services, rooms::game(rooms::all().first()), parent),
+      m_room(&rooms::all().first()),
       m_history(services)
 {
     m_history.setRoom(m_room->prefix);

@@ -40,7 +40,8 @@ QVariantMap mine(const historyGameData &bet)
         {QStringLiteral("size"), sizeLabel(bet.bet)}, {QStringLiteral("won"), !lost(bet.winning_amount)},
         {QStringLiteral("outcome"), lost(bet.winning_amount) ? QStringLiteral("FAILED") : QStringLiteral("SUCCESS")},
         {QStringLiteral("amount"),
-            QString(lost(bet.winning_amount) ? QStringLiteral("-") + bet.amount : QStringLiteral("+") + bet.winning_amount)}};
+            QString(lost(bet.winning_amount) ? QStringLiteral("-") + bet.amount
+                                             : QStringLiteral("+") + bet.winning_amount)}};
 }
 
 QVariantMap decided(const GameHistoryWinningEntry &round)

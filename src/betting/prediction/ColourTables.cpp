@@ -37,8 +37,8 @@ bool wheelPays(const QString &bet, const QString &winning)
 
 QString roomResult(const QString &number)
 {
-    static const QStringList green = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3"),
-        QStringLiteral("7"), QStringLiteral("9")};
+    static const QStringList green = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("9")};
     return green.contains(number) ? QStringLiteral("Green") : QStringLiteral("Red");
 }
 

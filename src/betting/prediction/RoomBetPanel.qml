@@ -35,14 +35,14 @@ PopupPanel {
                     text: String(modelData)
                     Accessible.name: "Unit " + modelData
                     variant: root.game.unit === modelData ? "green" : "outline"
-                    onClicked: root.game.selectamount(modelData)
+                    onClicked: { root.game.selectamount(modelData); multiplier.text = String(root.game.multiplier) }
                 }
             }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 16
-            IconButton { label: qsTr("Minus"); iconName: "minus"; size: Theme.hit; onClicked: root.game.minus() }
+            IconButton { label: qsTr("Minus"); iconName: "minus"; size: Theme.hit; onClicked: { root.game.minus(); multiplier.text = String(root.game.multiplier) } }
             AppTextField {
                 id: multiplier
                 implicitWidth: 180
@@ -51,15 +51,8 @@ PopupPanel {
                 inputMethodHints: Qt.ImhDigitsOnly
                 text: String(root.game.multiplier)
                 onTextEdited: root.game.OnChangeText(text)
-                Connections {
-                    target: root.game
-                    function onPanelChanged() {
-                        if (Number(multiplier.text) !== root.game.multiplier)
-                            multiplier.text = String(root.game.multiplier)
-                    }
-                }
             }
-            IconButton { label: qsTr("Plus"); iconName: "plus"; size: Theme.hit; onClicked: root.game.plus() }
+            IconButton { label: qsTr("Plus"); iconName: "plus"; size: Theme.hit; onClicked: { root.game.plus(); multiplier.text = String(root.game.multiplier) } }
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
