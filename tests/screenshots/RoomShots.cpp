@@ -38,6 +38,7 @@ void roomShots(UiDriver &app, DevServer &server, Shots &shots)
             12000),
         "rooms betting");
     server.control(QStringLiteral("force-outcome"), room("winning", "5"));
+    const QString period = game->property("period").toString();
     bet(app, "Big", "10", 3);
     bet(app, "5", "100", 1);
     bet(app, "Green", "10", 5);
@@ -60,10 +61,8 @@ void roomShots(UiDriver &app, DevServer &server, Shots &shots)
     app.tap(QStringLiteral("Game History"));
     shots.take(app, QStringLiteral("ColorVerticle-gamehistory"), 900);
     app.tap(QStringLiteral("My History"));
-    app.settle(900);
-    app.tap(QStringLiteral("Bet ") + game->property("period").toString() + QStringLiteral(" row 0"));
-    shots.take(app, QStringLiteral("ColorVerticle-mybets"), 50);
-    app.settle(900);
+    shots.take(app, QStringLiteral("ColorVerticle-mybets"), 900);
+    app.tap(QStringLiteral("Bet ") + period + QStringLiteral(" row 0"));
     shots.take(app, QStringLiteral("ColorVerticle-details"), 600);
     closeAll(app);
     app.tap(QStringLiteral("Back"));
