@@ -146,6 +146,11 @@ int main(int argc, char **argv)
         wheelShots(app, server, shots);
         return shots.failures == 0 ? 0 : 1;
     }
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("rooms")) {
+        shots.expect(app.signIn(server), "sign-in");
+        roomShots(app, server, shots);
+        return shots.failures == 0 ? 0 : 1;
+    }
     app.settle(900);
     shots.take(app, QStringLiteral("Loading_Scene"), 0);
     shots.expect(app.waitForScene(QStringLiteral("Login_Register")), "sign-in");
@@ -306,6 +311,7 @@ int main(int argc, char **argv)
             {QStringLiteral("winning"), QStringLiteral("1")}, {QStringLiteral("winning_rule"), QStringLiteral("2")}},
         {chip("100"), QStringLiteral("RED"), chip("50"), QStringLiteral("PAIR")});
     predictionShots(app, server, shots);
+    roomShots(app, server, shots);
     wheelShots(app, server, shots);
     teenPattiShots(app, shots);
     rummyShots(app, server, shots);

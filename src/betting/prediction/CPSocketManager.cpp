@@ -48,10 +48,19 @@ QString ownShort(const QString &wallet)
 
 CPSocketManager::CPSocketManager(Services &services, QObject *parent) : RoundClient(services, wheelGame(), parent) { }
 
+CPSocketManager::CPSocketManager(Services &services, RoundGame game, QObject *parent)
+    : RoundClient(services, std::move(game), parent)
+{ }
+
 void CPSocketManager::enter()
 {
-    setOwnBalance(ownShort(m_services.config.GetWallet()));
+    setOwnBalance(shownBalance(m_services.config.GetWallet(), false));
     RoundClient::enter();
+}
+
+QString CPSocketManager::shownBalance(const QString &wallet, bool afterBet) const
+{
+    return afterBet ? wallet : ownShort(wallet);
 }
 
 void CPSocketManager::setOwnBalance(const QString &text)
@@ -74,25 +83,25 @@ void CPSocketManager::onTimer(const QString &text)
         setRound(true, false);
         banner(*this);
     }
-    setTimer(text);
+    tick(text);
 }
 
 Routine CPSocketManager::banner(CPSocketManager &self)
 {
     self.m_bannerShown = true;
     emit self.bannerChanged();
-    co_await self.m_services.clock.sleep(100);
+    co_await self.m_services.clock.sleep(self.bannerMs());
     self.m_bannerShown = false;
     emit self.bannerChanged();
 }
 
 void CPSocketManager::onStatus(const QString &text)
 {
-    GetTimer();
+    if (timerOnStatus())
+        GetTimer();
     if (!readStatus(text))
         return;
-    fillSeats();
-    ShowLast10Win();
+    statusSeen();
     if (!m_gamestart)
         return;
     const RoundData round = m_status.game_data.first();
@@ -100,24 +109,40 @@ void CPSocketManager::onStatus(const QString &text)
     if (m_reconnected) {
         m_reconnected = false;
         m_gameEnded = false;
-        if (store.text(m_game.roundKey) != round.id)
-            m_coins.clear();
+        resumeRound(store.text(m_game.roundKey) == round.id);
     }
     store.setText(m_game.roundKey, round.id);
-    if (round.status == QLatin1String("1") && m_invoke) {
-        setTimer(QStringLiteral("0"));
+    if (round.status == QLatin1String("1") && mayDecide()) {
         m_gameEnded = true;
         m_gamestart = false;
         setRound(false, false);
-        WheelWinAnim(*this, round.id, round.winning);
+        decided(round.id, round.winning);
     }
+}
+
+void CPSocketManager::statusSeen()
+{
+    fillSeats();
+    ShowLast10Win();
+}
+
+void CPSocketManager::resumeRound(bool sameRound)
+{
+    if (!sameRound)
+        m_coins.clear();
+}
+
+void CPSocketManager::decided(const QString &roundId, const QString &winning)
+{
+    setTimer(QStringLiteral("0"));
+    WheelWinAnim(*this, roundId, winning);
 }
 
 void CPSocketManager::fillSeats()
 {
     if (!m_click) {
         m_click = true;
-        setOwnBalance(ownShort(m_services.config.GetWallet()));
+        setOwnBalance(shownBalance(m_services.config.GetWallet(), false));
     }
     updateprofile();
 }
@@ -151,28 +176,42 @@ void CPSocketManager::tapArea(int area)
         showtoastmessage(QStringLiteral("Please wait for the round to start"));
         return;
     }
-    if (m_chosen >= 0)
-        placebet(*this, area, m_chosen);
+    if (m_chosen < 0)
+        return;
+    BetSent bet;
+    bet.round = roundId();
+    bet.code = m_game.areas.at(area).code;
+    bet.amount = m_game.chips.at(m_chosen);
+    bet.area = area;
+    bet.chip = m_chosen;
+    placebet(*this, bet);
 }
 
-Routine CPSocketManager::placebet(CPSocketManager &self, int area, int chip)
+void CPSocketManager::betReplied(const JsonResponse &reply, const BetSent &bet)
+{
+    if (reply.code != 200) {
+        showtoastmessage(reply.message);
+        return;
+    }
+    placeCoin(bet.chip, bet.area, QStringLiteral("player"), true);
+    m_services.audio.play(QStringLiteral("chip"));
+}
+
+Routine CPSocketManager::placebet(CPSocketManager &self, BetSent bet)
 {
     Services &s = self.m_services;
     Form form = s.api.signedIn();
-    form.add(QStringLiteral("game_id"), self.roundId())
-        .add(QStringLiteral("bet"), self.m_game.areas.at(area).code)
-        .add(QStringLiteral("amount"), self.m_game.chips.at(chip));
+    form.add(QStringLiteral("game_id"), bet.round)
+        .add(QStringLiteral("bet"), bet.code)
+        .add(QStringLiteral("amount"), bet.amount);
     const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
     if (!reply) {
         qCWarning(lcColourWheel).noquote() << QStringLiteral("place bet: ") + reply.error;
         co_return;
     }
-    if (reply->code != 200) {
-        self.showtoastmessage(reply->message);
+    self.betReplied(*reply, bet);
+    if (reply->code != 200)
         co_return;
-    }
-    self.placeCoin(chip, area, QStringLiteral("player"), true);
-    s.audio.play(QStringLiteral("chip"));
     bool readable = false;
     reply->wallet.toDouble(&readable);
     if (!readable)
@@ -180,12 +219,12 @@ Routine CPSocketManager::placebet(CPSocketManager &self, int area, int chip)
     const QString wallet = money::TwoDecimals(reply->wallet);
     s.config.setText("wallet", wallet);
     s.config.save();
-    self.setOwnBalance(wallet);
+    self.setOwnBalance(self.shownBalance(wallet, true));
 }
 
 void CPSocketManager::afterBalanceRefresh()
 {
-    setOwnBalance(ownShort(m_services.config.GetWallet()));
+    setOwnBalance(shownBalance(m_services.config.GetWallet(), false));
 }
 
 // The decided round and its winner are taken at the decision, for all that follows.

@@ -145,7 +145,7 @@ protected:
     void setOnline(bool online);
 
     Services &m_services;
-    const RoundGame m_game;
+    RoundGame m_game; // a screen with several rooms swaps it between connections
     RoundStatus m_status;
     QJsonObject m_raw;
 
