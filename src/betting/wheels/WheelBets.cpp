@@ -118,7 +118,7 @@ void WheelRound::endRound()
     if (m_rules.zeroTimerAtEnd)
         setTimer(QStringLiteral("0"));
     revealRound(decided, raw);
-    RoundEnd(*this, decided, raw, m_roundSerial);
+    RoundEnd(*this, decided, m_roundSerial);
 }
 
 Routine WheelRound::StopBanner(WheelRound &self)
@@ -131,19 +131,27 @@ Routine WheelRound::StopBanner(WheelRound &self)
     emit self.bannerChanged();
 }
 
-Routine WheelRound::RoundEnd(WheelRound &self, RoundStatus decided, QJsonObject, int serial)
+// The three steps of a round end in the order of their times; a tie keeps
+// settle, result, reset.
+QList<std::pair<int, WheelRound::EndStep>> WheelRound::endSteps(const RoundStatus &decided) const
+{
+    QList<std::pair<int, EndStep>> steps{
+        {settleAt(decided), EndStep::Settle}, {resultAt(decided), EndStep::Result}, {resetAt(decided), EndStep::Reset}};
+    std::stable_sort(steps.begin(), steps.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return steps;
+}
+
+// GCC 12 crashes on local types, lambdas and structured bindings inside a
+// coroutine, so the steps are ordered above and read by index here.
+Routine WheelRound::RoundEnd(WheelRound &self, RoundStatus decided, int serial)
 {
     Clock &clock = self.m_services.clock;
-    enum Step { SettleStep, ResultStep, ResetStep };
-    QList<std::pair<int, Step>> steps{
-        {self.settleAt(decided), SettleStep}, {self.resultAt(decided), ResultStep}, {self.resetAt(decided), ResetStep}};
-    std::stable_sort(steps.begin(), steps.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    const QList<std::pair<int, EndStep>> steps = self.endSteps(decided);
     int now = 0;
     bool offline = false;
-    // No structured binding here: GCC 12 crashes on one inside a coroutine.
-    for (const auto &entry : steps) {
-        const int at = entry.first;
-        const Step step = entry.second;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const int at = steps.at(i).first;
+        const EndStep step = steps.at(i).second;
         if (!offline && at >= 1000) {
             co_await clock.sleep(1000 - now);
             now = 1000;
@@ -153,15 +161,15 @@ Routine WheelRound::RoundEnd(WheelRound &self, RoundStatus decided, QJsonObject,
         co_await clock.sleep(at - now);
         now = at;
         const bool sameRound = serial == self.m_roundSerial;
-        if (step == SettleStep && sameRound) {
+        if (step == EndStep::Settle && sameRound) {
             self.setRound(false, true);
             self.setLabels(QStringList(self.m_game.areas.size(), QStringLiteral("0")));
             self.settle(decided, self.winnerArea(decided));
-        } else if (step == ResultStep) {
+        } else if (step == EndStep::Result) {
             Result(self, decided.game_data.first().id);
             if (self.m_rules.profile == WheelRules::Profile::WithResult)
                 updatedata(self);
-        } else if (step == ResetStep) {
+        } else if (step == EndStep::Reset) {
             self.clearReveal();
             if (!sameRound)
                 continue; // the next round's table stays as it is

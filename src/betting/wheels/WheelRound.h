@@ -84,7 +84,9 @@ private:
     static Routine Showplacebet(WheelRound &self, int serial);
     static Routine StopBanner(WheelRound &self);
     static Routine ShowNotice(WheelRound &self);
-    static Routine RoundEnd(WheelRound &self, RoundStatus decided, QJsonObject raw, int serial);
+    enum class EndStep { Settle, Result, Reset };
+    QList<std::pair<int, EndStep>> endSteps(const RoundStatus &decided) const;
+    static Routine RoundEnd(WheelRound &self, RoundStatus decided, int serial);
     static Routine PostBet(WheelRound &self, QString bet, int area, int amount, int chip);
     static Routine Result(WheelRound &self, QString roundId);
 
