@@ -47,6 +47,14 @@ void Audio::setEnabled(bool on)
     emit switchesChanged();
 }
 
+void Audio::stopClips()
+{
+    for (auto it = m_effects.cbegin(); it != m_effects.cend(); ++it) {
+        if (it.key() != m_music)
+            it.value()->stop();
+    }
+}
+
 void Audio::play(const QString &clip)
 {
     m_lastClip = clip;

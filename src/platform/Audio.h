@@ -29,6 +29,8 @@ public:
 
     // Plays a clip once when sound is on. Unknown clips are logged once.
     Q_INVOKABLE void play(const QString &clip);
+    // Silences every clip still playing; the music goes on.
+    void stopClips();
     // The last clip asked for, for tests and the sound switch's preview.
     QString lastClip() const { return m_lastClip; }
 

@@ -69,6 +69,7 @@ Routine CPV_Socket_Manager::lastSecond(CPV_Socket_Manager &self, int room)
     if (room != self.m_roomSerial)
         co_return;
     self.setTimer(QStringLiteral("00:00"));
+    self.m_services.audio.stopClips();
     self.setCountdown(self.m_seconds, false);
 }
 
