@@ -5,6 +5,7 @@
 #include "KeychainSecrets.h"
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
+#include "LudoScenes.h"
 #include "PictureProvider.h"
 #include "Prediction.h"
 #include "ProfilePanels.h"
@@ -65,6 +66,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerRummyScenes(m_registry, *m_services, m_choices);
     registerRummyVariants(m_registry, *m_services, m_choices);
     registerTeenPatti(m_registry, *m_services, m_choices);
+    registerLudo(m_registry, *m_services, *m_profiles, *this);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);
 

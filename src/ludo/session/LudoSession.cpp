@@ -1,0 +1,23 @@
+#include "LudoSession.h"
+
+#include "Configuration.h"
+#include "Services.h"
+#include "SocketRoomService.h"
+
+namespace ludo {
+
+LudoSession::LudoSession(Services &services, QObject *parent)
+    : LudoSession(services,
+        std::make_unique<SocketRoomService>(services.config.settings().BaseSocketUrl, services.clock, services.random),
+        parent)
+{ }
+
+LudoSession::LudoSession(Services &services, std::unique_ptr<RoomService> rooms, QObject *parent)
+    : QObject(parent), m_services(services), m_rooms(std::move(rooms))
+{
+    m_match.opponentAvatars = QStringList(3);
+}
+
+LudoSession::~LudoSession() = default;
+
+} // namespace ludo
