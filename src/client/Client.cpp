@@ -2,6 +2,7 @@
 
 #include "AccountScenes.h"
 #include "CardGames.h"
+#include "ChipImages.h"
 #include "KeychainSecrets.h"
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
@@ -92,6 +93,7 @@ bool Client::start()
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     Shell::provide(*m_engine, m_shell.get());
     m_engine->addImageProvider(QStringLiteral("pictures"), new PictureProvider(*m_pictures));
+    m_engine->addImageProvider(QStringLiteral("chips"), new ChipImages);
     m_engine->setInitialProperties({
         {QStringLiteral("navigator"), QVariant::fromValue<QObject *>(m_navigator.get())},
         {QStringLiteral("panels"), QVariant::fromValue<QObject *>(m_panels.get())},

@@ -1,7 +1,7 @@
 #include "BaccaratSocketManager.h"
 
 #include "BaccaratHands.h"
-#include "ChipSettlement.h"
+#include "CoinPayout.h"
 #include "MoneyText.h"
 
 #include <QLoggingCategory>
@@ -172,13 +172,16 @@ Routine BaccaratSocketManager::win(BaccaratSocketManager &self, int winner)
     co_await s.clock.sleep(1000);
     self.setOnline(false);
     s.audio.play(QStringLiteral("coins"));
-    SettlePlan plan;
+    CoinPayout plan;
     if (winner >= 0)
         plan.winners = {winner};
+    plan.thin = false;
     // Only a stake on the winning area brings chips to the player.
-    plan.toPlayer = winner >= 0 && self.m_stakes.value(winner) > 0 ? 10 : 0;
+    const bool paid = winner >= 0 && self.m_stakes.value(winner) > 0;
+    plan.playerPaid = paidIf(paid);
     plan.seats = int(self.m_seats.size());
-    settleChips(self.m_coins, s.clock, s.random, plan);
+    plan.winnerMs = 700;
+    payOut(self.m_coins, s.clock, s.random, plan);
     co_await s.clock.sleep(2000);
     self.m_coins.clear();
     updatedata(self);

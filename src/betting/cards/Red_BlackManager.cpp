@@ -1,6 +1,6 @@
 #include "Red_BlackManager.h"
 
-#include "ChipSettlement.h"
+#include "CoinPayout.h"
 #include "MoneyText.h"
 
 #include <QLoggingCategory>
@@ -218,7 +218,8 @@ Routine Red_BlackManager::showcard(Red_BlackManager &self)
     co_await s.clock.sleep(500);
     // Up to ten chips come to the player who staked on a winning area.
     const bool won = std::any_of(winners.cbegin(), winners.cend(), [&](int a) { return self.m_stakes.value(a) > 0; });
-    settleChips(self.m_coins, s.clock, s.random, SettlePlan{winners, true, won ? 10 : 0, int(self.m_seats.size())});
+    payOut(self.m_coins, s.clock, s.random,
+        CoinPayout{winners, true, true, paidIf(won), int(self.m_seats.size()), 600, 700});
     co_await s.clock.sleep(1500);
     self.m_stakes.fill(0);
     self.ShowLast10Win();

@@ -62,6 +62,48 @@ void CoinTable::update(int row, const Coin &coin)
     emit dataChanged(index(row), index(row));
 }
 
+void CoinTable::updateAll(const QList<Coin> &coins)
+{
+    if (coins.size() != m_coins.size() || m_coins.isEmpty())
+        return;
+    // Only the roles that moved, so that a view re-reads no more than that.
+    QList<int> roles;
+    const auto moved = [&](int role, auto field) {
+        for (qsizetype i = 0; i < coins.size(); ++i) {
+            if (field(coins.at(i)) != field(m_coins.at(i))) {
+                roles.append(role);
+                return;
+            }
+        }
+    };
+    moved(AreaRole, [](const Coin &c) { return c.area; });
+    moved(XRole, [](const Coin &c) { return c.at.x(); });
+    moved(YRole, [](const Coin &c) { return c.at.y(); });
+    moved(StageRole, [](const Coin &c) { return c.stage; });
+    moved(TargetRole, [](const Coin &c) { return c.target; });
+    m_coins = coins;
+    if (!roles.isEmpty())
+        emit dataChanged(index(0), index(int(m_coins.size()) - 1), roles);
+}
+
+void CoinTable::removeSerials(const QList<int> &serials)
+{
+    const int before = int(m_coins.size());
+    for (int last = before - 1; last >= 0; --last) {
+        if (!serials.contains(m_coins.at(last).serial))
+            continue;
+        int first = last;
+        while (first > 0 && serials.contains(m_coins.at(first - 1).serial))
+            --first;
+        beginRemoveRows({}, first, last);
+        m_coins.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first;
+    }
+    if (m_coins.size() != before)
+        emit countChanged();
+}
+
 QList<int> thinnedPositions(int poolSize)
 {
     QList<int> order(poolSize);

@@ -44,6 +44,10 @@ public:
     void removeAt(int row);
     void clear();
     void update(int row, const Coin &coin);
+    // The same coins in the same order, any of them changed: one notice for all.
+    void updateAll(const QList<Coin> &coins);
+    // Takes the listed coins off, a notice for each run of neighbouring rows.
+    void removeSerials(const QList<int> &serials);
 
 signals:
     void countChanged();

@@ -1,5 +1,7 @@
 #include "RoundClient.h"
 
+#include "CoinPayout.h"
+
 #include "Json.h"
 #include "MoneyText.h"
 #include "ProfileRequest.h"
@@ -435,70 +437,15 @@ Routine RoundClient::updatedata(RoundClient &self)
 }
 
 // Step 18: the chips go to the winner, then to the player and the seats.
-Routine RoundClient::MoveAllcoinsintoTop(RoundClient &self, int winner)
+void RoundClient::MoveAllcoinsintoTop(RoundClient &self, int winner)
 {
-    Clock &clock = self.m_services.clock;
-    CoinTable &table = self.m_coins;
     self.m_services.audio.play(QStringLiteral("coins"));
-    // The pool: decoration first, then the player's coins side by side.
-    QList<CoinTable::Coin> pool;
-    for (const CoinTable::Coin &coin : table.coins()) {
-        if (!coin.player)
-            pool.append(coin);
-    }
-    for (int area = 0; area < self.m_game.areas.size(); ++area) {
-        for (const CoinTable::Coin &coin : table.coins()) {
-            if (coin.player && coin.area == area)
-                pool.append(coin);
-        }
-    }
-    const QList<int> gone = thinnedPositions(int(pool.size()));
-    QList<CoinTable::Coin> flying;
-    for (int i = 0; i < pool.size(); ++i) {
-        if (!gone.contains(i))
-            flying.append(pool.at(i));
-    }
-    table.clear();
-    for (const CoinTable::Coin &coin : std::as_const(flying)) {
-        const int row = table.add(coin.chip, coin.area, coin.at, coin.origin, coin.player);
-        CoinTable::Coin moved = table.coins().at(row);
-        moved.stage = CoinTable::Stage::Collect;
-        table.update(row, moved);
-    }
-    co_await clock.sleep(600);
-    for (int row = 0; row < table.count(); ++row) {
-        CoinTable::Coin coin = table.coins().at(row);
-        if (winner >= 0) {
-            coin.area = winner;
-            coin.at = self.randomPoint();
-            coin.stage = CoinTable::Stage::Winner;
-        } else {
-            coin.area = -1; // no winning area: it waits at the collecting point
-        }
-        table.update(row, coin);
-    }
-    co_await clock.sleep(600);
-    const bool staked = winner >= 0 && self.m_stakes.value(winner) > 0;
-    int toPlayer = 0;
-    const int seats = int(self.m_seats.size());
-    for (int row = 0; row < table.count(); ++row) {
-        CoinTable::Coin coin = table.coins().at(row);
-        if (winner < 0)
-            continue;
-        if (staked && toPlayer < 10) {
-            ++toPlayer;
-            coin.target = QStringLiteral("player");
-        } else if (seats > 0) {
-            coin.target = QStringLiteral("bot:") + QString::number(self.m_services.random.index(seats));
-        }
-        coin.stage = CoinTable::Stage::Payout;
-        table.update(row, coin);
-    }
-    co_await clock.sleep(700);
-    for (int row = table.count() - 1; row >= 0; --row) {
-        if (table.coins().at(row).stage == CoinTable::Stage::Payout)
-            table.removeAt(row);
-    }
+    CoinPayout plan;
+    if (winner >= 0)
+        plan.winners = {winner};
+    plan.playerPaid = paidIf(winner >= 0 && self.m_stakes.value(winner) > 0);
+    plan.seats = int(self.m_seats.size());
+    payOut(self.m_coins, self.m_services.clock, self.m_services.random, plan);
 }
 
 // Step 19.

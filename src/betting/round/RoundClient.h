@@ -172,7 +172,7 @@ protected:
     static Routine onlinebet(RoundClient &self, int generation);
     static Routine invokefortime(RoundClient &self);
     static Routine showtoastimage(RoundClient &self, int serial);
-    static Routine MoveAllcoinsintoTop(RoundClient &self, int winner);
+    static void MoveAllcoinsintoTop(RoundClient &self, int winner);
 
     std::unique_ptr<SocketManager> m_manager;
     CoinTable m_coins;

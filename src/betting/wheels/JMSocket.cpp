@@ -133,8 +133,8 @@ void JMSocket::settle(const RoundStatus &, int)
 {
     m_services.audio.play(QStringLiteral("coins"));
     const bool paid = std::any_of(m_stakes.cbegin(), m_stakes.cend(), [](int stake) { return stake > 0; });
-    payOut(m_coins, m_services.clock, m_services.random,
-        CoinPayout{-1, false, true, [paid] { return paid; }, int(m_seats.size())});
+    payOut(
+        m_coins, m_services.clock, m_services.random, CoinPayout{{}, false, true, paidIf(paid), int(m_seats.size())});
 }
 
 void JMSocket::clearReveal()

@@ -54,8 +54,8 @@ void RingRound::settle(const RoundStatus &decided, int winner)
     m_services.audio.play(QStringLiteral("coins"));
     const QString round = decided.game_data.first().id;
     payOut(m_coins, m_services.clock, m_services.random,
-        CoinPayout{winner, true, false, [this, round] { return wonRound(round); }, int(m_seats.size()),
-            m_chase.collectMs, 700});
+        CoinPayout{winner >= 0 ? QList<int>{winner} : QList<int>(), true, false,
+            [this, round] { return wonRound(round); }, int(m_seats.size()), m_chase.collectMs, 700});
 }
 
 void RingRound::clearReveal()

@@ -202,7 +202,7 @@ void WheelRound::settle(const RoundStatus &, int winner)
     m_services.audio.play(QStringLiteral("coins"));
     const bool paid = winner >= 0 && m_stakes.value(winner) > 0;
     payOut(m_coins, m_services.clock, m_services.random,
-        CoinPayout{winner, true, true, [paid] { return paid; }, int(m_seats.size())});
+        CoinPayout{winner >= 0 ? QList<int>{winner} : QList<int>(), true, true, paidIf(paid), int(m_seats.size())});
 }
 
 void WheelRound::onConnected()
