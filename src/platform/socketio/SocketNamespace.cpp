@@ -18,12 +18,12 @@ SocketNamespace::SocketNamespace(SocketManager &manager, const QString &name)
 
 void SocketNamespace::on(const QString &event, Handler handler)
 {
-    m_handlers[event].push_back(std::move(handler));
+    m_handlers[event].push_back({std::move(handler), {}});
 }
 
 void SocketNamespace::onText(const QString &event, TextHandler handler)
 {
-    on(event, [handler = std::move(handler)](const QJsonArray &args) { handler(firstText(args)); });
+    m_handlers[event].push_back({{}, std::move(handler)});
 }
 
 QString SocketNamespace::firstText(const QJsonArray &args)
@@ -124,15 +124,25 @@ void SocketNamespace::dispatch(const Packet &packet)
     if (found == m_handlers.end())
         return;
     // Copies: a handler may add handlers, close the manager or delete it.
-    const std::vector<Handler> handlers = found->second;
-    QJsonArray args = packet.data.toArray();
-    args.removeFirst();
+    const std::vector<Entry> handlers = found->second;
+    // Text handlers of a string event get its first string as it came.
+    std::optional<QJsonArray> args;
+    const QString first = packet.strings ? packet.strings->value(1) : QString();
     const QPointer<SocketNamespace> self(this);
-    for (const Handler &handler : handlers) {
+    for (const Entry &entry : handlers) {
         if (!self || !m_connected)
             return;
         try {
-            handler(args);
+            if (entry.text && packet.strings) {
+                entry.text(first);
+                continue;
+            }
+            if (!args)
+                args = packet.eventArgs();
+            if (entry.text)
+                entry.text(firstText(*args));
+            else
+                entry.handler(*args);
         } catch (const std::exception &error) {
             qCCritical(lcSocket) << "handler of" << event << "failed:" << error.what();
         } catch (...) {

@@ -74,5 +74,10 @@ private:
     bool m_connected = false;
     QString m_sid;
     QStringList m_unsent;
-    std::map<QString, std::vector<Handler>> m_handlers;
+    struct Entry
+    {
+        Handler handler;
+        TextHandler text;
+    };
+    std::map<QString, std::vector<Entry>> m_handlers;
 };

@@ -52,8 +52,12 @@ struct Packet
     PacketType type = PacketType::Event;
     QString nsp;
     QJsonValue data;
+    // An event of strings only, name first, kept as text rather than in data.
+    std::optional<QStringList> strings;
 
     QString eventName() const;
+    // The event's arguments, without its name.
+    QJsonArray eventArgs() const;
     QString errorMessage() const;
 };
 // Empty when the text is malformed; then reason says why, for the log.
