@@ -20,6 +20,7 @@ function controlRouter(ctx, registry, resetAll) {
   r.get('/emits', (req, res) => res.json(ctx.recorder.emits));
   action('clear', () => ctx.recorder.clear());
   action('fault', (b) => ctx.faults.arm(b));
+  action('mutate', (b) => ctx.mutator.arm(b));
   action('socket-fault', ({ namespace, kind }) => {
     const nsp = registry.namespaces.get(namespace);
     if (!nsp) throw new Error(`no namespace ${namespace}`);

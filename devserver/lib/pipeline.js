@@ -4,6 +4,16 @@
 const { parseForm, readBody, fieldsObject } = require('./forms');
 const { redactPairs } = require('./log');
 
+// A reply of the API goes out damaged while the mutator has some left.
+function damageReply(ctx, res) {
+  const send = res.send.bind(res);
+  res.send = (body) => {
+    const text = typeof body === 'string' ? body : Buffer.isBuffer(body) ? body.toString() : JSON.stringify(body);
+    res.send = send;
+    return send(ctx.mutator.reply(text));
+  };
+}
+
 function pipeline(ctx) {
   return async (req, res, next) => {
     let body = '';
@@ -20,6 +30,7 @@ function pipeline(ctx) {
     // Some calls join the API base and the path with a doubled slash.
     req.url = req.url.replace(/^\/{2,}/, '/');
     if (pairs === null) return res.status(400).json({ code: 400, message: 'Malformed form body' });
+    if (ctx.mutator.replies && req.path.startsWith('/api/')) damageReply(ctx, res);
     const fault = ctx.faults.take(req.path);
     if (!fault) return next();
     ctx.log('fault', fault.kind, 'on', req.method, req.path);

@@ -66,6 +66,13 @@ class Registry {
     const { ctx } = this;
     const nsp = ctx.io.of(name);
     this.namespaces.set(name, nsp);
+    // Events to a room or the whole namespace, and to one socket, pass the mutator.
+    const broadcast = nsp.adapter.broadcast.bind(nsp.adapter);
+    nsp.adapter.broadcast = (packet, opts) => {
+      const [event, ...args] = packet.data ?? [];
+      if (typeof event === 'string') packet = { ...packet, data: [event, ...ctx.mutator.eventArgs(name, args)] };
+      return broadcast(packet, opts);
+    };
     nsp.on('connection', (socket) => {
       ctx.log('socket connect', name, socket.id);
       socket.onAny((event, ...args) => {
@@ -73,6 +80,8 @@ class Registry {
         ctx.log('emit', name, event, JSON.stringify(redactValue(args)));
       });
       socket.on('disconnect', (reason) => ctx.log('socket disconnect', name, socket.id, reason));
+      const emit = socket.emit.bind(socket);
+      socket.emit = (event, ...args) => emit(event, ...ctx.mutator.eventArgs(name, args));
       onConnection(socket);
     });
     return nsp;

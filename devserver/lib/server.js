@@ -14,6 +14,7 @@ const { Seats } = require('./seats');
 const { Pictures, FOLDERS } = require('./pictures');
 const { Recorder } = require('./recorder');
 const { Faults } = require('./faults');
+const { Mutator } = require('./mutate');
 const { Registry, loadFamilies } = require('./registry');
 const { controlRouter } = require('./control');
 const { pipeline } = require('./pipeline');
@@ -44,6 +45,7 @@ async function createServer(options = {}) {
     pictures: new Pictures(),
     recorder: new Recorder(),
     faults: new Faults(),
+    mutator: new Mutator(),
   };
   const app = express();
   app.disable('x-powered-by');
@@ -53,7 +55,7 @@ async function createServer(options = {}) {
 
   const resetAll = () => {
     random.reseed(config.seed);
-    for (const part of [ctx.accounts, ctx.ledger, ctx.seats, ctx.pictures, ctx.faults]) part.reset();
+    for (const part of [ctx.accounts, ctx.ledger, ctx.seats, ctx.pictures, ctx.faults, ctx.mutator]) part.reset();
     ctx.clock.setSpeed(config.speed);
     ctx.seeded = seedPlayer(ctx);
     registry.reset();

@@ -56,3 +56,32 @@ test('armed faults hit the next matching requests only', async (t) => {
 function delay(ms, value) {
   return new Promise((resolve) => setTimeout(resolve, ms, value));
 }
+
+test('the mutator damages as many replies as armed, the same way for the same seed, and keeps codes', async (t) => {
+  const server = await startServer();
+  t.after(() => server.close());
+  const user = await login(server);
+  const session = [['user_id', user.id], ['token', user.token]];
+  const profile = () => api(server, '/api/User/profile', [['id', user.id], ['token', user.token]]);
+  const clean = (await profile()).text;
+  const damaged = [];
+  for (const round of [1, 2]) {
+    await control(server.base, 'mutate', { seed: 5, replies: 3 });
+    const texts = [];
+    for (let i = 0; i < 3; i++) texts.push((await profile()).text);
+    damaged.push(texts);
+    assert.equal((await profile()).text, clean, `round ${round}: the damage is used up`);
+  }
+  assert.deepEqual(damaged[0], damaged[1]);
+  assert.ok(damaged[0].some((text) => text !== clean));
+  for (const text of damaged[0]) {
+    let code;
+    try {
+      code = JSON.parse(text).code;
+    } catch {
+      continue; // cut off
+    }
+    assert.equal(code, 200);
+  }
+  assert.equal((await api(server, '/api/User/wallet', session)).json().code, 200);
+});
