@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -41,6 +42,8 @@ public:
     const Entry *find(const QString &name) const;
     QString resolve(const QString &name) const { return m_aliases.value(name, name); }
     bool contains(const QString &name) const { return find(name) != nullptr; }
+    // Every registered name, aliases left out, in no particular order.
+    QStringList names() const { return m_entries.keys(); }
 
 private:
     QHash<QString, Entry> m_entries;
