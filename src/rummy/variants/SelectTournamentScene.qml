@@ -39,6 +39,7 @@ Item {
         clip: true
         model: root.manager.rows
         delegate: TournamentRowView {
+            id: rowView
             required property var modelData
             required property int index
             row: modelData
@@ -48,7 +49,7 @@ Item {
             SequentialAnimation {
                 id: enter
                 PauseAnimation { duration: index * 60 }
-                NumberAnimation { target: parent; property: "opacity"; to: 1; duration: 220 }
+                NumberAnimation { target: rowView; property: "opacity"; to: 1; duration: 220 }
             }
         }
     }
