@@ -23,8 +23,7 @@ Button {
         font: control.font
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: control.look === "plain" ? Theme.ink : Theme.text
-        opacity: control.enabled || control.look === "grey" ? 1 : 0.7
+        color: control.look === "plain" && control.enabled ? Theme.ink : control.enabled ? Theme.text : Theme.muted
     }
     background: Rectangle {
         radius: height / 2

@@ -109,18 +109,22 @@ Rectangle {
             font.family: Theme.bodyFont
             font.pixelSize: 18
             font.weight: Font.Bold
-            visible: text !== ""
+            opacity: text !== "" ? 1 : 0
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
-            IconButton {
+            AppButton {
                 anchors.verticalCenter: parent.verticalCenter
-                label: qsTr("Info %1").arg(card.row.name)
-                iconName: "stats"
-                onClicked: { Shell.click(); card.row.OpenInfoButton() }
+                width: 76
+                height: 64
+                text: qsTr("Info")
+                textSize: 18
+                variant: "outline"
+                Accessible.name: qsTr("Info %1").arg(card.row.name)
+                onClicked: card.row.OpenInfoButton()
             }
             TournamentButton {
                 anchors.verticalCenter: parent.verticalCenter

@@ -33,7 +33,9 @@ function series(table) {
 // The status names the tournament, its round and deal, the totals and what follows.
 function decorate(table, reply) {
   const t = table.tournament;
-  Object.assign(reply.table_detail, { tournament_id: String(t.id), round: String(t.round), total_deal_round: '1', deal_round: '1' });
+  // Once a deal has ended the round named is still the one it was played in.
+  const played = table.game.status === 2 && t.phase !== 'playing' ? t.round - 1 : t.round;
+  Object.assign(reply.table_detail, { tournament_id: String(t.id), round: String(played), total_deal_round: '1', deal_round: '1' });
   for (const row of reply.table_users) if (row.user_id !== '0') row.total_points = String(totalOf(t, row.user_id));
   reply.total_round = String(t.totalRounds);
   reply.next_round_start_time = t.phase === 'break' ? t.rounds.startText(t) : '';
