@@ -40,6 +40,13 @@ void registerRummyVariants(SceneRegistry &registry, Services &services, TableCho
         {coreView("RummyTableScene.qml"), Orientation::Landscape, [&services](QObject *parent) {
              return new CachetaConnection(services, RummyScriptable{}, series::tournament(), true, parent);
          }});
+    // The table list's deal panel: the same choices, and the same check for a seat.
+    services.panels.add(QStringLiteral("DealLobby"),
+        {view("DealLobbyPanel.qml"), [&services, &choices](QObject *parent, const QVariantMap &) {
+             auto *lobby = new DealRoundManager(services, choices.deal, parent);
+             lobby->checkSeat();
+             return lobby;
+         }});
     services.panels.add(QStringLiteral("RummyPoints"),
         {view("PointsPanelView.qml"),
             [](QObject *parent, const QVariantMap &arguments) { return new PointsPanel(arguments, parent); }});
