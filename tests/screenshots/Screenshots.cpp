@@ -4,9 +4,9 @@
 #include "PredictionShots.h"
 #include "RummyShots.h"
 #include "SeriesShots.h"
-#include "TournamentShots.h"
 #include "Shots.h"
 #include "TablesShots.h"
+#include "TournamentShots.h"
 #include "UiDriver.h"
 #include "WheelShots.h"
 

@@ -10,12 +10,12 @@ PopupPanel {
     title: qsTr("Deal Rummy")
     shown: true
     panelWidth: 1000
-    panelHeight: 560
+    panelHeight: 600
     onFinished: panels.close()
 
     DealLobbyBoard {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -40
+        y: -10
         framed: false
         manager: root.manager
     }
