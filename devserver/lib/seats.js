@@ -2,7 +2,7 @@
 // Which table each player sits at, per table game family; table lists answer
 // "already seated" from here.
 
-const FAMILIES = ['point_rummy', 'pool_rummy', 'deal_rummy', 'teen_patti', 'poker'];
+const FAMILIES = ['point_rummy', 'pool_rummy', 'deal_rummy', 'tournament_rummy', 'teen_patti', 'poker'];
 
 class Seats {
   constructor() {

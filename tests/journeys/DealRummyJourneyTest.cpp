@@ -116,3 +116,24 @@ TEST(DealRummyJourney, DeclareChecksThenTheLobbyReturnsToTheSeat)
     EXPECT_EQ(app.client().choices().deal.no_of_players, QStringLiteral("2"));
     EXPECT_EQ(app.client().choices().deal.boot_value, QStringLiteral("10"));
 }
+
+TEST(DealRummyJourney, TheTableListsDealPanelHostsTheSameChoices)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
+    ASSERT_TRUE(app.tap(QStringLiteral("Rummy")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Point Rummy")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Join_Table")));
+    app.settle(600);
+    ASSERT_TRUE(app.tap(QStringLiteral("Deal Rummy")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().services().panels.current() == QLatin1String("DealLobby"); }));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Boot 50")));
+    app.settle(600);
+    ASSERT_TRUE(app.tap(QStringLiteral("Boot 50")));
+    ASSERT_TRUE(app.tap(QStringLiteral("2 players")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DealRummy")));
+    EXPECT_TRUE(app.client().services().panels.current().isEmpty());
+    EXPECT_EQ(app.client().choices().deal.boot_value, QStringLiteral("50"));
+    ASSERT_TRUE(app.waitFor([&] { return table(app) && !table(app)->seats().isEmpty(); }));
+}

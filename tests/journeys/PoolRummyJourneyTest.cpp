@@ -2,13 +2,16 @@
 // player's elimination and his win.
 #include "RummyJourney.h"
 
+#include "Panels.h"
+#include "PointsPanel.h"
+
 using namespace rummyjourney;
 
 namespace {
 constexpr const char *Winning = "RP4 RP5 RP6 BL7 BL8 BL9 RS3 RS4 RS5 BP10 BPJ BPQ BPK";
 constexpr const char *BotHand = "RPA RP3 RP7 RP10 BL4 BL6 BLJ RS6 RS8 RSQ BP5 BP9 BPK";
 
-void joinPool(UiDriver &app)
+void joinPool(UiDriver &app, const char *players = nullptr)
 {
     // The home's popups shut first. It keeps the rummy games open once shown;
     // a tap while it still comes in is tried once more.
@@ -24,6 +27,11 @@ void joinPool(UiDriver &app)
         app.waitForScene(QStringLiteral("Join_Table(Pool)"), 5000);
     }
     ASSERT_EQ(app.scene(), QStringLiteral("Join_Table(Pool)"));
+    if (players) {
+        ASSERT_TRUE(app.waitForControl(QString::fromLatin1(players)));
+        ASSERT_TRUE(app.tap(QString::fromLatin1(players)));
+        app.settle(600);
+    }
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 1")));
     app.settle(600);
     ASSERT_TRUE(app.tap(QStringLiteral("Join table 1")));
@@ -78,4 +86,50 @@ TEST(PoolRummyJourney, OneHundredPlaysOnOneHundredAndOneLosesThenTheOpponentPass
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Congratulations!! You Won the Game"), 20000));
     app.settle(2000);
     EXPECT_TRUE(table(app)->resultShown()) << "no countdown after a win";
+}
+
+TEST(PoolRummyJourney, ThreeDealtInOneBotEliminatedTheOtherTwoPlayOnWithTheirColumns)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
+    const QString me = app.client().config().GetId();
+    QJsonObject stack = stackDeal(server, app, Winning, "RS9");
+    ASSERT_NO_FATAL_FAILURE(joinPool(app, "6 Players"));
+    ASSERT_TRUE(app.waitFor([&] { return table(app) && table(app)->lastStatus().table_users.size() == 6; }, 10000));
+    EXPECT_EQ(table(app)->seatCount(), 6);
+    // Three of the five bots are out before the first deal: three players are dealt in.
+    QStringList bots;
+    for (const TableUser &user : table(app)->lastStatus().table_users) {
+        if (user.user_id != me)
+            bots.append(user.user_id);
+    }
+    ASSERT_EQ(bots.size(), 5);
+    ASSERT_NO_FATAL_FAILURE(setTotals(server, me, QJsonObject{{bots[2], 101}, {bots[3], 101}, {bots[4], 101}}));
+    ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, nullptr));
+    ASSERT_EQ(table(app)->lastStatus().game_users.size(), 3);
+
+    // The first bot ends the deal above 100, the second well below.
+    ASSERT_NO_FATAL_FAILURE(setTotals(server, me, QJsonObject{{bots[0], 99}}));
+    ASSERT_NO_FATAL_FAILURE(finishWith(app, QStringLiteral("Card RS9")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("New game starts in 13!"), 20000)) << "two players left play on";
+    ASSERT_TRUE(app.waitFor([&] { return !table(app)->resultShown(); }, 16000));
+
+    stack = stackDeal(server, app, Winning, "RS9");
+    ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, nullptr));
+    const QList<GameUser> dealt = table(app)->lastStatus().game_users;
+    ASSERT_EQ(dealt.size(), 2);
+    EXPECT_EQ(dealt.first().user_id, me);
+    EXPECT_EQ(dealt.last().user_id, bots[1]);
+
+    ASSERT_TRUE(app.tap(QStringLiteral("Points")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().services().panels.current() == QLatin1String("RummyPoints"); }));
+    auto *points = qobject_cast<PointsPanel *>(app.client().services().panels.manager());
+    ASSERT_TRUE(points);
+    ASSERT_EQ(points->headers().size(), 2);
+    EXPECT_TRUE(points->headers().first().endsWith(app.client().config().GetName()));
+    EXPECT_TRUE(points->headers().last().endsWith(dealt.last().name));
+    EXPECT_EQ(points->rows().size(), 1);
+    app.settle(600);
+    ASSERT_TRUE(app.tap(QStringLiteral("Close")));
 }

@@ -6,6 +6,7 @@
 #include "SeriesShots.h"
 #include "Shots.h"
 #include "TablesShots.h"
+#include "TournamentShots.h"
 #include "UiDriver.h"
 #include "WheelShots.h"
 
@@ -169,8 +170,9 @@ int main(int argc, char **argv)
     shots.expect(app.waitForControl(QStringLiteral("Collect")), "daily bonus");
     shots.take(app, QStringLiteral("DODAvudEduz-bonus"));
     closeAll(app);
-    // A second argument "series" takes the deal and pool rummy screens only.
+    // A second argument "series" takes the deal, pool and tournament rummy screens only.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("series")) {
+        tournamentShots(app, server, shots);
         dealShots(app, server, shots);
         poolShots(app, server, shots);
         return shots.failures == 0 ? 0 : 1;
@@ -317,5 +319,6 @@ int main(int argc, char **argv)
     rummyShots(app, server, shots);
     dealShots(app, server, shots);
     poolShots(app, server, shots);
+    tournamentShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

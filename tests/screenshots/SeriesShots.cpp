@@ -75,6 +75,16 @@ struct Series
 void dealShots(UiDriver &app, DevServer &server, Shots &shots)
 {
     Series s{app, server, shots};
+    // The table list's deal panel.
+    app.client().scenes().open(QStringLiteral("Join_Table"));
+    shots.expect(app.waitForScene(QStringLiteral("Join_Table")), "table list");
+    app.settle(600);
+    app.tap(QStringLiteral("Deal Rummy"));
+    shots.expect(app.waitForControl(QStringLiteral("Boot 10")), "deal panel");
+    app.settle(600);
+    app.tap(QStringLiteral("Boot 50"));
+    shots.take(app, QStringLiteral("Join_Table-deal"), 600);
+    closeAll(app);
     app.client().scenes().open(QStringLiteral("Join_Table(Deal)"));
     shots.expect(app.waitForScene(QStringLiteral("Join_Table(Deal)")), "deal lobby");
     app.tap(QStringLiteral("Boot 100"));

@@ -69,7 +69,7 @@ class RummyEngine {
     for (const seat of table.occupied()) {
       if (this.variant.dealsIn && !this.variant.dealsIn(table, seat)) continue;
       let hold = null;
-      if (!seat.bot) {
+      if (!seat.bot && table.boot > 0) {
         if (!ctx.ledger.post(seat.userId, -table.boot, `${this.variant.title} stake, game ${game.id}`)) continue;
         hold = ctx.ledger.entries.length;
       }

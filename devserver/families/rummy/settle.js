@@ -27,7 +27,7 @@ function settleGame(engine, table, winner) {
     }
     const account = ctx.accounts.byId(p.userId);
     if (!account) return;
-    ctx.ledger.reverse(p.hold, `${variant.title} stake returned, game ${game.id}`);
+    if (p.hold) ctx.ledger.reverse(p.hold, `${variant.title} stake returned, game ${game.id}`);
     if (p.money > 0) ctx.ledger.post(p.userId, p.money, `${variant.title} win, game ${game.id}`, 'winning');
     if (p.money < 0) ctx.ledger.post(p.userId, p.money, `${variant.title} loss, game ${game.id}`);
   });

@@ -54,7 +54,7 @@ function statusReply(engine, table, viewerId) {
   const users = game.players.map((p) => gameUser(table, p, ended));
   // A series table keeps its points and names its winner only at the series' end.
   const series = table.variant.series?.(table);
-  return {
+  const reply = {
     table_users: rows,
     table_detail: tableDetail(table),
     active_game_id: game.id,
@@ -79,6 +79,8 @@ function statusReply(engine, table, viewerId) {
     winner_user_id: game.winner,
     code: 200,
   };
+  table.variant.decorate?.(table, reply);
+  return reply;
 }
 
 module.exports = { statusReply, seatRow };

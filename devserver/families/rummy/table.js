@@ -114,6 +114,7 @@ class RummyTable {
   // The waiting game starts counting down once two players sit at the table.
   maybeStart() {
     if (this.game.status !== 0 || this.countdown || this.occupied().length < 2) return;
+    if (this.variant.holdsStart?.(this)) return;
     this.count(START_SECONDS, () => this.rummy.deal(this));
   }
 

@@ -94,6 +94,9 @@ void APIManager::SendLobbyRequest()
         m_playerBar = family->playerBar;
     }
     emit changed();
+    // Deal rummy chooses its table in the deal lobby's own panel.
+    if (m_panel == QLatin1String("Deal"))
+        m_services.panels.open(QStringLiteral("DealLobby"));
     if (family && !family->path.isEmpty())
         listRequest(*this, *family);
 }

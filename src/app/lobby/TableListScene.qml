@@ -134,7 +134,7 @@ Item {
 
         // Teen patti, deal rummy and poker choose their tables in their own panels.
         Column {
-            visible: !root.listed
+            visible: !root.listed && root.manager.panel !== "Deal"
             anchors.centerIn: parent
             spacing: 14
             Icon {

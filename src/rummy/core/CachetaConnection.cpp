@@ -76,6 +76,10 @@ void CachetaConnection::connectSocket()
     socket->onText(QStringLiteral("trigger"), [this](const QString &t) { onTrigger(t); });
     socket->onText(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
     socket->onText(QStringLiteral("rummy_timer"), [this](const QString &t) { onTimer(t); });
+    if (m_variant.byTournament) {
+        // Sent as a number, which the socket layer hands over as text.
+        socket->onText(QStringLiteral("tournament_start_time"), [this](const QString &t) { OnTurnamentTimer(t); });
+    }
     socket->onText(QStringLiteral("leave-table"), [this](const QString &) { m_services.scenes.open(m_variant.home); });
     m_manager->open();
 }
@@ -104,8 +108,12 @@ void CachetaConnection::onConnected()
     m_connectiontext.clear();
     emit tableChanged();
     QJsonObject seat = basic();
-    seat.insert(QStringLiteral("no_of_players"), m_choice.no_of_players);
-    seat.insert(QStringLiteral("boot_value"), m_choice.boot_value);
+    if (m_variant.byTournament) {
+        seat.insert(QStringLiteral("tournament_id"), m_services.config.GetTournament_ID());
+    } else {
+        seat.insert(QStringLiteral("no_of_players"), m_choice.no_of_players);
+        seat.insert(QStringLiteral("boot_value"), m_choice.boot_value);
+    }
     emitEvent(QStringLiteral("get-table"), seat);
 }
 

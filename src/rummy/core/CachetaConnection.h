@@ -48,6 +48,9 @@ class CachetaConnection : public Scene, public HandTable
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
     Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
     Q_PROPERTY(bool inviteShown READ inviteShown CONSTANT)
+    Q_PROPERTY(bool musicToggle READ musicToggle CONSTANT)
+    // When the next round of a tournament starts.
+    Q_PROPERTY(QString roundText READ roundText NOTIFY resultChanged)
 public:
     static constexpr int Seats = 6;
 
@@ -74,6 +77,8 @@ public:
     QString countdownText() const { return m_countdownText; }
     bool finalShown() const { return m_finalShown; }
     bool pointsShown() const { return m_variant.pointsPanel; }
+    bool musicToggle() const { return m_variant.musicToggle; }
+    QString roundText() const { return m_roundText; }
     const CachetaGameData &lastStatus() const { return m_last; }
     QString gameID() const { return m_gameID; }
     QString tableId() const;
@@ -115,6 +120,8 @@ public:
     void onTrigger(const QString &text);
     void onStartGame(const QString &text);
     void onTimer(const QString &text);
+    // Seconds to the round's start, "Round will start in …".
+    void OnTurnamentTimer(const QString &text);
     void onStatus(const QByteArray &body);
 
 signals:
@@ -148,6 +155,7 @@ private:
     static Routine grantTurn(CachetaConnection &self, int generation);
     static Routine leaveAfter(CachetaConnection &self, int ms);
     static Routine countdown(CachetaConnection &self, int generation);
+    static Routine returnAfterDeal(CachetaConnection &self, int generation);
 
     Services &m_services;
     const RummyScriptable m_choice;
@@ -167,6 +175,7 @@ private:
     QStringList m_cardNames, m_cardsdropped;
     QVariantList m_resultRows;
     QString m_resultJoker, m_countdownText;
+    QString m_tournamentId, m_roundText;
     int m_chaaltimer = 0;
     int m_countdownTime = 5;
     int m_generation = 0; // grows with every reset

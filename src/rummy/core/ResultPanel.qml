@@ -71,6 +71,19 @@ Rectangle {
                 ResultRow { }
             }
         }
+        // A tournament's next round, named by its server.
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 32
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 26
+            visible: text !== ""
+            text: panel.manager.roundText !== "" ? qsTr("Next round: %1").arg(panel.manager.roundText) : ""
+            textFormat: Text.PlainText
+            color: Theme.muted
+            font.family: Theme.bodyFont
+            font.pixelSize: 18
+        }
         // The series' end: the final text and the way out.
         AppButton {
             anchors.horizontalCenter: parent.horizontalCenter

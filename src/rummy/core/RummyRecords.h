@@ -89,15 +89,17 @@ BOOST_DESCRIBE_STRUCT(GameResponse, (), (message, game_id, table_amount, code))
 // The status reply, read once into one record.
 struct TableUser
 {
-    QString user_id, name, wallet, profile_pic;
+    QString user_id, name, wallet, profile_pic, total_points;
 };
-BOOST_DESCRIBE_STRUCT(TableUser, (), (user_id, name, wallet, profile_pic))
+BOOST_DESCRIBE_STRUCT(TableUser, (), (user_id, name, wallet, profile_pic, total_points))
 
+// A tournament table's detail also names its tournament, round and deal.
 struct TableDetail
 {
-    QString id, boot_value, no_of_players, private_value;
+    QString id, boot_value, no_of_players, private_value, tournament_id, round, total_deal_round, deal_round;
 };
-BOOST_DESCRIBE_STRUCT(TableDetail, (), (id, boot_value, no_of_players, private_value))
+BOOST_DESCRIBE_STRUCT(
+    TableDetail, (), (id, boot_value, no_of_players, private_value, tournament_id, round, total_deal_round, deal_round))
 
 struct GameUser
 {
@@ -162,11 +164,13 @@ struct CachetaGameData
     QList<Pointss> points;
     QString table_winner_id, message;
     int round = 0;
+    QString total_round, next_round_start_time; // tournament tables only
     int code = 0;
 };
 BOOST_DESCRIBE_STRUCT(CachetaGameData, (),
     (table_users, table_detail, active_game_id, game_status, declare, declare_user_id, game_users, chaal, last_card,
-        drop_card, joker, game_users_cards, winner_user_id, points, table_winner_id, message, round, code))
+        drop_card, joker, game_users_cards, winner_user_id, points, table_winner_id, message, round, total_round,
+        next_round_start_time, code))
 
 struct FlattenedUserCards
 {

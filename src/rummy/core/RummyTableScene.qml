@@ -62,6 +62,7 @@ Item {
             onClicked: root.manager.invite()
         }
         SoundSwitch {
+            visible: root.manager.musicToggle
             label: qsTr("Music")
             iconOn: "music"
             iconOff: "musicoff"

@@ -41,4 +41,18 @@ struct RummyVariant
     // Decides, from the ended deal's status and the own id, what comes next.
     std::function<DealEnd(const CachetaGameData &, const QString &)> endOfDeal;
     QString home = QStringLiteral("DODAvudEduz");
+
+    // Tournament tables: the status comes from the socket server's base, the
+    // seat and the next deal are asked for by the stored tournament id, the
+    // round's start counts down from its own event, names carry totals, and a
+    // deal that does not end the tournament returns to its list.
+    bool statusOnSocket = false;
+    bool byTournament = false;
+    bool seatNameWithTotal = false;
+    bool musicToggle = true; // else the table has the sound toggle only
+    QString afterDealScene;
+    int afterDealMs = 5000;
+    QString lastDealMessage = QStringLiteral("Game Completed");
+    // The info line from the status, when the table writes its own.
+    std::function<QString(const CachetaGameData &)> infoLine;
 };

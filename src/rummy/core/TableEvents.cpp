@@ -106,3 +106,18 @@ void CachetaConnection::onTimer(const QString &text)
     updateTimers();
     emit tableChanged();
 }
+
+void CachetaConnection::OnTurnamentTimer(const QString &text)
+{
+    bool number = false;
+    const int t = text.trimmed().toInt(&number);
+    if (!number) {
+        unreadable("tournament_start_time");
+        return;
+    }
+    const QString left = t > -60 && t < 60 ? QStringLiteral("%1 sec").arg(t % 60)
+                                           : QStringLiteral("%1 min %2 sec").arg(t / 60).arg(t % 60);
+    m_joinText = QStringLiteral("Round will start in ") + left;
+    m_countdownShown = t > 0;
+    emit tableChanged();
+}

@@ -35,7 +35,7 @@ bool CachetaConnection::drawSeats()
     users.move(mine, 0);
     for (int i = 0; i < m_seatCount; ++i) {
         Seat &seat = m_seat[i];
-        const TableUser user = i < users.size() ? users.at(i) : TableUser{QStringLiteral("0"), {}, {}, {}};
+        const TableUser user = i < users.size() ? users.at(i) : TableUser{QStringLiteral("0"), {}, {}, {}, {}};
         if (user.user_id == QLatin1String("0") || user.user_id.isEmpty()) {
             seat.occupied = false;
             seat.timer.enabled = false;
@@ -45,7 +45,9 @@ bool CachetaConnection::drawSeats()
         seat.timer.enabled = true;
         seat.timer.id = user.user_id;
         seat.occupied = true;
-        seat.name = user.name;
+        seat.name = m_variant.seatNameWithTotal
+            ? user.name + QStringLiteral(" (") + user.total_points + QLatin1Char(')')
+            : user.name;
         seat.balance = money::FormatNumber(user.wallet);
         seat.picture = user.profile_pic.isEmpty()
             ? QString()
@@ -107,6 +109,11 @@ void CachetaConnection::buildResult()
     const DealEnd end =
         m_variant.endOfDeal ? m_variant.endOfDeal(m_last, m_services.config.GetId()) : DealEnd::NextDeal;
     m_finalShown = end != DealEnd::NextDeal;
+    if (!m_variant.afterDealScene.isEmpty() && m_last.message != m_variant.lastDealMessage) {
+        m_roundText = m_last.next_round_start_time;
+        m_services.toasts.show(m_last.message, 1500);
+        returnAfterDeal(*this, m_generation);
+    }
     if (end == DealEnd::Won)
         m_countdownText = m_variant.wonText;
     else if (end == DealEnd::Lost)
@@ -114,6 +121,14 @@ void CachetaConnection::buildResult()
     emit resultChanged();
     if (end == DealEnd::NextDeal)
         countdown(*this, m_generation);
+}
+
+// Between the rounds of a tournament the player waits at its list.
+Routine CachetaConnection::returnAfterDeal(CachetaConnection &self, int generation)
+{
+    co_await self.m_services.clock.sleep(self.m_variant.afterDealMs);
+    if (generation == self.m_generation)
+        self.m_services.scenes.open(self.m_variant.afterDealScene);
 }
 
 Routine CachetaConnection::countdown(CachetaConnection &self, int generation)
@@ -158,5 +173,8 @@ void CachetaConnection::resetTable()
     emit resultChanged();
     publishSeats();
     emit tableChanged();
-    emitEvent(QStringLiteral("start-game"), basic());
+    QJsonObject start = basic();
+    if (m_variant.byTournament)
+        start.insert(QStringLiteral("tournament_id"), m_tournamentId);
+    emitEvent(QStringLiteral("start-game"), start);
 }

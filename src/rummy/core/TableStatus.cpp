@@ -18,7 +18,9 @@ Routine CachetaConnection::requestStatus(CachetaConnection &self)
         .add(QStringLiteral("table_id"), self.tableId())
         .add(QStringLiteral("game_id"), self.m_gameID)
         .add(QStringLiteral("token"), s.config.GetToken());
-    const auto reply = co_await s.api.post<OnDropCardData>(self.m_variant.statusPath, form);
+    CallOptions options;
+    options.base = self.m_variant.statusOnSocket ? Base::Socket : Base::Api;
+    const auto reply = co_await s.api.post<OnDropCardData>(self.m_variant.statusPath, form, options);
     if (!reply) {
         qCWarning(lcRummy).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
@@ -58,8 +60,11 @@ void CachetaConnection::onStatus(const QByteArray &body)
     }
     if (!v.active_game_id.isEmpty())
         m_gameID = v.active_game_id;
-    m_info = QLatin1Char('#') + v.active_game_id + QStringLiteral("     ") + m_variant.title + QStringLiteral("    ")
-        + v.table_detail.boot_value;
+    if (!v.table_detail.tournament_id.isEmpty())
+        m_tournamentId = v.table_detail.tournament_id;
+    m_info = m_variant.infoLine ? m_variant.infoLine(v)
+                                : QLatin1Char('#') + v.active_game_id + QStringLiteral("     ") + m_variant.title
+            + QStringLiteral("    ") + v.table_detail.boot_value;
 
     // Another player's draw flies a face-down card to his seat.
     if (m_seat[0].timer.start && v.last_card.isDeleted == QLatin1String("0")

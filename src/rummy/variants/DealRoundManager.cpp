@@ -3,6 +3,7 @@
 #include "Json.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 #include <boost/describe.hpp>
 
 Q_LOGGING_CATEGORY(lcDealLobby, "cardroom.rummy.deal")
@@ -68,7 +69,7 @@ Routine DealRoundManager::DealPostRequestcheckfortable(DealRoundManager &self)
     }
     self.m_data.boot_value = reply->table_data.first().boot_value;
     self.m_data.no_of_players = QStringLiteral("2");
-    self.m_services.scenes.open(Table);
+    self.openTable();
 }
 
 void DealRoundManager::DealSelectButton(const QString &bootvalue)
@@ -98,7 +99,14 @@ void DealRoundManager::startdealrummy()
         m_services.toasts.show(QStringLiteral("Please Select Rounds"), 3000);
         return;
     }
-    m_services.scenes.open(Table);
+    openTable();
+}
+
+// After the routine that asks for it has returned: on the table list's deal
+// panel the change of scene ends this lobby and its routines at once.
+void DealRoundManager::openTable()
+{
+    QTimer::singleShot(0, this, [this] { m_services.scenes.open(Table); });
 }
 
 void DealRoundManager::LoadHomeScene()

@@ -23,6 +23,8 @@ public:
     ~DealRoundManager() override;
 
     void enter() override;
+    // A player already seated at a deal table goes back to it.
+    void checkSeat() { DealPostRequestcheckfortable(*this); }
 
     QString boot() const { return m_boot; }
     QString playerNo() const { return m_playerNo; }
@@ -38,6 +40,7 @@ signals:
     void choiceChanged();
 
 private:
+    void openTable();
     static Routine DealPostRequestcheckfortable(DealRoundManager &self);
     static Routine startLater(DealRoundManager &self);
 

@@ -58,6 +58,29 @@ RummyVariant pool()
     return v;
 }
 
+RummyVariant tournament()
+{
+    RummyVariant v = deal();
+    v.nameSpace = QStringLiteral("/rummy_tournament");
+    v.statusPath = QStringLiteral("api/rummy-tournament/status");
+    v.title = QStringLiteral("Tournament Rummy");
+    v.statusOnSocket = true;
+    v.byTournament = true;
+    v.seatNameWithTotal = true;
+    v.musicToggle = false;
+    v.missingSelfGoesHome = false;
+    v.afterDealScene = QStringLiteral("Select Tournament");
+    v.infoLine = tournamentInfo;
+    return v;
+}
+
+QString tournamentInfo(const CachetaGameData &status)
+{
+    const TableDetail &d = status.table_detail;
+    return QStringLiteral("Deal: %1/%2  ,  Round: %3/%4")
+        .arg(d.deal_round, d.total_deal_round, d.round, status.total_round);
+}
+
 namespace {
 constexpr int PoolLimit = 100;
 

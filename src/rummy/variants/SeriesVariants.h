@@ -20,4 +20,11 @@ RummyVariant pool();
 // means a win; else the next deal.
 DealEnd poolEnd(const CachetaGameData &status, const QString &own);
 
+// Tournament rummy: deals as deal rummy, in rounds that the server starts;
+// between them the player waits at the tournament list.
+RummyVariant tournament();
+
+// "Deal: 2/3  ,  Round: 1/4"
+QString tournamentInfo(const CachetaGameData &status);
+
 } // namespace series

@@ -118,3 +118,20 @@ TEST(SeriesHand, TheQuickDiscardAsksTheServerAndARefusalBringsTheCardBack)
     EXPECT_EQ(f.serial("rs9"), -1);
     EXPECT_EQ(f.hand.hand().size(), 13);
 }
+
+TEST(SeriesHand, ATimeOutDuringADragTakesTheNewGroupTargetWithIt)
+{
+    DealHand f;
+    f.dealt("rp4 rp5 rp6 bl2 bl3 rs9 rs10 rsj bpk bpq jkr1 jkr2 rp9");
+    f.draw("bl5");
+    f.hand.dropOnCard(f.hand.drawnSerial(), f.serial("bl2"));
+    const int rp9 = f.serial("rp9");
+    ASSERT_TRUE(f.hand.beginDrag(rp9));
+    ASSERT_TRUE(f.hand.newGroupShown());
+    f.hand.timeOut();
+    EXPECT_FALSE(f.hand.newGroupShown());
+    EXPECT_EQ(f.serial("bl5"), -1);
+    f.hand.dropOnNewGroup(rp9); // the pointer lets go afterwards
+    EXPECT_EQ(f.hand.hand().size(), 13);
+    EXPECT_NE(f.serial("rp9"), -1);
+}
