@@ -67,7 +67,8 @@ void CachetaConnection::connectSocket()
         emit tableChanged();
     };
     connect(socket, &SocketNamespace::disconnected, this, lost);
-    connect(socket, &SocketNamespace::connectError, this, lost);
+    if (m_variant.refusedLinkShown)
+        connect(socket, &SocketNamespace::connectError, this, lost);
     socket->onText(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
     socket->onText(QStringLiteral("my-card"), [this](const QString &t) { onMyCard(t); });
     socket->onText(QStringLiteral("get-card"), [this](const QString &t) { onGetCard(t, false); });

@@ -25,6 +25,7 @@ struct RummyVariant
     int leaveAfterRefusalMs = 1500;
     bool forbiddenEndsHandling = true; // else a 403 leaves and the reply still applies
     bool emitLeaveOnClose = true;      // "leave-table" when the scene ends
+    bool refusedLinkShown = true;      // a refused connection shows "Disconnected"
     bool timerWritesJoin = true;       // else the waiting text stays until two players are dealt in
     bool resetShowsDrop = true;        // else the reset hides it
     bool resetKeepsGameId = false;

@@ -14,6 +14,7 @@ RummyVariant seriesBase()
     v.countdownStart = 14;
     v.forbiddenEndsHandling = false;
     v.emitLeaveOnClose = false;
+    v.refusedLinkShown = false;
     v.timerWritesJoin = false;
     v.resetShowsDrop = false;
     v.resetKeepsGameId = true;
