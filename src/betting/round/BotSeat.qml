@@ -43,6 +43,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: seat.coin
+                textFormat: Text.PlainText
                 color: Theme.goldText
                 font.family: Theme.bodyFont
                 font.pixelSize: Theme.textSmall
