@@ -89,7 +89,9 @@ TEST(LudoMenuJourney, ATooDearTableIsRefusedAndACancelledRoomCanBeOpenedAgain)
     ASSERT_TRUE(app.tap(QStringLiteral("Play table 50000")));
     ASSERT_TRUE(app.waitFor([&] { return menu(app)->lowBalanceShown(); }));
     EXPECT_FALSE(session(app).manager().matching());
+    app.settle();
     ASSERT_TRUE(app.tap(QStringLiteral("OK")));
+    app.settle();
 
     ASSERT_TRUE(app.tap(QStringLiteral("Play table 10")));
     ludo::RoomServiceManager &rooms = session(app).manager();
@@ -124,7 +126,9 @@ TEST(LudoMenuJourney, TheMenuWindowsLeaveTheWalletAlone)
 
     ASSERT_TRUE(app.tap(QStringLiteral("Statement")));
     ASSERT_TRUE(app.waitFor([&] { return menu(app)->statementShown(); }));
+    app.settle();
     ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+    app.settle();
     ASSERT_TRUE(app.waitFor([&] { return !menu(app)->statementShown(); }));
 
     ASSERT_TRUE(app.tap(QStringLiteral("Settings")));
@@ -134,6 +138,7 @@ TEST(LudoMenuJourney, TheMenuWindowsLeaveTheWalletAlone)
     ASSERT_TRUE(
         app.waitFor([&] { return app.client().config().store().integer(QStringLiteral("EnableSounds")) == 1; }));
     ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+    app.settle();
 
     const QStringList avatars = app.client().services().pictures.avatarname;
     ASSERT_GE(avatars.size(), 2);
@@ -142,6 +147,7 @@ TEST(LudoMenuJourney, TheMenuWindowsLeaveTheWalletAlone)
     app.settle();
     ASSERT_TRUE(app.tap(QStringLiteral("Avatar 2")));
     ASSERT_TRUE(app.tap(QStringLiteral("Save")));
+    app.settle();
     EXPECT_EQ(session(app).match().avatar, avatars.at(1));
     EXPECT_EQ(menu(app)->avatar(), avatars.at(1));
 
@@ -154,6 +160,7 @@ TEST(LudoMenuJourney, TheMenuWindowsLeaveTheWalletAlone)
     ASSERT_TRUE(app.waitFor([&] { return !wheel->spinning(); }, 10000));
     EXPECT_GT(wheel->coins(), 700);
     ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+    app.settle();
 
     ASSERT_TRUE(app.tap(QStringLiteral("Shop")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Buy Motivate")));
