@@ -9,7 +9,7 @@ LudoWindow {
     required property InitMenuScript menu
     shown: menu.configShown
     title: menu.configTitle
-    panelHeight: 760
+    panelHeight: 700
     onClosed: menu.HideConfiguration()
 
     Column {

@@ -84,7 +84,7 @@ QString FortuneWheelManager::timerText() const
 {
     if (m_free)
         return QStringLiteral("Ready!");
-    const qint64 left = std::max<qint64>(0, m_nextFree - m_now) / 1000; // cut, not rounded
+    const qint64 left = std::max<qint64>(0, m_nextFree - m_services.clock.now()) / 1000; // cut, not rounded
     return QStringLiteral("%1:%2:%3")
         .arg(left / 3600 % 24, 2, 10, QLatin1Char('0'))
         .arg(left / 60 % 60, 2, 10, QLatin1Char('0'))
@@ -94,8 +94,7 @@ QString FortuneWheelManager::timerText() const
 void FortuneWheelManager::tick()
 {
     m_tick = 0;
-    m_now = m_services.clock.now();
-    if (!m_free && (m_nextFree - m_now) / 1000 <= 0)
+    if (!m_free && (m_nextFree - m_services.clock.now()) / 1000 <= 0)
         m_free = true;
     emit changed();
     if (m_shown)

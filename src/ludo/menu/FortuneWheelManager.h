@@ -84,7 +84,6 @@ private:
     int m_spins = 0;
     bool m_free = false;
     qint64 m_nextFree = 0; // on the clock
-    qint64 m_now = 0;
     Clock::Ticket m_tick = 0, m_spinEnd = 0, m_deltaHide = 0;
 };
 

@@ -44,16 +44,6 @@ QObject *InitMenuScript::rooms() const
     return &m_session.manager();
 }
 
-QObject *InitMenuScript::wheel() const
-{
-    return m_wheel;
-}
-
-QObject *InitMenuScript::windows() const
-{
-    return m_windows;
-}
-
 QString InitMenuScript::balance() const
 {
     return m_services.config.GetWallet();

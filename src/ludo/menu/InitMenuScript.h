@@ -1,6 +1,8 @@
 #pragma once
 
+#include "FortuneWheelManager.h"
 #include "LudoSession.h"
+#include "LudoWindows.h"
 #include "Routine.h"
 #include "Scenes.h"
 #include "Services.h"
@@ -12,9 +14,6 @@
 class ProfileManager;
 
 namespace ludo {
-
-class FortuneWheelManager;
-class LudoWindows;
 
 // "MenuScene": the player's name, balance and picture, the operator's tables,
 // the two- and four-player rooms with their configuration, the statement and
@@ -42,8 +41,8 @@ class InitMenuScript : public Scene
     Q_PROPERTY(bool rateShown READ rateShown NOTIFY dialogsChanged)
     Q_PROPERTY(int revision READ revision NOTIFY profileChanged)
     Q_PROPERTY(QObject *rooms READ rooms CONSTANT)
-    Q_PROPERTY(QObject *wheel READ wheel CONSTANT)
-    Q_PROPERTY(QObject *windows READ windows CONSTANT)
+    Q_PROPERTY(ludo::FortuneWheelManager *wheel READ wheel CONSTANT)
+    Q_PROPERTY(ludo::LudoWindows *windows READ windows CONSTANT)
 public:
     InitMenuScript(Services &services, LudoSession &session, ProfileManager &profiles, QObject *parent = nullptr);
     ~InitMenuScript() override;
@@ -68,8 +67,8 @@ public:
     bool rateShown() const { return m_rate; }
     int revision() const { return m_services.pictures.revision(); }
     QObject *rooms() const;
-    QObject *wheel() const;
-    QObject *windows() const;
+    FortuneWheelManager *wheel() const { return m_wheel; }
+    LudoWindows *windows() const { return m_windows; }
 
     Q_INVOKABLE void ShowGameConfiguration(int index);
     Q_INVOKABLE void HideConfiguration();

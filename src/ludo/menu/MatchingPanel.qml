@@ -12,9 +12,9 @@ Item {
     visible: rooms.matching || rooms.failed
     z: 150
 
-    Rectangle {
+    Backdrop {
         anchors.fill: parent
-        color: "#E60C0920"
+        opacity: 0.97
         MouseArea { anchors.fill: parent }
     }
     Text {

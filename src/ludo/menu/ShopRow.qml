@@ -8,7 +8,7 @@ Rectangle {
     property var row: ({})
     property bool emoji: false
     signal buy()
-    height: emoji ? 230 : 250
+    height: previews.y + previews.height + 96
     radius: 22
     color: Theme.surface
     border.color: row.owned ? "#4BE3A1" : Theme.line
@@ -24,6 +24,7 @@ Rectangle {
         font.weight: Font.Bold
     }
     Flow {
+        id: previews
         x: 20
         y: 62
         width: parent.width - 40
