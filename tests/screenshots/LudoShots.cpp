@@ -36,7 +36,7 @@ void ludoMenuShots(UiDriver &app, DevServer &server, Shots &shots)
     app.clearHome();
     app.tap(QStringLiteral("Ludo"));
     shots.expect(app.waitForScene(QStringLiteral("LoginSplash")), "ludo splash");
-    shots.take(app, QStringLiteral("LoginSplash"), 150);
+    shots.take(app, QStringLiteral("LoginSplash"), 0);
     shots.expect(app.waitForScene(QStringLiteral("MenuScene"), 15000), "ludo menu");
     shots.expect(app.waitFor([&] { return menu(app) && !menu(app)->tables().isEmpty(); }), "ludo tables");
     shots.take(app, QStringLiteral("MenuScene"));

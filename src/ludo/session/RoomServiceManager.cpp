@@ -117,6 +117,8 @@ void RoomServiceManager::onDisconnected()
     m_inMaster = m_inLobby = false;
     if (wasReady)
         emit readyChanged();
+    if (!m_signedIn)
+        return; // this client asked to go
     if (m_rooms.inRoom()) {
         m_rooms.rejoin(); // the held seat comes back with the link
         return;
