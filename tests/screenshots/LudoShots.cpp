@@ -1,6 +1,7 @@
 #include "LudoShots.h"
 
 #include "InitMenuScript.h"
+#include "LudoHomeSeneManager.h"
 #include "LudoSession.h"
 
 namespace {
@@ -34,9 +35,17 @@ void ludoMenuShots(UiDriver &app, DevServer &server, Shots &shots)
     app.client().scenes().open(QStringLiteral("DODAvudEduz"));
     app.waitForScene(QStringLiteral("DODAvudEduz"));
     app.clearHome();
+    // A refused sign-in first, for the connection-lost window; the retry with
+    // the right token goes on to the menu.
+    const QString token = app.client().config().GetToken();
+    app.client().config().SetToken(QStringLiteral("refused"));
     app.tap(QStringLiteral("Ludo"));
     shots.expect(app.waitForScene(QStringLiteral("LoginSplash")), "ludo splash");
-    shots.take(app, QStringLiteral("LoginSplash"), 0);
+    shots.take(app, QStringLiteral("LoginSplash"), 300);
+    const auto splash = [&] { return qobject_cast<ludo::LudoHomeSeneManager *>(app.client().scenes().manager()); };
+    shots.expect(app.waitFor([&] { return splash() && splash()->connectionLost(); }), "ludo connection lost");
+    shots.take(app, QStringLiteral("LoginSplash-connection-lost"));
+    app.client().config().SetToken(token);
     shots.expect(app.waitForScene(QStringLiteral("MenuScene"), 15000), "ludo menu");
     shots.expect(app.waitFor([&] { return menu(app) && !menu(app)->tables().isEmpty(); }), "ludo tables");
     shots.take(app, QStringLiteral("MenuScene"));

@@ -15,7 +15,8 @@ LudoHomeSeneManager::LudoHomeSeneManager(Services &services, LudoSession &sessio
     RoomServiceManager &rooms = session.manager();
     connect(&rooms, &RoomServiceManager::readyChanged, this, &LudoHomeSeneManager::checkReady);
     connect(&rooms, &RoomServiceManager::lost, this, [this] {
-        m_lost = true;
+        // One refusal may be a blip; the window comes with the second.
+        m_lost = m_attempts >= 2;
         emit changed();
         m_services.clock.cancel(m_retry);
         m_retry = m_services.clock.schedule(1000, this, [this] {

@@ -14,7 +14,6 @@ Item {
 
     Backdrop {
         anchors.fill: parent
-        opacity: 0.97
         MouseArea { anchors.fill: parent }
     }
     Text {

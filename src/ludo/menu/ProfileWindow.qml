@@ -51,18 +51,12 @@ LudoWindow {
             height: grid.cellHeight
             Accessible.name: qsTr("Avatar %1").arg(index + 1)
             Accessible.role: Accessible.Button
-            Rectangle {
-                anchors.centerIn: parent
-                width: parent.width - 16
-                height: width
-                radius: width / 2
-                color: "transparent"
-                border.color: cell.chosen ? "#00FF00" : "#FFFFFF"
-                border.width: cell.chosen ? 6 : 2
-            }
             Avatar {
                 anchors.centerIn: parent
-                size: parent.width - 30
+                size: parent.width - 24
+                ring: cell.chosen ? "#00FF00" : "#FFFFFF"
+                scale: cell.chosen ? 1.06 : 1
+                Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutBack } }
                 source: "image://pictures/avatar/" + encodeURIComponent(cell.modelData) + "?" + root.menu.revision
             }
             MouseArea { anchors.fill: parent; onClicked: { Shell.click(); root.windows.ClickButton(String(cell.index)) } }
