@@ -85,6 +85,9 @@ Client::~Client()
     // Views go before the managers and services they show.
     m_engine.reset();
     m_panels->closeNow();
+    // What families keep for the whole run (the ludo session) goes while the
+    // clock and services it uses still exist.
+    qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly));
 }
 
 bool Client::start()

@@ -1,6 +1,7 @@
 // Drives the real app through its scenes and panels against the development
 // server and writes a PNG of each into the folder given as the argument.
 #include "DepositShots.h"
+#include "LudoShots.h"
 #include "PredictionShots.h"
 #include "RummyShots.h"
 #include "SeriesShots.h"
@@ -132,6 +133,13 @@ int main(int argc, char **argv)
     if (!server.running()) {
         std::printf("screenshots: the development server did not start\n");
         return 1;
+    }
+    // A second argument "ludo" takes the ludo menu's screens only.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("ludo")) {
+        UiDriver app(server);
+        shots.expect(app.signIn(server), "sign-in");
+        ludoMenuShots(app, server, shots);
+        return shots.failures == 0 ? 0 : 1;
     }
     // A second argument "deposits" takes the deposit screens only.
     depositShots(server, shots);
@@ -320,5 +328,6 @@ int main(int argc, char **argv)
     dealShots(app, server, shots);
     poolShots(app, server, shots);
     tournamentShots(app, server, shots);
+    ludoMenuShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

@@ -43,13 +43,18 @@ int Slots::remove(int actor)
 QList<int> Slots::fillWithBots(int required, const QStringList &names)
 {
     QList<int> added;
-    for (int k = 0; k < std::min(required - 1, int(m_slots.size())); ++k) {
-        if (m_slots.at(k).filled)
-            continue;
-        m_slots[k] = {true, true, QStringLiteral("_BOT") + QString::number(k), names.value(k), 0, {}};
-        added.append(k);
-    }
+    for (int k = 0; k < std::min(required - 1, int(m_slots.size())); ++k)
+        if (addBot(k, names.value(k)))
+            added.append(k);
     return added;
+}
+
+bool Slots::addBot(int slot, const QString &name)
+{
+    if (slot < 0 || slot >= m_slots.size() || m_slots.at(slot).filled)
+        return false;
+    m_slots[slot] = {true, true, QStringLiteral("_BOT") + QString::number(slot), name, 0, {}};
+    return true;
 }
 
 void Slots::setName(int slot, const QString &name)

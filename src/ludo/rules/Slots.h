@@ -34,6 +34,8 @@ public:
     int remove(int actor);
     // Bots take the free slots 0 to required - 2, named from `names` by slot.
     QList<int> fillWithBots(int required, const QStringList &names);
+    // One bot into a free slot; false when the slot is taken or out of range.
+    bool addBot(int slot, const QString &name);
     void setName(int slot, const QString &name);
     void clear() { m_slots = QList<Slot>(m_slots.size()); }
 

@@ -16,8 +16,12 @@ LudoSession::LudoSession(Services &services, std::unique_ptr<RoomService> rooms,
     : QObject(parent), m_services(services), m_rooms(std::move(rooms))
 {
     m_match.opponentAvatars = QStringList(3);
+    m_manager = std::make_unique<RoomServiceManager>(services, *m_rooms, m_match);
 }
 
-LudoSession::~LudoSession() = default;
+LudoSession::~LudoSession()
+{
+    m_manager.reset(); // before the room service it listens to
+}
 
 } // namespace ludo

@@ -2,6 +2,7 @@
 
 #include "LudoMatch.h"
 #include "RoomService.h"
+#include "RoomServiceManager.h"
 
 #include <QObject>
 
@@ -26,6 +27,7 @@ public:
 
     Services &services() const { return m_services; }
     RoomService &rooms() const { return *m_rooms; }
+    RoomServiceManager &manager() const { return *m_manager; }
     LudoMatch &match() { return m_match; }
     const LudoMatch &match() const { return m_match; }
 
@@ -33,6 +35,7 @@ private:
     Services &m_services;
     std::unique_ptr<RoomService> m_rooms;
     LudoMatch m_match;
+    std::unique_ptr<RoomServiceManager> m_manager;
 };
 
 } // namespace ludo
