@@ -6,6 +6,7 @@
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
 #include "LudoScenes.h"
+#include "LudoSession.h"
 #include "PictureProvider.h"
 #include "Prediction.h"
 #include "ProfilePanels.h"
@@ -66,7 +67,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerRummyScenes(m_registry, *m_services, m_choices);
     registerRummyVariants(m_registry, *m_services, m_choices);
     registerTeenPatti(m_registry, *m_services, m_choices);
-    registerLudo(m_registry, *m_services, *m_profiles, *this);
+    m_ludo = &registerLudo(m_registry, *m_services, *m_profiles, *this);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);
 
@@ -84,6 +85,10 @@ Client::~Client()
     // Views go before the managers and services they show.
     m_engine.reset();
     m_panels->closeNow();
+    // The ludo session's room connection runs on the clock: it goes before
+    // the services, and after the scene that plays through it.
+    delete m_navigator->manager();
+    delete m_ludo;
 }
 
 bool Client::start()

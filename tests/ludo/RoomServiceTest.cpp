@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "LudoTable.h"
 #include "Random.h"
 #include "SocketRoomService.h"
 
@@ -17,40 +18,8 @@ using namespace ludo;
 
 namespace {
 
-QJsonObject post(const DevServer &server, const QString &path, const QList<QPair<QString, QString>> &fields)
-{
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(server.base() + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setRawHeader("Token", server.token().toUtf8());
-    QUrlQuery form;
-    form.setQueryItems(fields);
-    QNetworkReply *reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
-        reply->abort();
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    delete reply;
-    return answer;
-}
-
-struct Account
-{
-    QString id, token;
-};
-
-// A fresh player with a session of its own.
-Account signUp(const DevServer &server, const QString &name, const QString &mobile)
-{
-    const QJsonObject otp = post(server, QStringLiteral("/api/User/send_otp"),
-        {{QStringLiteral("mobile"), mobile}, {QStringLiteral("type"), QStringLiteral("register")}});
-    const QJsonObject made = post(server, QStringLiteral("/api/User/register"),
-        {{QStringLiteral("name"), name}, {QStringLiteral("mobile"), mobile},
-            {QStringLiteral("password"), QStringLiteral("x1234567")},
-            {QStringLiteral("otp_id"), QString::number(otp.value(QStringLiteral("otp_id")).toInt())},
-            {QStringLiteral("otp"), server.otp()}});
-    return {
-        made.value(QStringLiteral("user_id")).toVariant().toString(), made.value(QStringLiteral("token")).toString()};
-}
+using ludotable::Account;
+using ludotable::signUp;
 
 struct Device
 {
