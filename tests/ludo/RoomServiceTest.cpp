@@ -21,9 +21,9 @@ namespace {
 using ludotable::Account;
 using ludotable::signUp;
 
-struct Device
+struct RoomDevice
 {
-    Device(const DevServer &server, const Account &account, const QString &name)
+    RoomDevice(const DevServer &server, const Account &account, const QString &name)
         : service(QUrl(server.base()), clock, random)
     {
         service.connectAs(account.id, name, account.token, QStringLiteral("1.4"));
@@ -43,8 +43,8 @@ TEST(LudoRoomService, PlaysARoomThroughTheRelay)
     const Account second = signUp(server, QStringLiteral("Asha"), QStringLiteral("9100000002"));
     ASSERT_FALSE(first.token.isEmpty() || second.token.isEmpty());
 
-    Device a(server, first, QStringLiteral("Asha"));
-    Device b(server, second, QStringLiteral("Asha"));
+    RoomDevice a(server, first, QStringLiteral("Asha"));
+    RoomDevice b(server, second, QStringLiteral("Asha"));
     QSignalSpy aReady(&a.service, &RoomService::connectedToMaster);
     QSignalSpy bReady(&b.service, &RoomService::connectedToMaster);
     ASSERT_TRUE(QTest::qWaitFor([&] { return aReady.size() == 1 && bReady.size() == 1; }, 5000));
@@ -109,7 +109,7 @@ TEST(LudoRoomService, AWrongSessionIsRefused)
 {
     DevServer server;
     ASSERT_TRUE(server.running());
-    Device stranger(server, {QStringLiteral("1"), QStringLiteral("0123")}, QStringLiteral("x"));
+    RoomDevice stranger(server, {QStringLiteral("1"), QStringLiteral("0123")}, QStringLiteral("x"));
     QSignalSpy lost(&stranger.service, &RoomService::disconnected);
     QSignalSpy ready(&stranger.service, &RoomService::connectedToMaster);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() >= 1; }, 5000));
