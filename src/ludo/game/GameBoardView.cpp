@@ -19,8 +19,12 @@ void GameGUIController::wirePlay()
     BoardPlay &play = *m_play;
     connect(&play, &BoardPlay::turnStarted, this, [this](int seat) {
         m_diceSeat = seat;
-        if (m_play->match().ownTurn())
-            m_session.services().audio.play(QStringLiteral("notify"));
+        if (m_play->match().ownTurn()) {
+            Services &s = m_session.services();
+            s.audio.play(QStringLiteral("notify"));
+            if (s.config.integer("EnableVibrations") == 0) // 1 means off
+                s.device.vibrate(300);
+        }
         emit diceChanged();
         emit seatsChanged();
     });
@@ -197,7 +201,7 @@ QVariantList GameGUIController::pawns() const
                 const QList<PawnRef> &together = cells.value(key(seat, shown));
                 const auto count = together.size();
                 order = int(together.indexOf(PawnRef{seat, p}));
-                const double spacing = 0.5 / double(count);
+                const double spacing = 0.7 / double(count);
                 at.rx() += -spacing * double(count - 1) / 2.0 + spacing * order;
                 scale = 1.05 - 0.05 * double(count);
             }
