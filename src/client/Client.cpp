@@ -7,6 +7,7 @@
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
 #include "LudoScenes.h"
+#include "LudoSession.h"
 #include "PictureProvider.h"
 #include "Prediction.h"
 #include "ProfilePanels.h"
@@ -67,7 +68,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerRummyScenes(m_registry, *m_services, m_choices);
     registerRummyVariants(m_registry, *m_services, m_choices);
     registerTeenPatti(m_registry, *m_services, m_choices);
-    registerLudo(m_registry, *m_services, *m_profiles, *this);
+    m_ludo = &registerLudo(m_registry, *m_services, *m_profiles, *this);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);
 
@@ -85,9 +86,10 @@ Client::~Client()
     // Views go before the managers and services they show.
     m_engine.reset();
     m_panels->closeNow();
-    // What families keep for the whole run (the ludo session) goes while the
-    // clock and services it uses still exist.
-    qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly));
+    // The ludo session's room connection runs on the clock: it goes before
+    // the services, and after the scene that plays through it.
+    delete m_navigator->manager();
+    delete m_ludo;
 }
 
 bool Client::start()

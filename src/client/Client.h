@@ -27,6 +27,9 @@
 #include <optional>
 
 class Shell;
+namespace ludo {
+class LudoSession;
+}
 
 // One running app: its services, its scenes and its window. Tests run two of
 // them side by side in one process.
@@ -58,6 +61,7 @@ public:
     Configuration &config() { return *m_config; }
     SceneRegistry &registry() { return m_registry; }
     TableChoices &choices() { return m_choices; }
+    ludo::LudoSession &ludo() { return *m_ludo; }
 
 private:
     Options m_options;
@@ -82,5 +86,6 @@ private:
     std::unique_ptr<Services> m_services;
     std::unique_ptr<ProfileManager> m_profiles;
     std::unique_ptr<Shell> m_shell;
+    ludo::LudoSession *m_ludo = nullptr; // owned by the client
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -1,11 +1,12 @@
 #include "LudoScenes.h"
 
+#include "GameGUIController.h"
 #include "InitMenuScript.h"
 #include "LudoHomeSeneManager.h"
 #include "LudoSession.h"
 #include "ProfileManager.h"
 
-void registerLudo(SceneRegistry &registry, Services &services, ProfileManager &profiles, QObject &owner)
+ludo::LudoSession &registerLudo(SceneRegistry &registry, Services &services, ProfileManager &profiles, QObject &owner)
 {
     auto *session = new ludo::LudoSession(services, &owner);
     const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Ludo/Menu/");
@@ -26,4 +27,9 @@ void registerLudo(SceneRegistry &registry, Services &services, ProfileManager &p
         session->manager().DisconnecteFromService();
         profiles.ludoloaded = false;
     });
+    registry.add(QStringLiteral("GameScene"),
+        {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Ludo/Game/GameScene.qml")), Orientation::Portrait,
+            [session, &profiles](
+                QObject *parent) { return new ludo::GameGUIController(*session, profiles, {}, parent); }});
+    return *session;
 }

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "LudoTable.h"
 #include "Random.h"
 #include "SocketRoomService.h"
 
@@ -17,44 +18,12 @@ using namespace ludo;
 
 namespace {
 
-QJsonObject post(const DevServer &server, const QString &path, const QList<QPair<QString, QString>> &fields)
-{
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(server.base() + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setRawHeader("Token", server.token().toUtf8());
-    QUrlQuery form;
-    form.setQueryItems(fields);
-    QNetworkReply *reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
-        reply->abort();
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    delete reply;
-    return answer;
-}
+using ludotable::Account;
+using ludotable::signUp;
 
-struct Account
+struct RoomDevice
 {
-    QString id, token;
-};
-
-// A fresh player with a session of its own.
-Account signUp(const DevServer &server, const QString &name, const QString &mobile)
-{
-    const QJsonObject otp = post(server, QStringLiteral("/api/User/send_otp"),
-        {{QStringLiteral("mobile"), mobile}, {QStringLiteral("type"), QStringLiteral("register")}});
-    const QJsonObject made = post(server, QStringLiteral("/api/User/register"),
-        {{QStringLiteral("name"), name}, {QStringLiteral("mobile"), mobile},
-            {QStringLiteral("password"), QStringLiteral("x1234567")},
-            {QStringLiteral("otp_id"), QString::number(otp.value(QStringLiteral("otp_id")).toInt())},
-            {QStringLiteral("otp"), server.otp()}});
-    return {
-        made.value(QStringLiteral("user_id")).toVariant().toString(), made.value(QStringLiteral("token")).toString()};
-}
-
-struct Device
-{
-    Device(const DevServer &server, const Account &account, const QString &name)
+    RoomDevice(const DevServer &server, const Account &account, const QString &name)
         : service(QUrl(server.base()), clock, random)
     {
         service.connectAs(account.id, name, account.token, QStringLiteral("1.4"));
@@ -74,8 +43,8 @@ TEST(LudoRoomService, PlaysARoomThroughTheRelay)
     const Account second = signUp(server, QStringLiteral("Asha"), QStringLiteral("9100000002"));
     ASSERT_FALSE(first.token.isEmpty() || second.token.isEmpty());
 
-    Device a(server, first, QStringLiteral("Asha"));
-    Device b(server, second, QStringLiteral("Asha"));
+    RoomDevice a(server, first, QStringLiteral("Asha"));
+    RoomDevice b(server, second, QStringLiteral("Asha"));
     QSignalSpy aReady(&a.service, &RoomService::connectedToMaster);
     QSignalSpy bReady(&b.service, &RoomService::connectedToMaster);
     ASSERT_TRUE(QTest::qWaitFor([&] { return aReady.size() == 1 && bReady.size() == 1; }, 5000));
@@ -140,7 +109,7 @@ TEST(LudoRoomService, AWrongSessionIsRefused)
 {
     DevServer server;
     ASSERT_TRUE(server.running());
-    Device stranger(server, {QStringLiteral("1"), QStringLiteral("0123")}, QStringLiteral("x"));
+    RoomDevice stranger(server, {QStringLiteral("1"), QStringLiteral("0123")}, QStringLiteral("x"));
     QSignalSpy lost(&stranger.service, &RoomService::disconnected);
     QSignalSpy ready(&stranger.service, &RoomService::connectedToMaster);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() >= 1; }, 5000));

@@ -1,6 +1,7 @@
 // Drives the real app through its scenes and panels against the development
 // server and writes a PNG of each into the folder given as the argument.
 #include "DepositShots.h"
+#include "LudoBoardShots.h"
 #include "LudoShots.h"
 #include "PredictionShots.h"
 #include "RummyShots.h"
@@ -153,6 +154,11 @@ int main(int argc, char **argv)
             shots.only = QString::fromLocal8Bit(argv[3]);
         shots.expect(app.signIn(server), "sign-in");
         wheelShots(app, server, shots);
+        return shots.failures == 0 ? 0 : 1;
+    }
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("ludo-board")) {
+        shots.expect(app.signIn(server), "sign-in");
+        ludoBoardShots(app, server, shots);
         return shots.failures == 0 ? 0 : 1;
     }
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("rooms")) {
@@ -329,5 +335,6 @@ int main(int argc, char **argv)
     poolShots(app, server, shots);
     tournamentShots(app, server, shots);
     ludoMenuShots(app, server, shots);
+    ludoBoardShots(app, server, shots);
     return shots.failures == 0 ? 0 : 1;
 }

@@ -19,17 +19,23 @@ BoardPlay::BoardPlay(Match match, BotScript bots, RoomService &room, Clock &cloc
       m_nickname(std::move(nickname)),
       m_timing(timing)
 {
-    connect(&room, &RoomService::eventReceived, this, [this](int code, const wire::Content &content, int sender) {
-        if (code == wire::Rolled || code == wire::Moved || code == wire::ToBase || code == wire::TurnEnded
-            || code == wire::Finished) {
-            m_inbox.append({code, content, sender});
-            drain();
-        }
-    });
-    connect(&room, &RoomService::playerLeft, this, [this](const RoomPlayer &player) {
-        m_inbox.append({0, {}, player.actor});
+    connect(&room, &RoomService::eventReceived, this, &BoardPlay::take);
+    connect(&room, &RoomService::playerLeft, this, [this](const RoomPlayer &player) { takeLeft(player.actor); });
+}
+
+void BoardPlay::take(int code, const wire::Content &content, int sender)
+{
+    if (code == wire::Rolled || code == wire::Moved || code == wire::ToBase || code == wire::TurnEnded
+        || code == wire::Finished) {
+        m_inbox.append({code, content, sender});
         drain();
-    });
+    }
+}
+
+void BoardPlay::takeLeft(int actor)
+{
+    m_inbox.append({0, {}, actor});
+    drain();
 }
 
 void BoardPlay::start()

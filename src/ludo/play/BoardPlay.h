@@ -43,6 +43,11 @@ public:
     void rollOwn();
     const QList<int> &highlighted() const { return m_highlighted; }
     void choose(int pawn);
+    // Board events and departures; the room's own arrive here by themselves,
+    // and those that came before the board was up are handed in.
+    void take(int code, const ludo::wire::Content &content, int sender);
+    void takeLeft(int actor);
+    bool started() const { return m_phase != Phase::Waiting; }
     // No more turns here (the finish window is up, or the board is left).
     void halt();
 

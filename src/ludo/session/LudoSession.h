@@ -31,11 +31,25 @@ public:
     LudoMatch &match() { return m_match; }
     const LudoMatch &match() const { return m_match; }
 
+    // What the room said for the board before the board was up: the board
+    // takes these first, so a faster device's ready, roll or move is not lost
+    // while this one is still opening its board.
+    struct Held
+    {
+        int code = 0; // 0: the player left
+        wire::Content content;
+        int actor = 0;
+    };
+    QList<Held> attachBoard();
+    void detachBoard() { m_boardUp = false; }
+
 private:
     Services &m_services;
     std::unique_ptr<RoomService> m_rooms;
     LudoMatch m_match;
     std::unique_ptr<RoomServiceManager> m_manager;
+    QList<Held> m_held;
+    bool m_boardUp = false;
 };
 
 } // namespace ludo

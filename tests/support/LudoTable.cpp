@@ -1,0 +1,106 @@
+#include "LudoTable.h"
+
+#include "Client.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace ludotable {
+
+QJsonObject post(const DevServer &server, const QString &path, const QList<QPair<QString, QString>> &fields)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(server.base() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setRawHeader("Token", server.token().toUtf8());
+    QUrlQuery form;
+    form.setQueryItems(fields);
+    QNetworkReply *reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
+        reply->abort();
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    delete reply;
+    return answer;
+}
+
+Account signUp(const DevServer &server, const QString &name, const QString &mobile)
+{
+    const QJsonObject otp = post(server, QStringLiteral("/api/User/send_otp"),
+        {{QStringLiteral("mobile"), mobile}, {QStringLiteral("type"), QStringLiteral("register")}});
+    const QJsonObject made = post(server, QStringLiteral("/api/User/register"),
+        {{QStringLiteral("name"), name}, {QStringLiteral("mobile"), mobile},
+            {QStringLiteral("password"), QStringLiteral("x1234567")},
+            {QStringLiteral("otp_id"), QString::number(otp.value(QStringLiteral("otp_id")).toInt())},
+            {QStringLiteral("otp"), server.otp()}});
+    return {
+        made.value(QStringLiteral("user_id")).toVariant().toString(), made.value(QStringLiteral("token")).toString()};
+}
+
+bool enterRoom(UiDriver &app, const QString &room, bool create, int max)
+{
+    ludo::RoomService &rooms = app.client().ludo().rooms();
+    Configuration &config = app.client().config();
+    if (!rooms.isConnected()) {
+        rooms.connectAs(config.GetId(), config.GetName(), config.GetToken(), QStringLiteral("1"));
+        if (!app.waitFor([&] { return rooms.isConnected(); }, 5000))
+            return false;
+    }
+    if (create)
+        rooms.createRoom({room, max, {}, {}});
+    else
+        rooms.joinRoom(room);
+    config.setText("room_code", room);
+    return app.waitFor([&] { return rooms.inRoom(); }, 5000);
+}
+
+bool openBoard(UiDriver &app, const Table &table)
+{
+    ludo::LudoSession &session = app.client().ludo();
+    ludo::LudoMatch &record = session.match();
+    const ludo::RoomService &rooms = session.rooms();
+    Configuration &config = app.client().config();
+    record.mode = table.mode;
+    record.type = table.type;
+    record.payoutCoins = table.payout;
+    record.requiredPlayers = table.required;
+    record.userId = config.GetId();
+    record.name = config.GetName();
+    record.avatar = QStringLiteral("avatar_3.png");
+    record.roomName = rooms.room().name;
+    record.roomOwner = rooms.isMaster();
+    record.opponents.clear();
+    for (const ludo::RoomPlayer &player : rooms.others())
+        record.opponents.add(player.actor, player.nickname, player.userId);
+    record.opponents.fillWithBots(
+        table.required, {QStringLiteral("Ravi"), QStringLiteral("Meera"), QStringLiteral("Kabir")});
+    record.opponentAvatars = {
+        QStringLiteral("avatar_5.png"), QStringLiteral("avatar_7.png"), QStringLiteral("avatar_2.png")};
+    record.botDiceValues = table.botValues;
+    record.botDelays = QList<double>(table.botValues.size(), table.botDelays.value(0, 0.3));
+    record.gameSceneStarted = true;
+    app.client().scenes().open(QStringLiteral("GameScene"));
+    return app.waitForScene(QStringLiteral("GameScene"));
+}
+
+Peer::Peer(const DevServer &server, const Account &account, const QString &name)
+    : m_service(QUrl(server.base()), m_clock, m_random)
+{
+    m_service.connectAs(account.id, name, account.token, QStringLiteral("1"));
+}
+
+bool Peer::waitConnected()
+{
+    return QTest::qWaitFor([this] { return m_service.isConnected(); }, 5000);
+}
+
+bool Peer::join(const QString &room)
+{
+    m_service.joinRoom(room);
+    return QTest::qWaitFor([this] { return m_service.inRoom(); }, 5000);
+}
+
+} // namespace ludotable
