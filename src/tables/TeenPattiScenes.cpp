@@ -2,6 +2,9 @@
 
 #include "InviteWithCode.h"
 
+#include "PokerGameSocketManager.h"
+#include "PokerTableListing.h"
+
 #include "TeenPattiBootDialog.h"
 #include "TeenPattiGetTable.h"
 #include "TeenPattiSocketManager.h"
@@ -33,4 +36,17 @@ void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices
     };
     services.panels.add(QStringLiteral("PrivateTable"), boot(TeenPattiBootDialog::Kind::Private));
     services.panels.add(QStringLiteral("CustomBoot"), boot(TeenPattiBootDialog::Kind::Custom));
+}
+
+void registerPoker(SceneRegistry &registry, Services &services, TableChoices &choices)
+{
+    const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Tables/");
+    registry.add(QStringLiteral("table"),
+        {QUrl(views + QStringLiteral("PokerLobbyScene.qml")), Orientation::Landscape,
+            [&services, &choices](
+                QObject *parent) { return new PokerTableListing(services, choices.pokerdata, parent); }});
+    registry.add(QStringLiteral("GamePlay"),
+        {QUrl(views + QStringLiteral("PokerTableScene.qml")), Orientation::Landscape,
+            [&services, &choices](
+                QObject *parent) { return new PokerGameSocketManager(services, choices.pokerdata, parent); }});
 }
