@@ -155,8 +155,9 @@ class PokerTable {
       if (this.wallet(player.seat) < need) return 'Insufficient balance';
       this.put(player, need, 'call', '2');
     } else if (type === '3') {
-      const raise = this.ctx.money.parse(amountText);
-      if (!raise) return 'Please enter a valid amount';
+      // Slider amounts come with any number of decimals: to the paisa.
+      const raise = Math.round(Number(amountText) * 100);
+      if (!Number.isFinite(raise) || raise <= 0) return 'Please enter a valid amount';
       if (this.wallet(player.seat) < need + raise) return 'Insufficient balance';
       this.put(player, need + raise, 'raise', '3');
       this.game.level = player.bet;
