@@ -17,7 +17,7 @@ void PokerGameSocketManager::emitChaal(const QString &type, const QString &amoun
 {
     emitEvent(QStringLiteral("chaal"),
         {{QStringLiteral("plus"), QStringLiteral("0")}, {QStringLiteral("rule"), QString::number(m_role)},
-            {QStringLiteral("value"), QString::number(m_valueSum)}, {QStringLiteral("game_id"), m_gameID},
+            {QStringLiteral("value"), QString::number(m_valueSum)}, {QStringLiteral("game_id"), m_session.gameID},
             {QStringLiteral("chaal_type"), type}, {QStringLiteral("amount"), amount}});
     m_acted = true;
     m_panel = NoPanel;

@@ -7,64 +7,47 @@
 Q_LOGGING_CATEGORY(lcPoker, "cardroom.poker")
 
 namespace {
-const QString Namespace = QStringLiteral("/poker");
 const QString Home = QStringLiteral("DODAvudEduz");
 } // namespace
 
 PokerGameSocketManager::PokerGameSocketManager(Services &services, const PokerData &choice, QObject *parent)
-    : Scene(parent), m_services(services), m_choice(choice), m_middle(5)
+    : Scene(parent),
+      m_services(services),
+      m_choice(choice),
+      m_session(services,
+          {QStringLiteral("/poker"), QStringLiteral("table-users"), QStringLiteral("blind_1"),
+              QStringLiteral("poker_timer"), QStringLiteral("api/poker/status"), QStringLiteral("poker_table_id")}),
+      m_middle(5)
 {
     connect(&m_services.sound, &NewAudioManager::changed, this, &PokerGameSocketManager::audioChanged);
+    connect(&m_session, &TableSession::timerChanged, this, &PokerGameSocketManager::timerChanged);
+    connect(&m_session, &TableSession::statusDue, this, [this](int request) { requestStatus(*this, request); });
+    connect(&m_session, &TableSession::connectionChanged, this, [](bool up) {
+        if (!up)
+            qCInfo(lcPoker) << "the poker table's connection is down";
+    });
 }
 
 PokerGameSocketManager::~PokerGameSocketManager()
 {
     stopRoutines(this);
-    // The connection goes with the screen.
-    if (m_manager) {
-        m_manager->close();
-        m_manager.release()->deleteLater();
-    }
 }
 
 void PokerGameSocketManager::enter()
 {
     m_services.device.setOrientation(Orientation::Landscape);
     drawSeats();
-    m_manager = std::make_unique<SocketManager>(
-        m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
-    SocketNamespace *socket = m_manager->socket(Namespace);
-    connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
-    connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
-    connect(socket, &SocketNamespace::connectError, this, [this] { onDisconnected(); });
-    socket->onText(QStringLiteral("table-users"), [this](const QString &t) { onTableUsers(t); });
-    socket->onText(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
-    socket->onText(QStringLiteral("trigger"), [this](const QString &t) { onTrigger(t); });
-    socket->onText(QStringLiteral("poker_timer"), [this](const QString &t) { onTimer(t); });
-    socket->onText(QStringLiteral("leave-table"), [this](const QString &t) { onLeave(t); });
-    socket->onText(QStringLiteral("chaal"), [](const QString &t) { qCDebug(lcPoker).noquote() << "chaal" << t; });
-    socket->onText(QStringLiteral("pack-game"), [](const QString &t) { qCDebug(lcPoker).noquote() << "pack" << t; });
-    m_manager->open();
+    m_session.on(QStringLiteral("table-users"), [this](const QString &t) { onTableUsers(t); });
+    m_session.on(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
+    m_session.on(QStringLiteral("leave-table"), [this](const QString &t) { onLeave(t); });
+    m_session.on(QStringLiteral("chaal"), [](const QString &t) { qCDebug(lcPoker).noquote() << "chaal" << t; });
+    m_session.on(QStringLiteral("pack-game"), [](const QString &t) { qCDebug(lcPoker).noquote() << "pack" << t; });
+    m_session.open(m_choice.Blind1_Value);
 }
 
 void PokerGameSocketManager::emitEvent(const QString &event, QJsonObject payload)
 {
-    payload.insert(QStringLiteral("user_id"), m_services.config.GetId());
-    payload.insert(QStringLiteral("token"), m_services.config.GetToken());
-    if (m_manager)
-        m_manager->socket(Namespace)->emitEvent(event, payload);
-}
-
-void PokerGameSocketManager::onConnected()
-{
-    m_connected = true;
-    emitEvent(QStringLiteral("table-users"), {{QStringLiteral("blind_1"), m_choice.Blind1_Value}});
-}
-
-void PokerGameSocketManager::onDisconnected()
-{
-    m_connected = false;
-    qCInfo(lcPoker) << "the poker table's connection is down";
+    m_session.emitEvent(event, std::move(payload));
 }
 
 void PokerGameSocketManager::onTableUsers(const QString &text)
@@ -80,7 +63,7 @@ void PokerGameSocketManager::onTableUsers(const QString &text)
         return;
     }
     if (!reply->table_data.isEmpty())
-        m_tableId = reply->table_data.first().poker_table_id;
+        m_session.tableId = reply->table_data.first().poker_table_id;
 }
 
 // A start the server refused leaves the table free to count down again.
@@ -94,23 +77,6 @@ void PokerGameSocketManager::onStartGame(const QString &text)
     }
 }
 
-void PokerGameSocketManager::onTrigger(const QString &text)
-{
-    if (text != QLatin1String("call_status"))
-        m_gameID = text;
-    requestStatus(*this, ++m_requests);
-}
-
-void PokerGameSocketManager::onTimer(const QString &text)
-{
-    bool ok = false;
-    const int seconds = text.toInt(&ok);
-    if (!ok)
-        return;
-    m_chaaltimer = seconds;
-    emit timerChanged();
-}
-
 void PokerGameSocketManager::onLeave(const QString &text)
 {
     const auto reply = json::parse<PokerJoinTableResponse>(text.toUtf8());
@@ -122,7 +88,7 @@ void PokerGameSocketManager::CALL_Leave_table()
 {
     emitEvent(QStringLiteral("leave-table"));
     // Without a connection no answer can come: the player goes home at once.
-    if (!m_connected)
+    if (!m_session.connected())
         home();
 }
 
@@ -131,8 +97,7 @@ void PokerGameSocketManager::home()
     if (m_leaving)
         return;
     m_leaving = true;
-    if (m_manager)
-        m_manager->close();
+    m_session.close();
     m_services.scenes.open(Home);
 }
 
@@ -142,22 +107,15 @@ Routine PokerGameSocketManager::homeAfter(PokerGameSocketManager &self)
     self.home();
 }
 
-// Replies may overtake each other: one older than the last applied is dropped.
 Routine PokerGameSocketManager::requestStatus(PokerGameSocketManager &self, int request)
 {
-    Services &s = self.m_services;
-    Form form;
-    form.add(QStringLiteral("user_id"), s.config.GetId())
-        .add(QStringLiteral("poker_table_id"), self.m_tableId)
-        .add(QStringLiteral("game_id"), self.m_gameID)
-        .add(QStringLiteral("token"), s.config.GetToken());
-    const auto reply = co_await s.api.post<PokerGameData>(QStringLiteral("api/poker/status"), form);
+    TableSession &session = self.m_session;
+    const auto reply = co_await self.m_services.api.post<PokerGameData>(session.statusPath(), session.statusForm());
     if (!reply) {
         qCWarning(lcPoker).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
     }
-    if (request < self.m_applied)
+    if (!session.fresh(request))
         co_return;
-    self.m_applied = request;
     self.onStatus(*reply);
 }

@@ -5,13 +5,11 @@
 #include "Scenes.h"
 #include "Services.h"
 #include "TableChoices.h"
-#include "socketio/SocketManager.h"
+#include "TableSession.h"
 
 #include <QJsonObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-#include <memory>
 
 // "GamePlay": a hold'em table. It takes a seat, starts each game after a
 // countdown, and after every "trigger" fetches the whole table and redraws
@@ -59,10 +57,11 @@ public:
     QString raisetext() const { return m_raisetext; }
     QString slidertext() const { return m_slidertext; }
     double sliderValue() const { return m_sliderValue; }
-    int chaaltimer() const { return m_chaaltimer; }
+    int chaaltimer() const { return m_session.chaaltimer; }
     int role() const { return m_role; }
-    QString TableID() const { return m_tableId; }
-    QString gameID() const { return m_gameID; }
+    QString TableID() const { return m_session.tableId; }
+    QString gameID() const { return m_session.gameID; }
+    TableSession &session() { return m_session; }
     const PokerGameData &gamedata() const { return m_status; }
 
     bool musicMuted() const { return m_services.sound.musicMuted(); }
@@ -80,12 +79,8 @@ public:
     Q_INVOKABLE void CALL_Leave_table();
 
     // The event handlers, public so that tests can feed a table by hand.
-    void onConnected();
-    void onDisconnected();
     void onTableUsers(const QString &text);
     void onStartGame(const QString &text);
-    void onTrigger(const QString &text);
-    void onTimer(const QString &text);
     void onLeave(const QString &text);
     void onStatus(const PokerGameData &status);
 
@@ -117,17 +112,14 @@ private:
 
     Services &m_services;
     const PokerData m_choice;
-    std::unique_ptr<SocketManager> m_manager;
-    bool m_connected = false;
+    TableSession m_session;
     PokerGameData m_status;
     QList<PokerGameDataTableUser> m_placement;
     QVariantList m_seatsView;
     QStringList m_middle, m_mycards, m_showCards;
-    QString m_tableId, m_gameID, m_totalbet, m_typetext, m_calltext, m_raisetext, m_slidertext, m_winner;
+    QString m_totalbet, m_typetext, m_calltext, m_raisetext, m_slidertext, m_winner;
     double m_sliderValue = 0, m_slideramount = 0;
     int m_role = 0, m_valueSum = 0;
-    int m_chaaltimer = 0;
-    int m_requests = 0, m_applied = 0;
     int m_countdown = 0, m_countdownRound = 0;
     int m_panel = NoPanel;
     int m_middleShown = 0;

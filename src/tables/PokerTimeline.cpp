@@ -19,7 +19,8 @@ Routine PokerGameSocketManager::startCountdown(PokerGameSocketManager &self, int
     self.m_gamestart = true;
     self.m_betsShown = true;
     self.emitEvent(QStringLiteral("start-game"),
-        {{QStringLiteral("blind_1"), self.m_choice.Blind1_Value}, {QStringLiteral("table_id"), self.m_tableId}});
+        {{QStringLiteral("blind_1"), self.m_choice.Blind1_Value},
+            {QStringLiteral("table_id"), self.m_session.tableId}});
     self.drawSeats();
 }
 

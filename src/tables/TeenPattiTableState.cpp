@@ -69,7 +69,7 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
     }
     m_status = status;
     m_placement = *placement;
-    m_gameID = status.active_game_id;
+    m_session.gameID = status.active_game_id;
     const TPTableDetail &d = status.table_detail;
     m_info = QStringLiteral("#") + status.active_game_id + QStringLiteral("     Teen Patti    ") + d.boot_value;
     m_rules = {QStringLiteral("1. Boot Value - ") + d.boot_value, QStringLiteral("2. Pot Value - ") + d.pot_limit,
@@ -113,7 +113,7 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
     m_turn.clear();
     drawSeats();
     if (status.game_status == 1)
-        grantTurn(*this, status.chaal, m_applied);
+        grantTurn(*this, status.chaal, m_session.applied);
 }
 
 void TeenPattiSocketManager::drawSeats()

@@ -7,7 +7,7 @@
 Routine TeenPattiSocketManager::grantTurn(TeenPattiSocketManager &self, QString turn, int applied)
 {
     co_await self.m_services.clock.sleep(1000);
-    if (applied != self.m_applied || self.m_status.game_status != 1 || self.m_status.chaal != turn)
+    if (applied != self.m_session.applied || self.m_status.game_status != 1 || self.m_status.chaal != turn)
         co_return;
     self.m_turn = turn;
     self.m_panelShown = turn == self.m_services.config.GetId();
