@@ -33,11 +33,15 @@ Item {
         onClicked: root.manager.ClickPocker()
     }
 
-    PokerRooms {
+    Rectangle {
         x: 24
         y: 104
         width: parent.width - 48
         height: parent.height - y - 20
-        manager: root.manager
+        radius: 24
+        color: Theme.surface
+        border.color: "#5B48B0"
+        border.width: 2
+        PokerRooms { anchors.fill: parent; manager: root.manager }
     }
 }

@@ -2,13 +2,9 @@ import QtQuick
 import Cardroom.Ui
 
 // The poker rooms side by side: picture, city, starting bet and join.
-Rectangle {
+Item {
     id: rooms
     required property var manager
-    radius: 24
-    color: Theme.surface
-    border.color: "#5B48B0"
-    border.width: 2
 
     ListView {
         id: list

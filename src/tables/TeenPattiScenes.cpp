@@ -9,9 +9,11 @@
 #include "TeenPattiGetTable.h"
 #include "TeenPattiSocketManager.h"
 
-void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices &choices)
+void registerTeenPatti(SceneRegistry &registry, Services &services, HomeHooks &hooks, TableChoices &choices)
 {
     const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Tables/");
+    hooks.panels[QStringLiteral("Teenpatti")] = {QUrl(views + QStringLiteral("TeenPattiTables.qml")),
+        [&services, &choices](QObject *parent) { return new TeenPattiGetTable(services, choices.tpdata, parent); }};
     registry.add(QStringLiteral("TeenPatti_JoinTable"),
         {QUrl(views + QStringLiteral("TeenPattiLobbyScene.qml")), Orientation::Landscape,
             [&services, &choices](
@@ -38,9 +40,11 @@ void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices
     services.panels.add(QStringLiteral("CustomBoot"), boot(TeenPattiBootDialog::Kind::Custom));
 }
 
-void registerPoker(SceneRegistry &registry, Services &services, TableChoices &choices)
+void registerPoker(SceneRegistry &registry, Services &services, HomeHooks &hooks, TableChoices &choices)
 {
     const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Tables/");
+    hooks.panels[QStringLiteral("Poker")] = {QUrl(views + QStringLiteral("PokerRooms.qml")),
+        [&services, &choices](QObject *parent) { return new PokerTableListing(services, choices.pokerdata, parent); }};
     registry.add(QStringLiteral("table"),
         {QUrl(views + QStringLiteral("PokerLobbyScene.qml")), Orientation::Landscape,
             [&services, &choices](

@@ -65,3 +65,23 @@ TEST(PokerJourney, PlayAHandThroughFiveMiddleCardsToTheWinner)
     ASSERT_TRUE(app.tap(QStringLiteral("Leave table")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
 }
+
+// The home's table list lists teen patti tables and poker rooms in its own
+// panels; a join there opens the table as the games' own lobbies do.
+TEST(PokerJourney, TheTableListsPanelsJoinTeenPattiAndPoker)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    app.client().scenes().open(QStringLiteral("Join_Table"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Join_Table")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Teen Patti")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 3")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Poker")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join room Delhi")));
+    EXPECT_FALSE(app.find(QStringLiteral("Join table 3")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Join room Delhi")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("GamePlay")));
+    EXPECT_EQ(app.client().choices().pokerdata.Blind1_Value, QStringLiteral("100"));
+}
