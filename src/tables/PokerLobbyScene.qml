@@ -14,7 +14,7 @@ Item {
         y: 12
         spacing: 14
         IconButton { label: qsTr("Back"); iconName: "back"; onClicked: root.manager.OnLoadMainMenu() }
-        Icon { name: "spade"; width: 52; height: 52; anchors.verticalCenter: parent.verticalCenter }
+        Icon { name: "diamond"; width: 52; height: 52; anchors.verticalCenter: parent.verticalCenter }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Poker")

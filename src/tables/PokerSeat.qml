@@ -44,7 +44,7 @@ Item {
         visible: seat.occupied && seat.info.dealt === true
         x: 100
         y: 6
-        spacing: -34
+        spacing: -24
         Repeater {
             model: seat.info.cards || []
             PlayingCard {
@@ -73,15 +73,34 @@ Item {
             color: seat.seconds <= 5 ? Theme.red : "#2BD98B"
         }
     }
-    Text {
+    Rectangle {
         visible: seat.info.turn === true
-        x: face.x + face.width + 6
-        y: 96
-        text: String(seat.seconds)
-        color: seat.seconds <= 5 ? Theme.red : Theme.text
-        font.family: Theme.titleFont
-        font.pixelSize: Theme.textLarge
-        font.weight: Font.Bold
+        x: face.x - 6
+        y: face.y - 6
+        width: 36
+        height: 36
+        radius: 18
+        color: seat.seconds <= 5 ? Theme.red : "#1E8F5C"
+        border.color: Theme.text
+        border.width: 2
+        Text {
+            anchors.centerIn: parent
+            text: String(seat.seconds)
+            color: Theme.text
+            font.family: Theme.titleFont
+            font.pixelSize: Theme.textBody
+            font.weight: Font.Bold
+        }
+    }
+    Rectangle {
+        visible: seat.info.winner === true
+        x: face.x + face.width / 2 - width / 2
+        y: face.y + face.height - 16
+        width: 96
+        height: 28
+        radius: 14
+        color: Theme.goldLight
+        Text { anchors.centerIn: parent; text: qsTr("WINNER"); color: "#3A1E0A"; font.family: Theme.titleFont; font.pixelSize: Theme.textSmall; font.weight: Font.Bold }
     }
     Rectangle {
         visible: seat.occupied && (seat.info.bet || "") !== ""

@@ -8,7 +8,7 @@ import Cardroom.Tables
 Item {
     id: root
     required property PokerGameSocketManager manager
-    readonly property var places: [Qt.point(540, 470), Qt.point(90, 330), Qt.point(290, 90), Qt.point(790, 90), Qt.point(990, 330)]
+    readonly property var places: [Qt.point(540, 448), Qt.point(90, 330), Qt.point(290, 90), Qt.point(790, 90), Qt.point(990, 330)]
     property int nextCard: 0
 
     function spotOf(name) {
