@@ -1,6 +1,9 @@
 #include "TableSession.h"
+#include "Json.h"
 #include "LobbyFixture.h"
+#include "TPSocketManager.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -40,4 +43,29 @@ TEST(TableSession, TriggersKeepTheGameIdBadTimersChangeNothingAndStaleRepliesAre
     // Leaving without a connection needs no socket.
     EXPECT_FALSE(session.connected());
     session.close();
+}
+
+TEST(ReducedTeenPattiTable, ARefusalOnlyToastsAndEverySeatShowsNameAndShortBalance)
+{
+    LobbyFixture f;
+    TPSocketManager table(f.services(), TeenPattiData{QStringLiteral("10"), 0});
+    table.onGetTable(QStringLiteral(R"({"message":"Insufficient balance","table_data":[],"code":406})"));
+    EXPECT_EQ(f.services().toasts.text(), QStringLiteral("Insufficient balance"));
+    f.clock.advance(5000);
+    EXPECT_NE(f.scene(), QStringLiteral("DODAvudEduz"));
+
+    const QString me = f.config().GetId();
+    const auto row = [](const QString &id, const char *wallet) {
+        const QString name = QStringLiteral("n") + id;
+        return QJsonObject{{QStringLiteral("user_id"), id}, {QStringLiteral("name"), name},
+            {QStringLiteral("wallet"), QString::fromLatin1(wallet)}};
+    };
+    const QJsonObject o{{QStringLiteral("table_users"),
+        QJsonArray{row(QStringLiteral("b1"), "2500"), row(QStringLiteral("0"), "0"), row(me, "12345")}}};
+    table.onStatus(*json::parse<TPGameResponseData>(QJsonDocument(o).toJson()));
+    const QVariantList seats = table.seats();
+    ASSERT_EQ(seats.size(), 3);
+    EXPECT_EQ(seats.at(0).toMap().value(QStringLiteral("balance")).toString(), QStringLiteral("12.3k"));
+    EXPECT_EQ(seats.at(1).toMap().value(QStringLiteral("balance")).toString(), QStringLiteral("2.5k"));
+    EXPECT_FALSE(seats.at(2).toMap().value(QStringLiteral("occupied")).toBool()); // the gap is kept
 }
