@@ -21,7 +21,8 @@ PokerGameSocketManager::PokerGameSocketManager(Services &services, const PokerDa
 {
     connect(&m_services.sound, &NewAudioManager::changed, this, &PokerGameSocketManager::audioChanged);
     connect(&m_session, &TableSession::timerChanged, this, &PokerGameSocketManager::timerChanged);
-    connect(&m_session, &TableSession::statusDue, this, [this](int request) { requestStatus(*this, request); });
+    connect(&m_session, &TableSession::statusReady, this,
+        [this](const QJsonObject &reply) { onStatus(json::from<PokerGameData>(reply)); });
     connect(&m_session, &TableSession::connectionChanged, this, [](bool up) {
         if (!up)
             qCInfo(lcPoker) << "the poker table's connection is down";
@@ -105,17 +106,4 @@ Routine PokerGameSocketManager::homeAfter(PokerGameSocketManager &self)
 {
     co_await self.m_services.clock.sleep(3000);
     self.home();
-}
-
-Routine PokerGameSocketManager::requestStatus(PokerGameSocketManager &self, int request)
-{
-    TableSession &session = self.m_session;
-    const auto reply = co_await self.m_services.api.post<PokerGameData>(session.statusPath(), session.statusForm());
-    if (!reply) {
-        qCWarning(lcPoker).noquote() << QStringLiteral("Error: ") + reply.error;
-        co_return;
-    }
-    if (!session.fresh(request))
-        co_return;
-    self.onStatus(*reply);
 }

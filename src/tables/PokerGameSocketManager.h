@@ -103,7 +103,6 @@ private:
     void afterGame();
     int seatOf(const QString &userId) const;
     void home();
-    static Routine requestStatus(PokerGameSocketManager &self, int request);
     static Routine startCountdown(PokerGameSocketManager &self, int round);
     static Routine dealHole(PokerGameSocketManager &self, QStringList users);
     static Routine dealMiddle(PokerGameSocketManager &self, int from, int to);

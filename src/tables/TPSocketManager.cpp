@@ -19,7 +19,8 @@ TPSocketManager::TPSocketManager(Services &services, const TeenPattiData &choice
               QStringLiteral("timer"), QStringLiteral("api/game/status"), QStringLiteral("table_id")})
 {
     connect(&m_session, &TableSession::timerChanged, this, &TPSocketManager::timerChanged);
-    connect(&m_session, &TableSession::statusDue, this, [this](int request) { requestStatus(*this, request); });
+    connect(&m_session, &TableSession::statusReady, this,
+        [this](const QJsonObject &reply) { onStatus(json::from<TPGameResponseData>(reply)); });
 }
 
 TPSocketManager::~TPSocketManager()
@@ -45,20 +46,6 @@ void TPSocketManager::onGetTable(const QString &text)
         m_services.toasts.show(reply->message, 3000);
     else if (!reply->table_data.isEmpty())
         m_session.tableId = reply->table_data.first().table_id;
-}
-
-Routine TPSocketManager::requestStatus(TPSocketManager &self, int request)
-{
-    TableSession &session = self.m_session;
-    const auto reply =
-        co_await self.m_services.api.post<TPGameResponseData>(session.statusPath(), session.statusForm());
-    if (!reply) {
-        qCWarning(lcTeenPatti).noquote() << QStringLiteral("Error: ") + reply.error;
-        co_return;
-    }
-    if (!session.fresh(request))
-        co_return;
-    self.onStatus(*reply);
 }
 
 void TPSocketManager::onStatus(const TPGameResponseData &status)

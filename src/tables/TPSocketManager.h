@@ -35,8 +35,6 @@ signals:
     void timerChanged();
 
 private:
-    static Routine requestStatus(TPSocketManager &self, int request);
-
     Services &m_services;
     const TeenPattiData m_choice;
     TableSession m_session;

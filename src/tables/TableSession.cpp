@@ -1,11 +1,16 @@
 #include "TableSession.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcTableSession, "cardroom.tables.session")
+
 TableSession::TableSession(Services &services, TableKind kind, QObject *parent)
     : QObject(parent), m_services(services), m_kind(std::move(kind))
 { }
 
 TableSession::~TableSession()
 {
+    stopRoutines(this);
     close();
 }
 
@@ -64,7 +69,24 @@ void TableSession::onTrigger(const QString &text)
 {
     if (text != QLatin1String("call_status"))
         gameID = text;
-    emit statusDue(nextRequest());
+    requestStatus();
+}
+
+void TableSession::requestStatus()
+{
+    fetch(*this, ++m_requests);
+}
+
+Routine TableSession::fetch(TableSession &self, int request)
+{
+    const auto reply = co_await self.m_services.api.post<QJsonObject>(self.m_kind.statusPath, self.statusForm());
+    if (!reply) {
+        qCWarning(lcTableSession).noquote() << QStringLiteral("Error: ") + reply.error;
+        co_return;
+    }
+    if (!self.fresh(request))
+        co_return;
+    emit self.statusReady(*reply);
 }
 
 void TableSession::onTimer(const QString &text)

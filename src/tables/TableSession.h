@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "Routine.h"
 #include "Services.h"
 #include "socketio/SocketManager.h"
 
@@ -42,14 +43,13 @@ public:
 
     void onConnected();
     void onDisconnected();
-    // Stores the game id unless the text is "call_status"; then a status is due.
+    // Stores the game id unless the text is "call_status", then fetches the status.
     void onTrigger(const QString &text);
+    void requestStatus();
     // A text that is no whole number changes nothing.
     void onTimer(const QString &text);
 
     Form statusForm() const;
-    const QString &statusPath() const { return m_kind.statusPath; }
-    int nextRequest() { return ++m_requests; }
     // True when the reply to this request may be applied.
     bool fresh(int request);
 
@@ -59,10 +59,13 @@ public:
 
 signals:
     void connectionChanged(bool connected);
-    void statusDue(int request);
+    // A status reply newer than any applied; a failed call is only logged.
+    void statusReady(const QJsonObject &reply);
     void timerChanged();
 
 private:
+    static Routine fetch(TableSession &self, int request);
+
     Services &m_services;
     const TableKind m_kind;
     std::unique_ptr<SocketManager> m_manager;

@@ -21,7 +21,8 @@ TeenPattiSocketManager::TeenPattiSocketManager(Services &services, const TeenPat
 {
     connect(&m_services.sound, &NewAudioManager::changed, this, &TeenPattiSocketManager::audioChanged);
     connect(&m_session, &TableSession::timerChanged, this, &TeenPattiSocketManager::timerChanged);
-    connect(&m_session, &TableSession::statusDue, this, [this](int request) { requestStatus(*this, request); });
+    connect(&m_session, &TableSession::statusReady, this,
+        [this](const QJsonObject &reply) { onStatus(json::from<TPGameResponseData>(reply)); });
     connect(&m_session, &TableSession::connectionChanged, this, [this](bool up) { onConnection(up); });
 }
 
@@ -38,8 +39,7 @@ void TeenPattiSocketManager::enter()
     drawSeats();
     m_session.on(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
     m_session.on(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
-    m_session.on(
-        QStringLiteral("see-card"), [this](const QString &) { requestStatus(*this, m_session.nextRequest()); });
+    m_session.on(QStringLiteral("see-card"), [this](const QString &) { m_session.requestStatus(); });
     m_session.on(QStringLiteral("leave-table"), [this](const QString &) { m_services.scenes.open(Home); });
     m_session.on(QStringLiteral("slide-show"), [](const QString &) {});
     m_session.open(m_choice.boot_value);
@@ -94,20 +94,6 @@ void TeenPattiSocketManager::onStartGame(const QString &text)
     const auto reply = json::parse<GameResponse>(text.toUtf8());
     if (reply && reply->code != 200)
         m_services.toasts.show(reply->message, 3000);
-}
-
-Routine TeenPattiSocketManager::requestStatus(TeenPattiSocketManager &self, int request)
-{
-    TableSession &session = self.m_session;
-    const auto reply =
-        co_await self.m_services.api.post<TPGameResponseData>(session.statusPath(), session.statusForm());
-    if (!reply) {
-        qCWarning(lcTeenPatti).noquote() << QStringLiteral("Error: ") + reply.error;
-        co_return;
-    }
-    if (!session.fresh(request))
-        co_return;
-    self.onStatus(*reply);
 }
 
 void TeenPattiSocketManager::Chaal()

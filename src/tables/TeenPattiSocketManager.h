@@ -114,7 +114,6 @@ private:
     int seatOf(const QString &userId) const;
     QString pictureOf(const QString &name) const;
     static Routine startGameDelay(TeenPattiSocketManager &self);
-    static Routine requestStatus(TeenPattiSocketManager &self, int request);
     static Routine grantTurn(TeenPattiSocketManager &self, QString turn, int applied);
     static Routine deal(TeenPattiSocketManager &self, QString game);
     static Routine gameEnd(TeenPattiSocketManager &self, QString game);
