@@ -11,14 +11,32 @@ namespace {
 const QString Home = QStringLiteral("DODAvudEduz");
 } // namespace
 
+namespace {
+
+// The seconds come from the server; the tick and the leave from the timer's
+// own count of the turn.
+ChaalSlider::Hooks ownTimerHooks(TeenPattiSocketManager &table)
+{
+    ChaalSlider::Hooks hooks;
+    hooks.seconds = [&table] { return table.chaaltimer(); };
+    hooks.tick = [&table] { table.playTick(); };
+    hooks.leave = [&table] { table.leave(); };
+    return hooks;
+}
+
+} // namespace
+
 TeenPattiSocketManager::TeenPattiSocketManager(Services &services, const TeenPattiData &choice, QObject *parent)
     : Scene(parent),
       m_services(services),
       m_choice(choice),
       m_session(services,
           {QStringLiteral("/teenpatti"), QStringLiteral("get-table"), QStringLiteral("boot_value"),
-              QStringLiteral("timer"), QStringLiteral("api/game/status"), QStringLiteral("table_id")})
+              QStringLiteral("timer"), QStringLiteral("api/game/status"), QStringLiteral("table_id")}),
+      m_ownTimer(ownTimerHooks(*this))
 {
+    m_ownTimer.own = true;
+    m_ownTimer.enabled = true;
     connect(&m_services.sound, &NewAudioManager::changed, this, &TeenPattiSocketManager::audioChanged);
     connect(&m_session, &TableSession::timerChanged, this, &TeenPattiSocketManager::timerChanged);
     connect(&m_session, &TableSession::statusReady, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChaalSlider.h"
 #include "Routine.h"
 #include "Scenes.h"
 #include "Services.h"
@@ -90,6 +91,7 @@ public:
     Q_INVOKABLE void slideshowno() { answerSideShow(false); }
     Q_INVOKABLE void back() { leave(); }
     Q_INVOKABLE void leave();
+    void playTick() { m_services.sound.PlayClip(QStringLiteral("tick")); }
 
     // The event handlers, public so that tests can feed a table by hand.
     void onConnection(bool connected);
@@ -115,6 +117,7 @@ private:
     QString pictureOf(const QString &name) const;
     static Routine startGameDelay(TeenPattiSocketManager &self);
     static Routine grantTurn(TeenPattiSocketManager &self, QString turn, int applied);
+    static Routine turnClock(TeenPattiSocketManager &self, int ownTurn);
     static Routine deal(TeenPattiSocketManager &self, QString game);
     static Routine gameEnd(TeenPattiSocketManager &self, QString game);
     static Routine leaveAfter(TeenPattiSocketManager &self);
@@ -122,6 +125,9 @@ private:
     Services &m_services;
     const TeenPattiData m_choice;
     TableSession m_session;
+    // The own seat's timer: the tick at 15 s of the turn, the leave at 29 s.
+    ChaalSlider m_ownTimer;
+    int m_ownTurn = 0;
     std::function<void(const QString &)> m_invite;
     TPGameResponseData m_status;
     QList<TPUserData> m_placement;

@@ -108,8 +108,12 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
         deal(*this, status.active_game_id);
     if (status.game_status == 2 && !status.winner_user_id.isEmpty() && m_endedGame != status.active_game_id)
         gameEnd(*this, status.active_game_id);
-    if (status.game_status != 1 || status.chaal != own)
+    // The own turn ends unless this status names the player again.
+    if (status.game_status != 1 || status.chaal != own) {
         m_panelShown = false;
+        m_ownTimer.ischaal = false;
+        m_ownTimer.update();
+    }
     m_turn.clear();
     drawSeats();
     if (status.game_status == 1)
