@@ -29,16 +29,45 @@ void teenPattiShots(UiDriver &app, Shots &shots)
     app.tap(QStringLiteral("See"));
     app.waitFor([&] { return !table()->handLabel().isEmpty(); }, 8000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-seen"), 500);
+    // The side show states as they come: a bot's question, a side show's two
+    // hands, the two hands of a show.
+    bool asked = false, revealed = false, shown = false;
+    QString sideShowIn; // one request a game: a new one replaces the last
     app.waitFor(
         [&] {
-            for (const char *name : {"Show", "Side Show"})
-                if (app.find(QString::fromLatin1(name)))
-                    app.tap(QString::fromLatin1(name));
-            return table()->TPresponseData().game_status == 2;
+            TeenPattiSocketManager *t = table();
+            if (!t)
+                return true;
+            const TPGameResponseData &st = t->TPresponseData();
+            if (t->sideShowAsked() && !asked) {
+                asked = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-sideshow-asked"), 400);
+                app.tap(QStringLiteral("Accept"));
+            }
+            if (!revealed && st.game_status == 1 && !st.slide_show_from_cards.isEmpty()) {
+                revealed = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-sideshow"), 400);
+            }
+            if (!shown && !t->showPanel().isEmpty()) {
+                shown = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-show"), 300);
+            }
+            // An own turn left alone for 29 s leaves the table: always move.
+            const QString chaal =
+                QStringLiteral("Chaal %1").arg(t->actions().value(QStringLiteral("single")).toString());
+            bool moved = false;
+            const QString sideShow = sideShowIn == st.active_game_id ? QString() : QStringLiteral("Side Show");
+            for (const QString &name : {QStringLiteral("Show"), sideShow, chaal})
+                if (!moved && !name.isEmpty() && t->panelShown() && !t->sideShowAsked() && app.find(name)) {
+                    moved = app.tap(name);
+                    if (name == sideShow)
+                        sideShowIn = st.active_game_id;
+                }
+            return st.game_status == 2 && (shown || t->showPanel().isEmpty());
         },
         90000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-winner"), 2600);
-    app.waitFor([&] { return table()->countdown() > 0; }, 12000);
+    app.waitFor([&] { return table() && table()->countdown() > 0; }, 12000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-countdown"), 300);
     app.tap(QStringLiteral("Leave table"));
     shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "teen patti leave");
