@@ -180,3 +180,14 @@ TEST(PokerLobby, ListsTheRoomsAndJoinsWithTheRowsBlind)
     ASSERT_TRUE(f.waitFor([&] { return f.scene() == QStringLiteral("GamePlay"); }));
     EXPECT_EQ(data.Blind1_Value, QStringLiteral("100"));
 }
+
+TEST(PokerTable, LeavingWithoutAConnectionGoesHomeAtOnce)
+{
+    PokerTest t;
+    t.start();
+    t.table.CALL_Leave_table();
+    EXPECT_TRUE(t.f.waitFor([&] { return t.f.scene() == QStringLiteral("DODAvudEduz"); }));
+    // A late leave answer or status changes nothing more.
+    t.table.onLeave(QStringLiteral(R"({"message":"Success","table_data":[],"code":200})"));
+    t.table.onStatus(t.status(1, t.me));
+}
