@@ -54,7 +54,8 @@ test('a teen patti game with two bots: boots, blind and seen chaals, a side show
     }
   }
   assert.ok(s.winner_user_id);
-  assert.ok(s.game_users.filter((u) => u.packed === '0').every((u) => u.card1), 'a show shows every hand left');
+  const left = s.game_users.filter((u) => u.packed === '0');
+  if (left.length > 1) assert.ok(left.every((u) => u.card1), 'a show shows every hand left');
   const pot = Number(s.game_amount) * 100;
   if (s.winner_user_id === user.id) assert.equal(server.ctx.ledger.balance(user.id).wallet - before + 1000 > 0, true);
   assert.ok(pot > 3000);

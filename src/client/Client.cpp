@@ -67,7 +67,8 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerWheelGames(m_registry, *m_services);
     registerRummyScenes(m_registry, *m_services, m_choices);
     registerRummyVariants(m_registry, *m_services, m_choices);
-    registerTeenPatti(m_registry, *m_services, m_choices);
+    registerTeenPatti(m_registry, *m_services, m_homeHooks, m_choices);
+    registerPoker(m_registry, *m_services, m_homeHooks, m_choices);
     m_ludo = &registerLudo(m_registry, *m_services, *m_profiles, *this);
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);

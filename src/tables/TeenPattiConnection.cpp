@@ -8,24 +8,45 @@
 Q_DECLARE_LOGGING_CATEGORY(lcTeenPatti)
 
 namespace {
-const QString Namespace = QStringLiteral("/teenpatti");
 const QString Home = QStringLiteral("DODAvudEduz");
 } // namespace
 
-TeenPattiSocketManager::TeenPattiSocketManager(Services &services, const TeenPattiData &choice, QObject *parent)
-    : Scene(parent), m_services(services), m_choice(choice)
+namespace {
+
+// The seconds come from the server; the tick and the leave from the timer's
+// own count of the turn.
+ChaalSlider::Hooks ownTimerHooks(TeenPattiSocketManager &table)
 {
+    ChaalSlider::Hooks hooks;
+    hooks.seconds = [&table] { return table.chaaltimer(); };
+    hooks.tick = [&table] { table.playTick(); };
+    hooks.leave = [&table] { table.leave(); };
+    return hooks;
+}
+
+} // namespace
+
+TeenPattiSocketManager::TeenPattiSocketManager(Services &services, const TeenPattiData &choice, QObject *parent)
+    : Scene(parent),
+      m_services(services),
+      m_choice(choice),
+      m_session(services,
+          {QStringLiteral("/teenpatti"), QStringLiteral("get-table"), QStringLiteral("boot_value"),
+              QStringLiteral("timer"), QStringLiteral("api/game/status"), QStringLiteral("table_id")}),
+      m_ownTimer(ownTimerHooks(*this))
+{
+    m_ownTimer.own = true;
+    m_ownTimer.enabled = true;
     connect(&m_services.sound, &NewAudioManager::changed, this, &TeenPattiSocketManager::audioChanged);
+    connect(&m_session, &TableSession::timerChanged, this, &TeenPattiSocketManager::timerChanged);
+    connect(&m_session, &TableSession::statusReady, this,
+        [this](const QJsonObject &reply) { onStatus(json::from<TPGameResponseData>(reply)); });
+    connect(&m_session, &TableSession::connectionChanged, this, [this](bool up) { onConnection(up); });
 }
 
 TeenPattiSocketManager::~TeenPattiSocketManager()
 {
     stopRoutines(this);
-    // The connection goes with the screen.
-    if (m_manager) {
-        m_manager->close();
-        m_manager.release()->deleteLater();
-    }
 }
 
 void TeenPattiSocketManager::enter()
@@ -34,42 +55,22 @@ void TeenPattiSocketManager::enter()
     if (!m_services.config.GetTableID().isEmpty())
         m_tableText = QStringLiteral("Table ID: ") + m_services.config.GetTableID();
     drawSeats();
-    m_manager = std::make_unique<SocketManager>(
-        m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
-    SocketNamespace *socket = m_manager->socket(Namespace);
-    connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
-    connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
-    connect(socket, &SocketNamespace::connectError, this, [this] { onDisconnected(); });
-    socket->onText(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
-    socket->onText(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
-    socket->onText(QStringLiteral("trigger"), [this](const QString &t) { onTrigger(t); });
-    socket->onText(QStringLiteral("see-card"), [this](const QString &) { requestStatus(*this, ++m_requests); });
-    socket->onText(QStringLiteral("timer"), [this](const QString &t) { onTimer(t); });
-    socket->onText(QStringLiteral("leave-table"), [this](const QString &) { m_services.scenes.open(Home); });
-    socket->onText(QStringLiteral("slide-show"), [](const QString &) {});
-    m_manager->open();
+    m_session.on(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
+    m_session.on(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
+    m_session.on(QStringLiteral("see-card"), [this](const QString &) { m_session.requestStatus(); });
+    m_session.on(QStringLiteral("leave-table"), [this](const QString &) { m_services.scenes.open(Home); });
+    m_session.on(QStringLiteral("slide-show"), [](const QString &) {});
+    m_session.open(m_choice.boot_value);
 }
 
 void TeenPattiSocketManager::emitEvent(const QString &event, QJsonObject payload)
 {
-    payload.insert(QStringLiteral("user_id"), m_services.config.GetId());
-    payload.insert(QStringLiteral("token"), m_services.config.GetToken());
-    if (m_manager)
-        m_manager->socket(Namespace)->emitEvent(event, payload);
+    m_session.emitEvent(event, std::move(payload));
 }
 
-void TeenPattiSocketManager::onConnected()
+void TeenPattiSocketManager::onConnection(bool connected)
 {
-    m_connected = true;
-    m_reconnect = false;
-    emit tableChanged();
-    emitEvent(QStringLiteral("get-table"), {{QStringLiteral("boot_value"), m_choice.boot_value}});
-}
-
-void TeenPattiSocketManager::onDisconnected()
-{
-    m_connected = false;
-    m_reconnect = true;
+    m_reconnect = !connected;
     emit tableChanged();
 }
 
@@ -85,10 +86,10 @@ void TeenPattiSocketManager::onGetTable(const QString &text)
         leaveAfter(*this);
         return;
     }
-    if (reply->table_data.isEmpty() || !m_tableId.isEmpty())
+    if (reply->table_data.isEmpty() || !m_session.tableId.isEmpty())
         return;
-    m_tableId = reply->table_data.first().table_id;
-    m_tableText = QStringLiteral("Table ID: ") + m_tableId;
+    m_session.tableId = reply->table_data.first().table_id;
+    m_tableText = QStringLiteral("Table ID: ") + m_session.tableId;
     emit tableChanged();
     startGameDelay(*this);
 }
@@ -111,43 +112,6 @@ void TeenPattiSocketManager::onStartGame(const QString &text)
     const auto reply = json::parse<GameResponse>(text.toUtf8());
     if (reply && reply->code != 200)
         m_services.toasts.show(reply->message, 3000);
-}
-
-void TeenPattiSocketManager::onTrigger(const QString &text)
-{
-    if (text != QLatin1String("call_status"))
-        m_gameID = text;
-    requestStatus(*this, ++m_requests);
-}
-
-void TeenPattiSocketManager::onTimer(const QString &text)
-{
-    bool ok = false;
-    const int seconds = text.toInt(&ok);
-    if (!ok)
-        return;
-    m_chaaltimer = seconds;
-    emit timerChanged();
-}
-
-// Replies may overtake each other: one older than the last applied is dropped.
-Routine TeenPattiSocketManager::requestStatus(TeenPattiSocketManager &self, int request)
-{
-    Services &s = self.m_services;
-    Form form;
-    form.add(QStringLiteral("user_id"), s.config.GetId())
-        .add(QStringLiteral("table_id"), self.m_tableId)
-        .add(QStringLiteral("game_id"), self.m_gameID)
-        .add(QStringLiteral("token"), s.config.GetToken());
-    const auto reply = co_await s.api.post<TPGameResponseData>(QStringLiteral("api/game/status"), form);
-    if (!reply) {
-        qCWarning(lcTeenPatti).noquote() << QStringLiteral("Error: ") + reply.error;
-        co_return;
-    }
-    if (request < self.m_applied)
-        co_return;
-    self.m_applied = request;
-    self.onStatus(*reply);
 }
 
 void TeenPattiSocketManager::Chaal()
@@ -202,7 +166,7 @@ void TeenPattiSocketManager::leave()
     config.setText("table_id", {});
     config.save();
     // Without a connection no answer can come: the player goes home at once.
-    if (!m_connected)
+    if (!m_session.connected())
         m_services.scenes.open(Home);
 }
 

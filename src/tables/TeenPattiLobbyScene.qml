@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Ui
-import Cardroom.Lobby
 import Cardroom.Tables
 
 // "TeenPatti_JoinTable": one row per boot value, and the private and custom
@@ -8,9 +7,6 @@ import Cardroom.Tables
 Item {
     id: root
     required property TeenPattiGetTable manager
-
-    readonly property var columns: [{ title: qsTr("Boot Value"), money: true }, { title: qsTr("Minimum"), money: true },
-        { title: qsTr("Pot Limit"), money: true }, { title: qsTr("Online") }]
 
     Backdrop { anchors.fill: parent }
 
@@ -50,42 +46,6 @@ Item {
         border.color: "#5B48B0"
         border.width: 2
 
-        TableRow {
-            x: 20
-            y: 12
-            width: parent.width - 40
-            header: true
-            cells: root.columns.map(c => c.title)
-            columns: root.columns
-        }
-
-        ListView {
-            id: list
-            x: 20
-            y: 60
-            width: parent.width - 40
-            height: parent.height - y - 14
-            clip: true
-            spacing: 10
-            model: root.manager.rows
-            delegate: TableRow {
-                required property var modelData
-                required property int index
-                width: list.width
-                cells: modelData
-                columns: root.columns
-                onJoined: root.manager.rummyscene(index)
-                joinName: qsTr("Join table %1").arg(index + 1)
-            }
-        }
-
-        Text {
-            visible: root.manager.rows.length === 0
-            anchors.centerIn: parent
-            text: root.manager.busy ? qsTr("Finding tables…") : qsTr("No tables right now")
-            color: Theme.muted
-            font.family: Theme.bodyFont
-            font.pixelSize: Theme.textLarge
-        }
+        TeenPattiTables { anchors.fill: parent; manager: root.manager }
     }
 }

@@ -2,13 +2,18 @@
 
 #include "InviteWithCode.h"
 
+#include "PokerGameSocketManager.h"
+#include "PokerTableListing.h"
+
 #include "TeenPattiBootDialog.h"
 #include "TeenPattiGetTable.h"
 #include "TeenPattiSocketManager.h"
 
-void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices &choices)
+void registerTeenPatti(SceneRegistry &registry, Services &services, HomeHooks &hooks, TableChoices &choices)
 {
     const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Tables/");
+    hooks.panels[QStringLiteral("Teenpatti")] = {QUrl(views + QStringLiteral("TeenPattiTables.qml")),
+        [&services, &choices](QObject *parent) { return new TeenPattiGetTable(services, choices.tpdata, parent); }};
     registry.add(QStringLiteral("TeenPatti_JoinTable"),
         {QUrl(views + QStringLiteral("TeenPattiLobbyScene.qml")), Orientation::Landscape,
             [&services, &choices](
@@ -33,4 +38,19 @@ void registerTeenPatti(SceneRegistry &registry, Services &services, TableChoices
     };
     services.panels.add(QStringLiteral("PrivateTable"), boot(TeenPattiBootDialog::Kind::Private));
     services.panels.add(QStringLiteral("CustomBoot"), boot(TeenPattiBootDialog::Kind::Custom));
+}
+
+void registerPoker(SceneRegistry &registry, Services &services, HomeHooks &hooks, TableChoices &choices)
+{
+    const QString views = QStringLiteral("qrc:/qt/qml/Cardroom/Tables/");
+    hooks.panels[QStringLiteral("Poker")] = {QUrl(views + QStringLiteral("PokerRooms.qml")),
+        [&services, &choices](QObject *parent) { return new PokerTableListing(services, choices.pokerdata, parent); }};
+    registry.add(QStringLiteral("table"),
+        {QUrl(views + QStringLiteral("PokerLobbyScene.qml")), Orientation::Landscape,
+            [&services, &choices](
+                QObject *parent) { return new PokerTableListing(services, choices.pokerdata, parent); }});
+    registry.add(QStringLiteral("GamePlay"),
+        {QUrl(views + QStringLiteral("PokerTableScene.qml")), Orientation::Landscape,
+            [&services, &choices](
+                QObject *parent) { return new PokerGameSocketManager(services, choices.pokerdata, parent); }});
 }

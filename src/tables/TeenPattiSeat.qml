@@ -38,18 +38,26 @@ Item {
         y: 8
         size: 86
         source: seat.occupied ? (seat.info.picture || "") : ""
-        ring: seat.info.turn ? (seat.seconds <= 5 ? Theme.red : "#7CF0B5") : Theme.goldLight
+        ring: seat.info.turn ? (seat.seconds > 0 && seat.seconds < 6 ? Theme.red : "#7CF0B5") : Theme.goldLight
         opacity: !seat.occupied ? 0.3 : seat.info.grey ? 0.45 : 1
     }
+    // The turn bar fills as the turn runs out: green, then yellow from 15 s
+    // left, red below 6; gone while no seconds are known.
     Rectangle {
-        visible: seat.info.turn === true
+        visible: seat.info.turn === true && seat.seconds > 0
         x: face.x
         y: face.y + face.height + 2
-        width: face.width * Math.max(0, Math.min(1, seat.seconds / 30))
-        height: 6
+        width: face.width
+        height: 7
         radius: 3
-        color: seat.seconds <= 5 ? Theme.red : "#2BD98B"
-        Behavior on width { NumberAnimation { duration: 900 } }
+        color: "#50000000"
+        Rectangle {
+            width: parent.width * Math.max(0, Math.min(1, (30 - seat.seconds) / 30))
+            height: parent.height
+            radius: 3
+            color: seat.seconds >= 16 ? Qt.rgba(0, 1, 0, 0.5) : seat.seconds < 6 ? Qt.rgba(1, 0, 0, 0.5) : Qt.rgba(1, 0.92, 0.02, 0.5)
+            Behavior on width { NumberAnimation { duration: 900; easing.type: Easing.OutQuad } }
+        }
     }
     Icon {
         visible: seat.info.winner === true

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "ChaalSlider.h"
 #include "Routine.h"
 #include "Scenes.h"
 #include "Services.h"
 #include "TableChoices.h"
+#include "TableSession.h"
 #include "TeenPattiRules.h"
-#include "socketio/SocketManager.h"
 
 #include <QJsonObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <memory>
 
 // The teen patti table: it takes a seat, asks for games, sends the player's
 // moves, and after every "trigger" and "see-card" fetches the whole table
@@ -61,9 +61,9 @@ public:
     QVariantMap showPanel() const { return m_showPanel; }
     int countdown() const { return m_countdown; }
     bool reconnectShown() const { return m_reconnect; }
-    int chaaltimer() const { return m_chaaltimer; }
-    QString TableID() const { return m_tableId; }
-    QString gameID() const { return m_gameID; }
+    int chaaltimer() const { return m_session.chaaltimer; }
+    QString TableID() const { return m_session.tableId; }
+    QString gameID() const { return m_session.gameID; }
     const TPGameResponseData &TPresponseData() const { return m_status; }
 
     bool musicMuted() const { return m_services.sound.musicMuted(); }
@@ -77,7 +77,7 @@ public:
     Q_INVOKABLE void invite()
     {
         if (m_invite)
-            m_invite(m_tableId);
+            m_invite(m_session.tableId);
     }
 
     Q_INVOKABLE void add() { m_value = 1; }
@@ -91,14 +91,12 @@ public:
     Q_INVOKABLE void slideshowno() { answerSideShow(false); }
     Q_INVOKABLE void back() { leave(); }
     Q_INVOKABLE void leave();
+    void playTick() { m_services.sound.PlayClip(QStringLiteral("tick")); }
 
     // The event handlers, public so that tests can feed a table by hand.
-    void onConnected();
-    void onDisconnected();
+    void onConnection(bool connected);
     void onGetTable(const QString &text);
     void onStartGame(const QString &text);
-    void onTrigger(const QString &text);
-    void onTimer(const QString &text);
     void onStatus(const TPGameResponseData &status);
 
 signals:
@@ -118,29 +116,29 @@ private:
     int seatOf(const QString &userId) const;
     QString pictureOf(const QString &name) const;
     static Routine startGameDelay(TeenPattiSocketManager &self);
-    static Routine requestStatus(TeenPattiSocketManager &self, int request);
     static Routine grantTurn(TeenPattiSocketManager &self, QString turn, int applied);
+    static Routine turnClock(TeenPattiSocketManager &self, int ownTurn);
     static Routine deal(TeenPattiSocketManager &self, QString game);
     static Routine gameEnd(TeenPattiSocketManager &self, QString game);
     static Routine leaveAfter(TeenPattiSocketManager &self);
 
     Services &m_services;
     const TeenPattiData m_choice;
-    std::unique_ptr<SocketManager> m_manager;
+    TableSession m_session;
+    // The own seat's timer: the tick at 15 s of the turn, the leave at 29 s.
+    ChaalSlider m_ownTimer;
+    int m_ownTurn = 0;
     std::function<void(const QString &)> m_invite;
-    bool m_connected = false;
     TPGameResponseData m_status;
     QList<TPUserData> m_placement;
     QVariantList m_seatsView;
     QVariantMap m_showPanel;
-    QString m_tableId, m_gameID, m_tableText, m_info, m_amount, m_handLabel, m_turn, m_winner;
+    QString m_tableText, m_info, m_amount, m_handLabel, m_turn, m_winner;
     QStringList m_rules;
     QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame;
     QStringList m_ownCards;
     teenpatti::Actions m_actions;
     int m_value = 0;
-    int m_chaaltimer = 0;
-    int m_requests = 0, m_applied = 0;
     int m_countdown = 0;
     bool m_dealing = false;
     bool m_seen = false, m_panelShown = false, m_waiting = false, m_reconnect = false, m_leaving = false;

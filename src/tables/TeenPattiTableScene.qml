@@ -166,6 +166,7 @@ Item {
         id: show
         readonly property var hands: root.manager.showPanel
         visible: hands.mine !== undefined
+        z: 50 // over the chips still in flight
         anchors.centerIn: parent
         width: 760
         height: 300

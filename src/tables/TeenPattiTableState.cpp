@@ -69,7 +69,7 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
     }
     m_status = status;
     m_placement = *placement;
-    m_gameID = status.active_game_id;
+    m_session.gameID = status.active_game_id;
     const TPTableDetail &d = status.table_detail;
     m_info = QStringLiteral("#") + status.active_game_id + QStringLiteral("     Teen Patti    ") + d.boot_value;
     m_rules = {QStringLiteral("1. Boot Value - ") + d.boot_value, QStringLiteral("2. Pot Value - ") + d.pot_limit,
@@ -108,12 +108,16 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
         deal(*this, status.active_game_id);
     if (status.game_status == 2 && !status.winner_user_id.isEmpty() && m_endedGame != status.active_game_id)
         gameEnd(*this, status.active_game_id);
-    if (status.game_status != 1 || status.chaal != own)
+    // The own turn ends unless this status names the player again.
+    if (status.game_status != 1 || status.chaal != own) {
         m_panelShown = false;
+        m_ownTimer.ischaal = false;
+        m_ownTimer.update();
+    }
     m_turn.clear();
     drawSeats();
     if (status.game_status == 1)
-        grantTurn(*this, status.chaal, m_applied);
+        grantTurn(*this, status.chaal, m_session.applied);
 }
 
 void TeenPattiSocketManager::drawSeats()

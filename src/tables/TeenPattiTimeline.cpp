@@ -7,13 +7,28 @@
 Routine TeenPattiSocketManager::grantTurn(TeenPattiSocketManager &self, QString turn, int applied)
 {
     co_await self.m_services.clock.sleep(1000);
-    if (applied != self.m_applied || self.m_status.game_status != 1 || self.m_status.chaal != turn)
+    if (applied != self.m_session.applied || self.m_status.game_status != 1 || self.m_status.chaal != turn)
         co_return;
     self.m_turn = turn;
     self.m_panelShown = turn == self.m_services.config.GetId();
+    if (self.m_panelShown && !self.m_ownTimer.ischaal) {
+        self.m_ownTimer.ischaal = true;
+        turnClock(self, ++self.m_ownTurn);
+    }
     if (self.m_panelShown)
         self.m_services.device.vibrate(200);
     self.drawSeats();
+}
+
+// Real seconds of the own turn, for as long as it lasts.
+Routine TeenPattiSocketManager::turnClock(TeenPattiSocketManager &self, int ownTurn)
+{
+    while (self.m_ownTimer.ischaal && self.m_ownTurn == ownTurn) {
+        co_await self.m_services.clock.sleep(1000);
+        if (!self.m_ownTimer.ischaal || self.m_ownTurn != ownTurn)
+            co_return;
+        self.m_ownTimer.count();
+    }
 }
 
 // One deal per game: three rounds of cards to the seats dealt in.

@@ -39,7 +39,8 @@ TEST(TeenPattiJourney, PlayAGameToItsWinnerAndLeave)
         ASSERT_TRUE(app.tap(QStringLiteral("Blind 2x 10")));
         ASSERT_TRUE(app.waitFor([&] {
             const auto &log = t->TPresponseData().game_log;
-            return !log.isEmpty() && log.first().user_id == app.client().config().GetId();
+            return !log.isEmpty() && log.first().user_id == app.client().config().GetId()
+                && log.first().action == QLatin1String("chaal");
         }));
         EXPECT_EQ(t->TPresponseData().game_log.first().plus, QStringLiteral("1"));
     }

@@ -161,6 +161,13 @@ int main(int argc, char **argv)
         ludoBoardShots(app, server, shots);
         return shots.failures == 0 ? 0 : 1;
     }
+    // A second argument "tables" takes the teen patti and poker screens only.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("tables")) {
+        shots.expect(app.signIn(server), "sign-in");
+        pokerShots(app, shots);
+        teenPattiShots(app, shots);
+        return shots.failures == 0 ? 0 : 1;
+    }
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("rooms")) {
         shots.expect(app.signIn(server), "sign-in");
         roomShots(app, server, shots);
@@ -330,6 +337,7 @@ int main(int argc, char **argv)
     roomShots(app, server, shots);
     wheelShots(app, server, shots);
     teenPattiShots(app, shots);
+    pokerShots(app, shots);
     rummyShots(app, server, shots);
     dealShots(app, server, shots);
     poolShots(app, server, shots);

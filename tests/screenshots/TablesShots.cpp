@@ -1,5 +1,6 @@
 #include "TablesShots.h"
 
+#include "PokerGameSocketManager.h"
 #include "TeenPattiSocketManager.h"
 
 void teenPattiShots(UiDriver &app, Shots &shots)
@@ -28,17 +29,97 @@ void teenPattiShots(UiDriver &app, Shots &shots)
     app.tap(QStringLiteral("See"));
     app.waitFor([&] { return !table()->handLabel().isEmpty(); }, 8000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-seen"), 500);
+    // The side show states as they come: a bot's question, a side show's two
+    // hands, the two hands of a show.
+    bool asked = false, revealed = false, shown = false;
+    QString sideShowIn; // one request a game: a new one replaces the last
     app.waitFor(
         [&] {
-            for (const char *name : {"Show", "Side Show"})
-                if (app.find(QString::fromLatin1(name)))
-                    app.tap(QString::fromLatin1(name));
-            return table()->TPresponseData().game_status == 2;
+            TeenPattiSocketManager *t = table();
+            if (!t)
+                return true;
+            const TPGameResponseData &st = t->TPresponseData();
+            if (t->sideShowAsked() && !asked) {
+                asked = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-sideshow-asked"), 400);
+                app.tap(QStringLiteral("Accept"));
+            }
+            if (!revealed && st.game_status == 1 && !st.slide_show_from_cards.isEmpty()) {
+                revealed = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-sideshow"), 400);
+            }
+            if (!shown && !t->showPanel().isEmpty()) {
+                shown = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-show"), 300);
+            }
+            // An own turn left alone for 29 s leaves the table: always move.
+            const QString chaal =
+                QStringLiteral("Chaal %1").arg(t->actions().value(QStringLiteral("single")).toString());
+            bool moved = false;
+            const QString sideShow = sideShowIn == st.active_game_id ? QString() : QStringLiteral("Side Show");
+            for (const QString &name : {QStringLiteral("Show"), sideShow, chaal})
+                if (!moved && !name.isEmpty() && t->panelShown() && !t->sideShowAsked() && app.find(name)) {
+                    moved = app.tap(name);
+                    if (name == sideShow)
+                        sideShowIn = st.active_game_id;
+                }
+            return st.game_status == 2 && (shown || t->showPanel().isEmpty());
         },
         90000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-winner"), 2600);
-    app.waitFor([&] { return table()->countdown() > 0; }, 12000);
+    app.waitFor([&] { return table() && table()->countdown() > 0; }, 12000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-countdown"), 300);
     app.tap(QStringLiteral("Leave table"));
     shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "teen patti leave");
+}
+
+void pokerShots(UiDriver &app, Shots &shots)
+{
+    app.client().scenes().open(QStringLiteral("Join_Table"));
+    shots.expect(app.waitForScene(QStringLiteral("Join_Table")), "table list");
+    app.tap(QStringLiteral("Teen Patti"));
+    shots.expect(app.waitForControl(QStringLiteral("Join table 2")), "table list teen patti");
+    shots.take(app, QStringLiteral("Join_Table-teenpatti"), 300);
+    app.tap(QStringLiteral("Poker"));
+    shots.expect(app.waitForControl(QStringLiteral("Join room Goa")), "table list poker");
+    shots.take(app, QStringLiteral("Join_Table-poker"), 800);
+
+    app.client().scenes().open(QStringLiteral("table"));
+    shots.expect(app.waitForScene(QStringLiteral("table")), "poker lobby");
+    shots.expect(app.waitForControl(QStringLiteral("Join room Goa")), "poker rooms");
+    shots.take(app, QStringLiteral("table"), 800);
+    app.tap(QStringLiteral("Join room Goa"));
+    shots.expect(app.waitForScene(QStringLiteral("GamePlay")), "poker table");
+    const auto table = [&] { return qobject_cast<PokerGameSocketManager *>(app.client().scenes().manager()); };
+    shots.expect(app.waitFor([&] { return table() && table()->countdown() > 0; }, 10000), "poker countdown");
+    shots.take(app, QStringLiteral("GamePlay-countdown"), 300);
+    shots.expect(app.waitFor([&] { return table()->gamedata().game_status == 1; }, 20000), "poker deal");
+    shots.take(app, QStringLiteral("GamePlay-deal"), 250);
+    bool turn = false, flop = false, river = false;
+    app.waitFor(
+        [&] {
+            PokerGameSocketManager *t = table();
+            if (t->panel() != PokerGameSocketManager::NoPanel) {
+                const int out = int(t->gamedata().middle_card.size());
+                if (!turn) {
+                    turn = true;
+                    t->SliderRaise(60);
+                    shots.take(app, QStringLiteral("GamePlay"), 500);
+                } else if (out >= 3 && !flop) {
+                    flop = true;
+                    shots.take(app, QStringLiteral("GamePlay-flop"), 500);
+                } else if (out == 5 && !river) {
+                    river = true;
+                    shots.take(app, QStringLiteral("GamePlay-river"), 500);
+                }
+                const QString next =
+                    t->panel() == PokerGameSocketManager::CheckPanel ? QStringLiteral("CHECK") : t->calltext();
+                app.tap(next);
+            }
+            return t->gamedata().game_status == 2;
+        },
+        120000);
+    shots.take(app, QStringLiteral("GamePlay-winner"), 600);
+    app.tap(QStringLiteral("Leave table"));
+    shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "poker leave");
 }

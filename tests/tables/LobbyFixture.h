@@ -28,7 +28,7 @@ struct LobbyFixture
     LobbyFixture()
     {
         client = headlessClient(server, data.path(), clock, device);
-        for (const char *name : {"TeenPatti_GamePlay", "TeenPatti_GamePlay_Private"})
+        for (const char *name : {"TeenPatti_GamePlay", "TeenPatti_GamePlay_Private", "GamePlay"})
             client->registry().add(QString::fromLatin1(name),
                 {QUrl(), Orientation::Landscape, [](QObject *parent) { return new Scene(parent); }});
         signIn();

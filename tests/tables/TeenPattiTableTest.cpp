@@ -134,3 +134,27 @@ TEST(TeenPattiTable, AShowBetweenTwoPutsTheOwnHandFirstAndGreysTheLoser)
     t.f.clock.advance(4000);
     EXPECT_TRUE(t.table.showPanel().isEmpty());
 }
+
+TEST(TeenPattiTable, TheOwnTurnTicksAtFifteenSecondsAndLeavesAtTwentyNine)
+{
+    TableTest t;
+    t.f.config().setText("table_id", QStringLiteral("501"));
+    t.table.onStatus(t.status(1, t.me));
+    t.f.clock.advance(1000); // the turn is granted
+    // Statuses that name the player again keep the count running.
+    t.table.onStatus(t.status(1, t.me));
+    t.f.clock.advance(27000);
+    EXPECT_EQ(t.f.config().GetTableID(), QStringLiteral("501"));
+    t.f.clock.advance(2000);
+    EXPECT_TRUE(t.f.config().GetTableID().isEmpty());
+
+    // A turn that ends in time counts nothing over to the next one.
+    TableTest u;
+    u.f.config().setText("table_id", QStringLiteral("502"));
+    u.table.onStatus(u.status(1, u.me));
+    u.f.clock.advance(21000);
+    u.table.onStatus(u.status(1, QStringLiteral("b2")));
+    u.table.onStatus(u.status(1, u.me));
+    u.f.clock.advance(21000);
+    EXPECT_EQ(u.f.config().GetTableID(), QStringLiteral("502"));
+}

@@ -70,6 +70,15 @@ class TeenPattiEngine {
     const random = this.ctx.random;
     if (!player.seen && random.int(0, 2) === 0) player.seen = true;
     const live = table.live().length;
+    if (player.seen && live >= 3 && !table.game.slide.some((i) => i.status === '0') && random.int(0, 1) === 0) {
+      const { error, item, asked } = table.askSideShow(player);
+      if (!error) {
+        this.tell(asked.userId, 'slide-show', JSON.stringify({ message: 'Success', slide_show: [item], code: 200 }));
+        if (asked.seat.bot) this.botAnswer(table, asked, item);
+        table.trigger(table.game.id);
+        return;
+      }
+    }
     if (live === 2 && random.int(0, 3) === 0) table.show(player);
     else if (table.chaal(player, random.int(0, 4) === 0)) table.pack(player);
     table.trigger(table.game.id);

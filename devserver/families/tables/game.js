@@ -162,6 +162,9 @@ class TeenPattiTable {
 
   pack(player, timeout = '0') {
     player.packed = true;
+    // A side show still waiting for an answer goes with either of its players.
+    const pending = this.game.slide[0];
+    if (pending?.status === '0' && (pending.user_id === player.userId || pending.prev_id === player.userId)) this.game.slide = [];
     this.game.log.unshift({ ...this.logRow(player, 'pack', '0', 0), timeout });
     const live = this.live();
     if (live.length === 1) this.finish(live[0], false);

@@ -27,10 +27,16 @@ struct TeenPattiData
     int tableid = 0;
 };
 
+struct PokerData
+{
+    QString Blind1_Value; // the chosen room's first blind, sent when the poker table asks for a seat
+};
+
 struct TableChoices
 {
     RummyScriptable rum;
     PoolrummyData pool_data;
     DRummy_Data deal;
     TeenPattiData tpdata;
+    PokerData pokerdata;
 };

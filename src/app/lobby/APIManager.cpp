@@ -30,9 +30,30 @@ bool goToSeat(Services &services, TableChoices &choices, const QString &lobbynam
 
 } // namespace
 
-APIManager::APIManager(Services &services, TableChoices &choices, QString family, QObject *parent)
-    : Scene(parent), m_services(services), m_choices(choices), m_first(std::move(family))
+APIManager::APIManager(
+    Services &services, TableChoices &choices, QString family, const HomeHooks *hooks, QObject *parent)
+    : Scene(parent), m_services(services), m_choices(choices), m_first(std::move(family)), m_hooks(hooks)
 { }
+
+// A fresh panel object each time, so that its list loads on opening.
+void APIManager::openPanel()
+{
+    // The old object outlives the view that still shows it.
+    if (m_panelObject)
+        m_panelObject->deleteLater();
+    m_panelObject = nullptr;
+    m_panelView.clear();
+    if (m_hooks) {
+        const auto found = m_hooks->panels.find(m_panel);
+        if (found != m_hooks->panels.end()) {
+            m_panelObject = found->second.make(this);
+            m_panelView = found->second.view;
+        }
+    }
+    emit panelChanged();
+    if (m_panelObject)
+        m_panelObject->enter();
+}
 
 void APIManager::enter()
 {
@@ -94,6 +115,7 @@ void APIManager::SendLobbyRequest()
         m_playerBar = family->playerBar;
     }
     emit changed();
+    openPanel();
     // Deal rummy chooses its table in the deal lobby's own panel.
     if (m_panel == QLatin1String("Deal"))
         m_services.panels.open(QStringLiteral("DealLobby"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeHooks.h"
 #include "Scenes.h"
 #include "Services.h"
 #include "TableChoices.h"
@@ -23,8 +24,11 @@ class APIManager : public Scene
     Q_PROPERTY(QString tab READ tab NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY rowsChanged)
+    Q_PROPERTY(QObject *panelManager READ panelManager NOTIFY panelChanged)
+    Q_PROPERTY(QUrl panelView READ panelView NOTIFY panelChanged)
 public:
-    APIManager(Services &services, TableChoices &choices, QString family, QObject *parent = nullptr);
+    APIManager(Services &services, TableChoices &choices, QString family, const HomeHooks *hooks = nullptr,
+        QObject *parent = nullptr);
 
     void enter() override;
 
@@ -35,6 +39,9 @@ public:
     QString tab() const { return m_tab; }
     QVariantList rows() const;
     bool busy() const { return m_busy; }
+    // The family's own list, when it has one.
+    QObject *panelManager() const { return m_panelObject; }
+    QUrl panelView() const { return m_panelView; }
 
     Q_INVOKABLE void SetLobbyName(const QString &Name);
     Q_INVOKABLE void playerselectbutton(const QString &players);
@@ -51,15 +58,20 @@ public:
 signals:
     void changed();
     void rowsChanged();
+    void panelChanged();
 
 private:
     static Routine listRequest(APIManager &self, tablelist::Family family);
     void clearRows();
     void setRows(QList<QStringList> rows);
+    void openPanel();
 
     Services &m_services;
     TableChoices &m_choices;
     QString m_first;
+    const HomeHooks *m_hooks;
+    Scene *m_panelObject = nullptr;
+    QUrl m_panelView;
     QString m_lobbyname = QStringLiteral("Rummy");
     QString m_Playernumber;
     QString m_panel;

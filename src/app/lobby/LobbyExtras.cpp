@@ -33,9 +33,9 @@ void registerLobbyExtras(SceneRegistry &registry, Services &services, HomeHooks 
 
     const auto tables = [&](const char *name, const QString &family) {
         registry.add(QLatin1String(name),
-            {view("TableListScene.qml"), Orientation::Landscape, [&services, &choices, family](QObject *parent) {
-                 return new APIManager(services, choices, family, parent);
-             }});
+            {view("TableListScene.qml"), Orientation::Landscape,
+                [&services, &choices, &hooks, family](
+                    QObject *parent) { return new APIManager(services, choices, family, &hooks, parent); }});
     };
     tables("Join_Table", QStringLiteral("Rummy"));
     tables("Join_Table(Pool)", QStringLiteral("Pool"));

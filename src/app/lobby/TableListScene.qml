@@ -132,13 +132,28 @@ Item {
             font.pixelSize: Theme.textLarge
         }
 
-        // Teen patti, deal rummy and poker choose their tables in their own panels.
+        // Teen patti and poker list their own tables in their own panels.
+        Loader {
+            id: familyPanel
+            anchors.fill: parent
+            visible: !root.listed
+            readonly property QtObject panelObject: root.manager.panelManager
+            function load() {
+                if (panelObject)
+                    setSource(root.manager.panelView, { manager: panelObject })
+                else
+                    source = ""
+            }
+            onPanelObjectChanged: load()
+            Component.onCompleted: load()
+        }
+        // Deal rummy chooses its table in a panel over the list.
         Column {
-            visible: !root.listed && root.manager.panel !== "Deal"
+            visible: !root.listed && !root.manager.panelManager && root.manager.panel !== "Deal"
             anchors.centerIn: parent
             spacing: 14
             Icon {
-                name: root.manager.panel === "Teenpatti" ? "crown" : root.manager.panel === "Poker" ? "diamond" : "cards"
+                name: "cards"
                 width: 96
                 height: 96
                 anchors.horizontalCenter: parent.horizontalCenter

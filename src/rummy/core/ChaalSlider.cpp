@@ -28,6 +28,7 @@ void ChaalSlider::update()
         return;
     }
     m_sliderShown = false;
+    timer = 0;
     if (own && m_hooks.hints)
         m_hooks.hints(false);
     m_showhelp = true;
@@ -46,8 +47,23 @@ void ChaalSlider::update()
     }
 }
 
+void ChaalSlider::count()
+{
+    if (!enabled || !ischaal)
+        return;
+    ++timer;
+    if (timer == 15 && m_hooks.tick)
+        m_hooks.tick();
+    if (timer >= 29 && own) {
+        timer = 0;
+        if (m_hooks.leave)
+            m_hooks.leave();
+    }
+}
+
 void ChaalSlider::clear()
 {
+    timer = 0;
     start = false;
     ischaal = false;
     m_sliderShown = false;

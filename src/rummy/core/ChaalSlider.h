@@ -19,6 +19,8 @@ public:
         std::function<void()> discardFlight; // another seat's turn is over
         std::function<int()> handSize;       // own seat: cards in hand
         std::function<void()> timeOut;       // own turn over with 14 cards
+        std::function<void()> tick;          // 15 s into a turn
+        std::function<void()> leave;         // own seat: 29 s into a turn
     };
 
     ChaalSlider() = default;
@@ -29,8 +31,13 @@ public:
     bool enabled = false;
     bool ischaal = false;
     bool start = false;
+    // Seconds of this seat's running turn, counted by a table that acts on
+    // them (count()); never taken from the server's seconds.
+    int timer = 0;
 
     void update();
+    // One second of the running turn has passed.
+    void count();
     // The table's reset between games.
     void clear();
 

@@ -1,0 +1,118 @@
+#include "TableSession.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcTableSession, "cardroom.tables.session")
+
+TableSession::TableSession(Services &services, TableKind kind, QObject *parent)
+    : QObject(parent), m_services(services), m_kind(std::move(kind))
+{ }
+
+TableSession::~TableSession()
+{
+    stopRoutines(this);
+    close();
+}
+
+void TableSession::on(const QString &event, std::function<void(const QString &)> handler)
+{
+    m_handlers.append({event, std::move(handler)});
+}
+
+void TableSession::open(const QString &seatChoice)
+{
+    m_seatChoice = seatChoice;
+    m_manager = std::make_unique<SocketManager>(
+        m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
+    SocketNamespace *socket = m_manager->socket(m_kind.ns);
+    connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
+    connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
+    connect(socket, &SocketNamespace::connectError, this, [this] { onDisconnected(); });
+    socket->onText(QStringLiteral("trigger"), [this](const QString &t) { onTrigger(t); });
+    socket->onText(m_kind.timerEvent, [this](const QString &t) { onTimer(t); });
+    for (const auto &[event, handler] : m_handlers)
+        socket->onText(event, handler);
+    m_manager->open();
+}
+
+void TableSession::close()
+{
+    if (!m_manager)
+        return;
+    m_manager->close();
+    m_manager.release()->deleteLater();
+    m_connected = false;
+}
+
+void TableSession::emitEvent(const QString &event, QJsonObject payload)
+{
+    payload.insert(QStringLiteral("user_id"), m_services.config.GetId());
+    payload.insert(QStringLiteral("token"), m_services.config.GetToken());
+    if (m_manager)
+        m_manager->socket(m_kind.ns)->emitEvent(event, payload);
+}
+
+void TableSession::onConnected()
+{
+    m_connected = true;
+    emit connectionChanged(true);
+    emitEvent(m_kind.seatEvent, {{m_kind.seatField, m_seatChoice}});
+}
+
+void TableSession::onDisconnected()
+{
+    m_connected = false;
+    emit connectionChanged(false);
+}
+
+void TableSession::onTrigger(const QString &text)
+{
+    if (text != QLatin1String("call_status"))
+        gameID = text;
+    requestStatus();
+}
+
+void TableSession::requestStatus()
+{
+    fetch(*this, ++m_requests);
+}
+
+Routine TableSession::fetch(TableSession &self, int request)
+{
+    const auto reply = co_await self.m_services.api.post<QJsonObject>(self.m_kind.statusPath, self.statusForm());
+    if (!reply) {
+        qCWarning(lcTableSession).noquote() << QStringLiteral("Error: ") + reply.error;
+        co_return;
+    }
+    if (!self.fresh(request))
+        co_return;
+    emit self.statusReady(*reply);
+}
+
+void TableSession::onTimer(const QString &text)
+{
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok)
+        return;
+    chaaltimer = seconds;
+    emit timerChanged();
+}
+
+Form TableSession::statusForm() const
+{
+    Form form;
+    form.add(QStringLiteral("user_id"), m_services.config.GetId())
+        .add(m_kind.tableField, tableId)
+        .add(QStringLiteral("game_id"), gameID)
+        .add(QStringLiteral("token"), m_services.config.GetToken());
+    return form;
+}
+
+bool TableSession::fresh(int request)
+{
+    if (request < applied)
+        return false;
+    applied = request;
+    return true;
+}
