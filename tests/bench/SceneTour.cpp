@@ -49,13 +49,16 @@ int sceneTour()
     QString slowestName;
     for (const QString &name : std::as_const(names)) {
         const qint64 ms = openAndTime(app, name);
-        probes::say(
-            QStringLiteral("scene %1 %2").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))).arg(ms));
         if (ms > slowest) {
             slowest = ms;
             slowestName = name;
         }
+        // Left to load for a while, then its memory read.
         app.settle(1200);
+        probes::say(QStringLiteral("scene %1 %2 ms %3 KiB")
+                        .arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_')))
+                        .arg(ms)
+                        .arg(probes::residentKiB()));
         openAndTime(app, QStringLiteral("DODAvudEduz"));
         app.settle(300);
     }
