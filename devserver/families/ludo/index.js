@@ -4,6 +4,7 @@
 const { Relay } = require('./relay');
 const { Tables } = require('./tables');
 const rest = require('./rest');
+const { seatOpponent } = require('./seating');
 
 module.exports = {
   name: 'ludo',
@@ -14,7 +15,10 @@ module.exports = {
     nsp.use((socket, next) => relay.authenticate(socket, next));
     const tables = new Tables(family.ctx, relay);
     rest.register(family, tables);
+    const opponents = [];
+    family.control('ludo-opponent', (body) => seatOpponent(family.ctx, relay, tables, opponents, body));
     family.onReset(() => {
+      opponents.splice(0).forEach((o) => o.stop());
       relay.reset();
       tables.reset();
     });

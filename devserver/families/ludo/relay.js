@@ -217,4 +217,4 @@ class Relay {
   }
 }
 
-module.exports = { Relay };
+module.exports = { Relay, Member };
