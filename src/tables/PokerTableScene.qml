@@ -126,12 +126,15 @@ Item {
         }
     }
 
-    Repeater { id: cardFlyers; model: 6; CardFlight { z: 40; table: root } }
+    Repeater { id: cardFlyers; model: 6; CardFlight { z: 40 } }
+    function flyCard(to) {
+        (cardFlyers.itemAt(nextCard++ % 6) as CardFlight).fly(spotOf("deck"), spotOf(to))
+    }
     function dealCard(seat, card) {
-        (cardFlyers.itemAt(nextCard++ % 6) as CardFlight).fly("deck", "seat" + seat)
+        flyCard("seat" + seat)
     }
     function dealMiddle(index) {
-        (cardFlyers.itemAt(nextCard++ % 6) as CardFlight).fly("deck", "mid" + index)
+        flyCard("mid" + index)
     }
     Component.onCompleted: {
         root.manager.dealt.connect(dealCard)

@@ -124,17 +124,25 @@ Item {
         }
     }
 
-    Repeater { id: cardFlyers; model: 6; CardFlight { z: 40; table: root } }
-    Repeater { id: chipFlyers; model: 6; ChipFlight { z: 41; table: root } }
+    Repeater { id: cardFlyers; model: 6; CardFlight { z: 40 } }
+    Repeater { id: chipFlyers; model: 6; ChipFlight { required property int index; tone: index; z: 41 } }
+    function flyCard(from, to) {
+        (cardFlyers.itemAt(nextCard++ % 6) as CardFlight).fly(spotOf(from), spotOf(to))
+    }
+    function flyChip(i, from, to, amount) {
+        const chip = chipFlyers.itemAt(i) as ChipFlight
+        chip.value = amount
+        chip.fly(spotOf(from), spotOf(to))
+    }
     function dealCard(seat, card) {
-        (cardFlyers.itemAt(nextCard++ % 6) as CardFlight).fly("pot", "seat" + seat)
+        flyCard("pot", "seat" + seat)
     }
     function chipToPot(seat, amount) {
-        (chipFlyers.itemAt(nextChip++ % 6) as ChipFlight).fly("seat" + seat, "pot", String(Number(amount)))
+        flyChip(nextChip++ % 6, "seat" + seat, "pot", String(Number(amount)))
     }
     function chipsToWinner(seat) {
         for (let i = 0; i < 6; ++i)
-            (chipFlyers.itemAt(i) as ChipFlight).fly("pot", "seat" + seat, "₹")
+            flyChip(i, "pot", "seat" + seat, "₹")
     }
     Component.onCompleted: {
         root.manager.dealt.connect(dealCard)

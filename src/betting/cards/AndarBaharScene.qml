@@ -115,35 +115,31 @@ RoundTable {
     }
     Repeater {
         model: root.game.dealt
-        PlayingCard {
+        CardFlight {
             id: dealtCard
             required property string modelData
             required property int index
             readonly property int count: root.game.dealt.length
-            readonly property int flight: 600
-            readonly property int spacing: Math.min(1000, (2500 - flight) / Math.max(1, count))
+            readonly property int spacing: Math.min(1000, (2500 - duration) / Math.max(1, count))
             readonly property point goal: root.dealPoint(index, count, root.game.winning)
             code: modelData
+            faceUp: true
+            duration: 600
+            easing: Easing.OutCubic
+            turn: -25
             width: 56
             height: 78
             z: 30 + index
-            visible: false
             x: deck.x
             y: deck.y
             Timer {
                 interval: dealtCard.spacing * dealtCard.index + 1
                 running: true
                 onTriggered: {
-                    dealtCard.visible = true
+                    dealtCard.keep = true
                     Shell.click()
-                    dealing.start()
+                    dealtCard.fly(Qt.point(deck.x, deck.y), dealtCard.goal)
                 }
-            }
-            ParallelAnimation {
-                id: dealing
-                NumberAnimation { target: dealtCard; property: "x"; to: dealtCard.goal.x; duration: dealtCard.flight; easing.type: Easing.OutCubic }
-                NumberAnimation { target: dealtCard; property: "y"; to: dealtCard.goal.y; duration: dealtCard.flight; easing.type: Easing.OutCubic }
-                RotationAnimation { target: dealtCard; from: -25; to: 0; duration: dealtCard.flight }
             }
         }
     }

@@ -97,7 +97,7 @@ Item {
         anchors.fill: parent
         Repeater {
             model: table.manager.coins
-            Chip {
+            ChipFlight {
                 id: coin
                 required property int chip
                 required property int area
@@ -106,26 +106,26 @@ Item {
                 required property string origin
                 required property int stage
                 required property string target
-                property bool ready: false
                 readonly property point goal: table.destination(area, fx, fy, stage, target)
-                readonly property int flight: stage === CoinTable.Fly ? (origin === "player" ? 1000 : 800)
-                                            : stage === CoinTable.Payout ? 700 : 600
+                function toGoal() {
+                    duration = stage === CoinTable.Fly ? (origin === "player" ? 1000 : 800)
+                             : stage === CoinTable.Payout ? 700 : 600
+                    fly(Qt.point(x, y), goal)
+                }
+                keep: true
                 z: 20
                 width: table.coinSize
                 height: table.coinSize
                 value: table.manager.chips[chip]
                 tone: table.chipColours[chip]
                 opacity: stage === CoinTable.Payout ? 0.2 : 1
-                Behavior on x { enabled: coin.ready; NumberAnimation { duration: coin.flight; easing.type: Easing.OutCubic } }
-                Behavior on y { enabled: coin.ready; NumberAnimation { duration: coin.flight; easing.type: Easing.OutCubic } }
                 Behavior on opacity { NumberAnimation { duration: 700 } }
+                onGoalChanged: toGoal()
                 Component.onCompleted: {
                     const from = table.originPoint(origin)
                     x = from.x
                     y = from.y
-                    ready = true
-                    x = Qt.binding(() => coin.goal.x)
-                    y = Qt.binding(() => coin.goal.y)
+                    toGoal()
                 }
             }
         }

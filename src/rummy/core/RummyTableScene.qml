@@ -200,8 +200,11 @@ Item {
         z: 10
     }
 
-    CardFlight { id: flyer; z: 40; table: root }
-    Component.onCompleted: root.manager.flight.connect(flyer.fly)
+    CardFlight { id: flyer; z: 40; duration: 500 }
+    function flyCard(from, to) {
+        flyer.fly(spotOf(from), spotOf(to))
+    }
+    Component.onCompleted: root.manager.flight.connect(flyCard)
 
     TableControls {
         z: 60
