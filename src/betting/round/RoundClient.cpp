@@ -138,14 +138,15 @@ void RoundClient::setTimer(const QString &text)
 // Step 6: one status event, handled in the reference order.
 bool RoundClient::readStatus(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    const auto status = json::parse<RoundStatus>(bytes);
-    if (!status || status->game_data.isEmpty()) {
+    // Read once: the record and the raw object (for the games' own fields).
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const RoundStatus status = json::from<RoundStatus>(document.object());
+    if (!document.isObject() || status.game_data.isEmpty()) {
         qCWarning(lcRound) << "a status without a round was skipped";
         return false;
     }
-    m_status = *status;
-    m_raw = QJsonDocument::fromJson(bytes).object();
+    m_status = status;
+    m_raw = document.object();
     return true;
 }
 
