@@ -3,74 +3,22 @@
 // (two hole cards, then three, one and one middle cards). Every change sends
 // the table "trigger"; players fetch the status.
 const { createRandom } = require('../../lib/random');
+const { SeatedTable, SEATS } = require('../../lib/seated_table');
 const rank = require('./rank');
 
-const SEATS = 5;
 const TURN_SECONDS = 30;
 const IDLE_GRACE_MS = 2000;
 const DEALT = [0, 3, 4, 5]; // middle cards out in each round
 
-class PokerTable {
+class PokerTable extends SeatedTable {
   constructor(engine, { id, blind }) {
-    Object.assign(this, { engine, ctx: engine.ctx, id: String(id), blind });
-    this.room = `poker:${id}`;
-    this.seats = Array(SEATS).fill(null);
-    this.games = 0;
+    super(engine, id, 'poker', `poker:${id}`);
+    this.blind = blind;
     this.game = { id: '', status: 0, players: [], log: [], middle: [], pot: 0, level: 0, round: 0, turn: '', winner: '' };
   }
 
-  occupied() {
-    return this.seats.filter(Boolean);
-  }
-
-  seatOf(userId) {
-    return this.seats.find((s) => s && s.userId === String(userId)) ?? null;
-  }
-
-  seat(user, bot = null) {
-    if (this.seatOf(user.id)) return true;
-    const at = this.seats.indexOf(null);
-    if (at < 0) return false;
-    this.seats[at] = { userId: String(user.id), name: user.name, profile_pic: user.profile_pic ?? '', bot, seat: at };
-    if (!bot) this.ctx.seats.seat(user.id, 'poker', { table_id: this.id, boot_value: this.ctx.money.toText(this.blind) });
-    return true;
-  }
-
-  unseat(userId) {
-    const seat = this.seatOf(userId);
-    if (!seat) return;
-    const player = this.playerOf(userId);
-    if (player && this.game.status === 1 && !player.packed) this.pack(player);
-    this.seats[seat.seat] = null;
-    this.ctx.seats.leave(userId, 'poker');
-  }
-
-  wallet(seat) {
-    return seat.bot ? seat.bot.wallet : this.ctx.ledger.balance(seat.userId).wallet;
-  }
-
-  pay(seat, amount, reason) {
-    if (seat.bot) {
-      seat.bot.wallet += amount;
-      return true;
-    }
-    return this.ctx.ledger.post(seat.userId, amount, reason) !== null;
-  }
-
-  emit(event, text) {
-    this.engine.nsp.to(this.room).emit(event, text);
-  }
-
-  trigger(text = 'call_status') {
-    this.emit('trigger', String(text));
-  }
-
-  playerOf(userId) {
-    return this.game.players.find((p) => p.userId === String(userId)) ?? null;
-  }
-
-  live() {
-    return this.game.players.filter((p) => !p.packed);
+  stakeText() {
+    return this.ctx.money.toText(this.blind);
   }
 
   // A new game when none runs and two can pay the blind; null otherwise.

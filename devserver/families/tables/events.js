@@ -2,10 +2,7 @@
 // The events of a teen patti connection. Every emit is answered with an event
 // of the same name; a change of the table then sends it "trigger".
 const { seatRow } = require('./status');
-const { readPayload } = require('../../lib/payload');
-
-const ok = (extra = {}) => ({ message: 'Success', ...extra, code: 200 });
-const no = (message, code = 406) => ({ message, code });
+const { bindTable, ok, no } = require('../../lib/table_events');
 
 // Each returns the reply; `table.trigger` follows a change.
 const HANDLERS = {
@@ -61,33 +58,8 @@ const HANDLERS = {
   },
 };
 
-function handle(engine, socket, event, arg) {
-  const { ctx } = engine;
-  const payload = readPayload(arg);
-  const answer = (reply) => socket.emit(event, JSON.stringify(reply));
-  const user = ctx.accounts.session(payload.user_id, payload.token);
-  if (!user) return answer(no('Session expired, please login again', 411));
-  engine.sockets.set(user.id, socket);
-  const table = engine.tableOf(user.id);
-  if (!table && event !== 'get-table' && event !== 'leave-table') return answer(no('You are not at a table', 403));
-  const player = table?.game.status === 1 ? table.playerOf(user.id) : null;
-  const out = HANDLERS[event]({ engine, table, player, payload, user, socket });
-  answer(out.reply);
-  if (out.table) out.table.trigger(out.text ?? 'call_status');
-  return undefined;
-}
-
 function bind(engine, socket) {
-  for (const event of Object.keys(HANDLERS)) {
-    socket.on(event, (arg) => {
-      try {
-        handle(engine, socket, event, arg);
-      } catch (err) {
-        engine.ctx.log('teenpatti', event, 'failed:', err.stack ?? err.message);
-        socket.emit(event, JSON.stringify(no('Something went wrong', 500)));
-      }
-    });
-  }
+  bindTable(engine, socket, HANDLERS, { seatEvent: 'get-table', name: 'teenpatti' });
 }
 
 module.exports = { bind };

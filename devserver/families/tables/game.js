@@ -2,18 +2,16 @@
 // One teen patti table: five seats, a game with its pot, stake, turn and side
 // shows. Every change sends the table "trigger"; players fetch the status.
 const { createRandom } = require('../../lib/random');
+const { SeatedTable, SEATS } = require('../../lib/seated_table');
 const hands = require('./hands');
 
-const SEATS = 5;
 const TURN_SECONDS = 30;
 const IDLE_GRACE_MS = 2000;
 
-class TeenPattiTable {
+class TeenPattiTable extends SeatedTable {
   constructor(engine, { id, boot, isPrivate }) {
-    Object.assign(this, { engine, ctx: engine.ctx, id: String(id), boot, isPrivate });
-    this.room = `teenpatti:${id}`;
-    this.seats = Array(SEATS).fill(null);
-    this.games = 0;
+    super(engine, id, 'teen_patti', `teenpatti:${id}`);
+    Object.assign(this, { boot, isPrivate });
     this.game = { id: '', status: 0, players: [], log: [], slide: [], pot: 0, stake: boot, turn: '', winner: '' };
   }
 
@@ -21,58 +19,8 @@ class TeenPattiTable {
     return this.boot * (this.isPrivate ? 256 : 1024);
   }
 
-  occupied() {
-    return this.seats.filter(Boolean);
-  }
-
-  seatOf(userId) {
-    return this.seats.find((s) => s && s.userId === String(userId)) ?? null;
-  }
-
-  seat(user, bot = null) {
-    if (this.seatOf(user.id)) return true;
-    const at = this.seats.indexOf(null);
-    if (at < 0) return false;
-    this.seats[at] = { userId: String(user.id), name: user.name, profile_pic: user.profile_pic ?? '', bot, seat: at };
-    if (!bot) this.ctx.seats.seat(user.id, 'teen_patti', { table_id: this.id, boot_value: String(this.boot / 100) });
-    return true;
-  }
-
-  unseat(userId) {
-    const seat = this.seatOf(userId);
-    if (!seat) return;
-    const player = this.playerOf(userId);
-    if (player && this.game.status === 1 && !player.packed) this.pack(player);
-    this.seats[seat.seat] = null;
-    this.ctx.seats.leave(userId, 'teen_patti');
-  }
-
-  wallet(seat) {
-    return seat.bot ? seat.bot.wallet : this.ctx.ledger.balance(seat.userId).wallet;
-  }
-
-  pay(seat, amount, reason) {
-    if (seat.bot) {
-      seat.bot.wallet += amount;
-      return true;
-    }
-    return this.ctx.ledger.post(seat.userId, amount, reason) !== null;
-  }
-
-  emit(event, text) {
-    this.engine.nsp.to(this.room).emit(event, text);
-  }
-
-  trigger(text = 'call_status') {
-    this.emit('trigger', String(text));
-  }
-
-  playerOf(userId) {
-    return this.game.players.find((p) => p.userId === String(userId)) ?? null;
-  }
-
-  live() {
-    return this.game.players.filter((p) => !p.packed);
+  stakeText() {
+    return String(this.boot / 100);
   }
 
   // A new game when none runs and two can pay the boot; null otherwise.

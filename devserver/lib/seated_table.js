@@ -1,0 +1,70 @@
+'use strict';
+// What the teen patti and poker tables share: five seats, bots paid from their
+// own purse, players from the ledger, the table's room and its "trigger". A
+// table names its seat family and the stake the seat list shows, and packs a
+// player who leaves mid-game.
+const SEATS = 5;
+
+class SeatedTable {
+  constructor(engine, id, family, room) {
+    Object.assign(this, { engine, ctx: engine.ctx, id: String(id), family, room });
+    this.seats = Array(SEATS).fill(null);
+    this.games = 0;
+  }
+
+  occupied() {
+    return this.seats.filter(Boolean);
+  }
+
+  seatOf(userId) {
+    return this.seats.find((s) => s && s.userId === String(userId)) ?? null;
+  }
+
+  seat(user, bot = null) {
+    if (this.seatOf(user.id)) return true;
+    const at = this.seats.indexOf(null);
+    if (at < 0) return false;
+    this.seats[at] = { userId: String(user.id), name: user.name, profile_pic: user.profile_pic ?? '', bot, seat: at };
+    if (!bot) this.ctx.seats.seat(user.id, this.family, { table_id: this.id, boot_value: this.stakeText() });
+    return true;
+  }
+
+  unseat(userId) {
+    const seat = this.seatOf(userId);
+    if (!seat) return;
+    const player = this.playerOf(userId);
+    if (player && this.game.status === 1 && !player.packed) this.pack(player);
+    this.seats[seat.seat] = null;
+    this.ctx.seats.leave(userId, this.family);
+  }
+
+  wallet(seat) {
+    return seat.bot ? seat.bot.wallet : this.ctx.ledger.balance(seat.userId).wallet;
+  }
+
+  pay(seat, amount, reason) {
+    if (seat.bot) {
+      seat.bot.wallet += amount;
+      return true;
+    }
+    return this.ctx.ledger.post(seat.userId, amount, reason) !== null;
+  }
+
+  emit(event, text) {
+    this.engine.nsp.to(this.room).emit(event, text);
+  }
+
+  trigger(text = 'call_status') {
+    this.emit('trigger', String(text));
+  }
+
+  playerOf(userId) {
+    return this.game.players.find((p) => p.userId === String(userId)) ?? null;
+  }
+
+  live() {
+    return this.game.players.filter((p) => !p.packed);
+  }
+}
+
+module.exports = { SeatedTable, SEATS };
