@@ -14,6 +14,8 @@ TEST(SocketPacket, StringEventsReadAsTheGeneralReaderReadsThem)
         QStringLiteral(R"(["e","a\\b\/c\n\t\r\b\f"])"),
         QStringLiteral(R"(["e","caf\u00e9 \u00E9","\ud83d\ude00","😀 Asha"])"),
         QStringLiteral(R"( [ "e" , "" ] )"),
+        QStringLiteral(R"(["e","\"","\\","\u0041"])"),
+        QStringLiteral(R"(["e","plain","\"quoted\" and long enough to be cut","z"])"),
         QStringLiteral(R"(["e",{"seat":3},"x"])"),
         QStringLiteral(R"(["e",42])"),
         QStringLiteral(R"(["e","cut off)"),

@@ -15,60 +15,64 @@ int hexDigit(char16_t c)
 }
 
 // One JSON string from its opening quote; `at` ends past the closing one.
+// Escaped text is written straight into a buffer as long as the rest of the
+// packet (unescaping only shrinks it), then cut to what was written.
 std::optional<QString> readString(QStringView text, qsizetype &at)
 {
-    QString out;
-    ++at;
-    qsizetype run = at;
-    bool reserved = false; // the start of the characters copied as they are
-    while (at < text.size()) {
-        const char16_t c = text[at].unicode();
+    const char16_t *const begin = reinterpret_cast<const char16_t *>(text.data());
+    const char16_t *const end = begin + text.size();
+    const char16_t *from = begin + at + 1;
+    const char16_t *plain = from;
+    while (plain < end && *plain != u'"' && *plain != u'\\' && *plain >= 0x20)
+        ++plain;
+    if (plain < end && *plain == u'"') {
+        at = plain - begin + 1;
+        return QString(reinterpret_cast<const QChar *>(from), plain - from);
+    }
+    QString out(end - from, Qt::Uninitialized);
+    char16_t *write = reinterpret_cast<char16_t *>(out.data());
+    char16_t *const first = write;
+    for (const char16_t *read = from; read < end;) {
+        const char16_t c = *read++;
         if (c == u'"') {
-            out.append(text.sliced(run, at - run));
-            ++at;
+            out.truncate(write - first);
+            if (out.size() < out.capacity() / 2)
+                out.squeeze(); // one of many strings: keep no copy of the rest's length
+            at = read - begin;
             return out;
         }
         if (c < 0x20)
             return std::nullopt;
         if (c != u'\\') {
-            ++at;
+            *write++ = c;
             continue;
         }
-        if (!reserved) {
-            // An escaped text is about as long as what is left of the packet.
-            out.reserve(text.size() - run);
-            reserved = true;
-        }
-        out.append(text.sliced(run, at - run));
-        if (++at >= text.size())
+        if (read >= end)
             return std::nullopt;
-        const char16_t e = text[at].unicode();
-        switch (e) {
-        case u'"': out.append(u'"'); break;
-        case u'\\': out.append(u'\\'); break;
-        case u'/': out.append(u'/'); break;
-        case u'b': out.append(u'\b'); break;
-        case u'f': out.append(u'\f'); break;
-        case u'n': out.append(u'\n'); break;
-        case u'r': out.append(u'\r'); break;
-        case u't': out.append(u'\t'); break;
+        switch (*read++) {
+        case u'"': *write++ = u'"'; break;
+        case u'\\': *write++ = u'\\'; break;
+        case u'/': *write++ = u'/'; break;
+        case u'b': *write++ = u'\b'; break;
+        case u'f': *write++ = u'\f'; break;
+        case u'n': *write++ = u'\n'; break;
+        case u'r': *write++ = u'\r'; break;
+        case u't': *write++ = u'\t'; break;
         case u'u': {
-            if (at + 4 >= text.size())
+            if (end - read < 4)
                 return std::nullopt;
             char16_t unit = 0;
-            for (qsizetype i = at + 1; i <= at + 4; ++i) {
-                const int digit = hexDigit(text[i].unicode());
+            for (int i = 0; i < 4; ++i) {
+                const int digit = hexDigit(*read++);
                 if (digit < 0)
                     return std::nullopt;
                 unit = char16_t(unit * 16 + digit);
             }
-            out.append(QChar(unit));
-            at += 4;
+            *write++ = unit;
             break;
         }
         default: return std::nullopt;
         }
-        run = ++at;
     }
     return std::nullopt;
 }
