@@ -114,6 +114,7 @@ bool Client::start()
         return false;
     }
     m_navigator->open(m_options.firstScene);
+    connect(window(), &QQuickWindow::frameSwapped, m_audio.get(), &Audio::start, Qt::SingleShotConnection);
     return true;
 }
 

@@ -55,10 +55,18 @@ void Audio::stopClips()
     }
 }
 
+void Audio::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    applyMusic();
+}
+
 void Audio::play(const QString &clip)
 {
     m_lastClip = clip;
-    if (!m_soundOn || !m_enabled || clip.isEmpty())
+    if (!m_started || !m_soundOn || !m_enabled || clip.isEmpty())
         return;
     QSoundEffect *sound = effect(clip);
     if (sound->status() == QSoundEffect::Error) {
@@ -70,7 +78,7 @@ void Audio::play(const QString &clip)
 
 void Audio::applyMusic()
 {
-    if (m_music.isEmpty())
+    if (!m_started || m_music.isEmpty())
         return;
     QSoundEffect *music = effect(m_music);
     music->setLoopCount(QSoundEffect::Infinite);

@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE void play(const QString &clip);
     // Silences every clip still playing; the music goes on.
     void stopClips();
+    // Opens the sound device. Until then the switches are only kept and clips
+    // are not heard: opening it takes long enough to hold up the first frame.
+    void start();
     // The last clip asked for, for tests and the sound switch's preview.
     QString lastClip() const { return m_lastClip; }
 
@@ -46,6 +49,7 @@ private:
     bool m_musicOn = false;
     bool m_soundOn = false;
     bool m_enabled = true;
+    bool m_started = false;
     QString m_lastClip;
     QHash<QString, QSoundEffect *> m_effects;
 };

@@ -7,12 +7,14 @@ Configuration::Configuration(Store &store, Secrets &secrets, const Settings &set
 {
     connect(&m_store, &Store::changed, this, &Configuration::storeChanged);
     logfilter::withhold(m_settings.TokenLoginHeader);
-    logfilter::withhold(GetToken());
 }
 
 QString Configuration::GetToken() const
 {
-    return m_secrets.read(QStringLiteral("token"));
+    // Withheld from the log as it is read, as nothing can log it before.
+    const QString token = m_secrets.read(QStringLiteral("token"));
+    logfilter::withhold(token);
+    return token;
 }
 
 void Configuration::SetToken(const QString &token)

@@ -48,12 +48,39 @@ KeychainSecrets::KeychainSecrets(QString service) : m_service(std::move(service)
     }
 }
 
+namespace {
+
+class FirstUseSecrets final : public Secrets
+{
+public:
+    FirstUseSecrets(QString service, QString path) : m_service(std::move(service)), m_path(std::move(path)) { }
+    QString read(const QString &key) const override { return chosen().read(key); }
+    void write(const QString &key, const QString &value) override { chosen().write(key, value); }
+    void eraseAll() override { chosen().eraseAll(); }
+
+private:
+    Secrets &chosen() const
+    {
+        if (!m_chosen) {
+            auto keychain = std::make_unique<KeychainSecrets>(m_service);
+            if (keychain->available())
+                m_chosen = std::move(keychain);
+            else
+                m_chosen = std::make_unique<FileSecrets>(m_path);
+        }
+        return *m_chosen;
+    }
+
+    QString m_service;
+    QString m_path;
+    mutable std::unique_ptr<Secrets> m_chosen;
+};
+
+} // namespace
+
 std::unique_ptr<Secrets> KeychainSecrets::best(const QString &service, const QString &path)
 {
-    auto keychain = std::make_unique<KeychainSecrets>(service);
-    if (keychain->available())
-        return keychain;
-    return std::make_unique<FileSecrets>(path);
+    return std::make_unique<FirstUseSecrets>(service, path);
 }
 
 QString KeychainSecrets::read(const QString &key) const

@@ -11,6 +11,8 @@ class KeychainSecrets final : public Secrets
 public:
     explicit KeychainSecrets(QString service);
     // The secret store when one answers, else an owner-only file at path.
+    // The store is asked on first use: it can take a while to answer, and
+    // the first screen needs no secret.
     static std::unique_ptr<Secrets> best(const QString &service, const QString &path);
 
     bool available() const { return m_available; }

@@ -8,5 +8,4 @@ Image {
     sourceSize.height: height * Screen.devicePixelRatio
     fillMode: Image.PreserveAspectFit
     smooth: true
-    mipmap: true
 }
