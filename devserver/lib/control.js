@@ -1,6 +1,7 @@
 'use strict';
 // Test rigging under /__control/, present only when the server runs with --control.
 const express = require('express');
+const money = require('./money');
 
 function controlRouter(ctx, registry, resetAll) {
   const r = express.Router();
@@ -18,6 +19,12 @@ function controlRouter(ctx, registry, resetAll) {
 
   r.get('/requests', (req, res) => res.json(ctx.recorder.requests));
   r.get('/emits', (req, res) => res.json(ctx.recorder.emits));
+  r.get('/doubles', (req, res) => res.json(ctx.recorder.doubles(Number(req.query.ms ?? 200))));
+  r.get('/ledger', (req, res) => {
+    if (!ctx.accounts.byId(req.query.user_id)) return res.status(400).json({ ok: false, error: 'no such user' });
+    const b = ctx.ledger.balance(req.query.user_id);
+    return res.json({ wallet: money.toText(b.wallet), entries: ctx.ledger.history(req.query.user_id).length });
+  });
   action('clear', () => ctx.recorder.clear());
   action('fault', (b) => ctx.faults.arm(b));
   action('mutate', (b) => ctx.mutator.arm(b));
