@@ -1,6 +1,7 @@
 'use strict';
 // Test rigging under /__control/, present only when the server runs with --control.
 const express = require('express');
+const money = require('./money');
 
 function controlRouter(ctx, registry, resetAll) {
   const r = express.Router();
@@ -18,18 +19,27 @@ function controlRouter(ctx, registry, resetAll) {
 
   r.get('/requests', (req, res) => res.json(ctx.recorder.requests));
   r.get('/emits', (req, res) => res.json(ctx.recorder.emits));
+  r.get('/doubles', (req, res) => res.json(ctx.recorder.doubles(Number(req.query.ms ?? 200))));
+  r.get('/ledger', (req, res) => {
+    if (!ctx.accounts.byId(req.query.user_id)) return res.status(400).json({ ok: false, error: 'no such user' });
+    const b = ctx.ledger.balance(req.query.user_id);
+    return res.json({ wallet: money.toText(b.wallet), entries: ctx.ledger.history(req.query.user_id).length });
+  });
   action('clear', () => ctx.recorder.clear());
   action('fault', (b) => ctx.faults.arm(b));
   action('mutate', (b) => ctx.mutator.arm(b));
+  r.get('/sockets', (req, res) => res.json(Object.fromEntries([...registry.namespaces].map(([n, nsp]) => [n, nsp.sockets.size]))));
   action('socket-fault', ({ namespace, kind }) => {
-    const nsp = registry.namespaces.get(namespace);
-    if (!nsp) throw new Error(`no namespace ${namespace}`);
-    if (kind === 'cut') nsp.disconnectSockets(true);
-    else if (kind === 'garbage') for (const s of nsp.sockets.values()) s.conn.write('garbage{');
-    // The link goes without a word from the namespace, as when the network is lost.
-    else if (kind === 'drop') for (const s of [...nsp.sockets.values()]) s.conn.close();
-    else throw new Error('socket fault kind must be cut, drop or garbage');
-    return { ok: true, sockets: nsp.sockets.size };
+    const all = namespace === '*' ? [...registry.namespaces.values()] : [registry.namespaces.get(namespace)];
+    if (!all.every(Boolean)) throw new Error(`no namespace ${namespace}`);
+    if (!['cut', 'drop', 'garbage'].includes(kind)) throw new Error('socket fault kind must be cut, drop or garbage');
+    for (const nsp of all) {
+      if (kind === 'cut') nsp.disconnectSockets(true);
+      else if (kind === 'garbage') for (const s of nsp.sockets.values()) s.conn.write('garbage{');
+      // The link goes without a word from the namespace, as when the network is lost.
+      else for (const s of [...nsp.sockets.values()]) s.conn.close();
+    }
+    return { ok: true, sockets: all.reduce((n, nsp) => n + nsp.sockets.size, 0) };
   });
   action('expire', ({ user_id }) => {
     if (!ctx.accounts.expire(user_id)) throw new Error(`no session for user ${user_id}`);

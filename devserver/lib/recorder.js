@@ -13,7 +13,24 @@ class Recorder {
   }
 
   request(method, path, headers, fields) {
-    this.requests.push({ seq: ++this.seq, method, path, headers: { ...headers }, fields });
+    const record = { seq: ++this.seq, at: Date.now(), method, path, headers: { ...headers }, fields, moved: false };
+    this.requests.push(record);
+    return record;
+  }
+
+  // Posts that moved money and arrived again with the same path and fields
+  // within ms of the first: what a client that resends a call leaves behind.
+  doubles(ms) {
+    const last = new Map();
+    const out = [];
+    for (const r of this.requests) {
+      if (r.method !== 'POST' || !r.moved) continue;
+      const key = `${r.path.toLowerCase()} ${JSON.stringify(r.fields)}`;
+      const before = last.get(key);
+      if (before && r.at - before.at <= ms) out.push({ first: before.seq, again: r.seq, path: r.path });
+      last.set(key, r);
+    }
+    return out;
   }
 
   emit(namespace, event, args) {

@@ -85,3 +85,25 @@ test('the mutator damages as many replies as armed, the same way for the same se
   }
   assert.equal((await api(server, '/api/User/wallet', session)).json().code, 200);
 });
+
+test('the control endpoint tells the ledger balance and posts that came twice at once', async () => {
+  const server = await startServer();
+  try {
+    const user = await login(server);
+    const session = [['user_id', user.id], ['token', user.token]];
+    const ledger = async () => (await control(server.base, `ledger?user_id=${user.id}`)).body;
+    assert.equal((await ledger()).wallet, '10000.00');
+    assert.equal((await control(server.base, 'ledger?user_id=nobody')).status, 400);
+    await control(server.base, 'clear', {});
+    // Reading twice moves no money; withdrawing twice the same sum does, and one of another sum is another call.
+    const withdraw = (amount) => api(server, '/api/Redeem/Withdraw_custom', [...session, ['amount', amount]]);
+    await Promise.all([api(server, '/api/User/wallet', session), api(server, '/api/User/wallet', session)]);
+    await Promise.all([withdraw('10'), withdraw('10'), withdraw('20')]);
+    assert.equal((await ledger()).wallet, '9960.00');
+    const doubles = (await control(server.base, 'doubles?ms=5000')).body;
+    assert.deepEqual(doubles.map((d) => d.path), ['/api/Redeem/Withdraw_custom']);
+    assert.deepEqual((await control(server.base, 'doubles?ms=-1')).body, []);
+  } finally {
+    server.close();
+  }
+});

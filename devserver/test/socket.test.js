@@ -43,7 +43,8 @@ test('a dropped link closes without the namespace saying goodbye', async (t) => 
   const socket = new PollingSocket(server.base);
   await socket.open('/echo');
   await socket.until((p) => p.startsWith('40/echo,'));
-  await control(server.base, 'socket-fault', { namespace: '/echo', kind: 'drop' });
+  assert.equal((await control(server.base, 'sockets')).body['/echo'], 1);
+  await control(server.base, 'socket-fault', { namespace: '*', kind: 'drop' });
   const end = await socket.until((p) => p === '1' || p.startsWith('http 4') || p.startsWith('41/echo'));
   assert.match(end, /^(1|http 400)$/);
 });

@@ -57,7 +57,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     m_services.reset(new Services{clock, *m_random, *m_http, *m_api, *m_config, *m_audio, *m_toasts, *m_navigator,
         device, *m_pictures, *m_panels, *m_web, *m_sound});
     m_profiles = std::make_unique<ProfileManager>(*m_services);
-    m_shell = std::make_unique<Shell>(m_audio.get(), m_toasts.get(), m_options.settings.productName);
+    m_shell = std::make_unique<Shell>(m_audio.get(), m_toasts.get(), m_options.settings.productName, m_pictures.get());
 
     registerAccountScenes(m_registry, *m_services, *m_profiles);
     registerLobbyScenes(m_registry, *m_services, *m_profiles, m_homeHooks);

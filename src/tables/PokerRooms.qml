@@ -31,7 +31,7 @@ Item {
                 radius: 14
                 clip: true
                 color: Theme.felt
-                Image { anchors.fill: parent; source: modelData.picture; fillMode: Image.PreserveAspectCrop; asynchronous: true }
+                Image { anchors.fill: parent; source: Shell.picture(modelData.picture, Shell.pictureRevision); fillMode: Image.PreserveAspectCrop; asynchronous: true }
             }
             Column {
                 x: 16

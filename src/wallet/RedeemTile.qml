@@ -21,7 +21,7 @@ Rectangle {
         width: 72
         height: 56
         anchors.horizontalCenter: parent.horizontalCenter
-        source: tile.modelData.picture
+        source: Shell.picture(tile.modelData.picture, Shell.pictureRevision)
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         visible: status === Image.Ready

@@ -63,13 +63,11 @@ Routine HomePageAPIManager::login(HomePageAPIManager &self, QString mobile, QStr
         co_return;
     }
     const UserDatum *user = reply->code == 200 && !reply->user_data.isEmpty() ? &reply->user_data.first() : nullptr;
-    if (!user) {
+    if (!user || !s.config.SetSession(user->id, user->token)) {
         self.toast(reply->message.isEmpty() ? QStringLiteral("Login failed") : reply->message);
         co_return;
     }
-    s.config.setText("id", user->id);
-    s.config.SetToken(user->token);
-    s.config.setText("wallet", user->wallet);
+    s.config.SetWallet(user->wallet);
     s.config.setText("profile_pic", user->profile_pic);
     s.config.setText("name", user->name);
     s.config.setText("MyEmail", user->email);
@@ -157,15 +155,13 @@ Routine HomePageAPIManager::signUp(HomePageAPIManager &self, QString otp)
         self.toast(reply.error);
         co_return;
     }
-    if (reply->code != 200 || reply->user_id.isEmpty()) {
+    if (reply->code != 200 || !s.config.SetSession(reply->user_id, reply->token)) {
         self.toast(reply->message);
         co_return;
     }
     self.OnClearSignUpDetails();
     self.m_otp.clear();
     emit self.formChanged();
-    s.config.setText("id", reply->user_id);
-    s.config.SetToken(reply->token);
     s.config.save();
     self.toast(QStringLiteral("Registered Successfully"));
     self.goHome();

@@ -47,6 +47,10 @@ public:
     void setInteger(const char *key, int value) { m_store.setInteger(QLatin1String(key), value); }
     // The session token goes to the secret store, never into the plain file.
     void SetToken(const QString &token);
+    // A reply's balance and session are stored only when well-formed, so that
+    // a damaged reply cannot wipe them; each returns whether it stored.
+    bool SetWallet(const QString &amount);
+    bool SetSession(const QString &id, const QString &token);
     bool save() { return m_store.save(); }
     // Logout and an expired bonus session erase everything, secrets included.
     void eraseAll();

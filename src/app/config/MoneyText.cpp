@@ -85,6 +85,12 @@ QString TwoDecimals(const QString &number)
     return QString::number(value, 'f', 2);
 }
 
+bool IsAmount(const QString &text)
+{
+    static const QRegularExpression amount(QStringLiteral(R"(^-?\d{1,15}(\.\d{1,15})?$)"));
+    return amount.match(text).hasMatch();
+}
+
 QString Plain(double value)
 {
     if (value == std::floor(value) && std::abs(value) < 9e15)

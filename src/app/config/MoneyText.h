@@ -16,6 +16,9 @@ QString FormatNumberFine(const QString &number);
 QString FormatOwnBalance(const QString &number);
 // A place-bet reply's balance as stored: exactly two decimals.
 QString TwoDecimals(const QString &number);
+// A balance as it may be stored: plain decimal text, at most 15 digits before
+// the point, no exponent, no spaces.
+bool IsAmount(const QString &text);
 // Whole numbers without grouping ("19.6", "100").
 QString Plain(double value);
 

@@ -108,6 +108,11 @@ void Pictures::fetchFresh(QObject *owner, const QString &name, std::function<voi
     download(*owner, m_api, address(Folder::Post, name), this, QString(), std::move(done));
 }
 
+void Pictures::fetchAddress(QObject *owner, const QUrl &address, std::function<void(const QImage &)> done)
+{
+    download(*owner, m_api, address, this, QString(), std::move(done));
+}
+
 void Pictures::setProfile(const QImage &picture)
 {
     profile = picture;
@@ -133,6 +138,8 @@ QImage Pictures::picture(const QString &id) const
         return forms.value(rest);
     if (kind == QLatin1String("wallet"))
         return wallet.value(rest);
+    if (kind == QLatin1String("remote"))
+        return m_held.value(rest);
     if (kind == QLatin1String("avatar"))
         return avatars.value(QUrl::fromPercentEncoding(rest.toUtf8()));
     if (kind == QLatin1String("banner")) {

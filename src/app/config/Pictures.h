@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
+#include <QUrl>
 
 // The picture holder and its cache. Pictures that the shell downloads are
 // kept as PNG files named by the server's file name; only plain names are
@@ -33,6 +35,15 @@ public:
     void fetch(QObject *owner, Folder folder, const QString &name, std::function<void(const QImage &)> done);
     // Uncached download for seat and bot pictures.
     void fetchFresh(QObject *owner, const QString &name, std::function<void(const QImage &)> done);
+    void fetchAddress(QObject *owner, const QUrl &address, std::function<void(const QImage &)> done);
+
+    // What a view shows for a picture the operator serves at address (seats,
+    // bots, winners, rooms, redeem options): an image://pictures/remote/ name
+    // once it has been fetched (once, in the background, into memory), empty
+    // until then or when it cannot be had. Views never load remote pictures
+    // themselves: a missing one would warn. Pass the revision, so that the
+    // binding asks again when pictures arrive.
+    Q_INVOKABLE QString held(const QUrl &address, int revision);
 
     // The holder.
     QImage notificationbanner;
@@ -58,4 +69,6 @@ private:
     OperatorApi &m_api;
     QString m_folder;
     int m_revision = 0;
+    QHash<QString, QImage> m_held;
+    QSet<QString> m_asked;
 };

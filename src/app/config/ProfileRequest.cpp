@@ -27,12 +27,14 @@ bool store(Configuration &config, const newLogInOutputs &reply, unsigned keep)
         return false;
     if (keep & WalletOnly) {
         for (const UserDatum &each : reply.user_data)
-            config.setText("wallet", each.wallet);
+            config.SetWallet(each.wallet);
     }
     if (keep & Session) {
-        config.setText("id", user->id);
-        config.SetToken(user->token);
-        config.setText("wallet", user->wallet);
+        // The refresh was signed with the stored session and answers for it:
+        // a damaged or cut-off copy in the reply must not replace it.
+        if (config.GetId().isEmpty() || config.GetToken().isEmpty())
+            config.SetSession(user->id, user->token);
+        config.SetWallet(user->wallet);
         config.setText("profile_pic", user->profile_pic);
         config.setText("name", user->name);
         config.setText("share_text", reply.setting.share_text);

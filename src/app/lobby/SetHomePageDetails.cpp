@@ -121,8 +121,8 @@ Routine SetHomePageDetails::walletRefresh(SetHomePageDetails &self)
     Services &s = self.m_services;
     const auto reply = co_await s.api.post<Wallet>(QStringLiteral("api/User/wallet"), s.api.signedIn());
     if (reply && reply->code == 200) {
-        s.config.setText("wallet", reply->wallet);
-        s.config.save();
+        if (s.config.SetWallet(reply->wallet))
+            s.config.save();
     } else if (reply) {
         qCInfo(lcHome).noquote() << QStringLiteral("errornew ") + reply->message;
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Cardroom.Ui
 
 // A round player picture with a gold ring; a silhouette until one arrives.
 Item {
@@ -27,7 +28,7 @@ Item {
         id: picture
         anchors.fill: parent
         anchors.margins: 4
-        source: root.source
+        source: Shell.picture(root.source, Shell.pictureRevision)
         fillMode: Image.PreserveAspectCrop
         sourceSize.width: width * 2
         sourceSize.height: height * 2

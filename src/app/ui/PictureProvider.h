@@ -7,7 +7,7 @@
 
 // Serves the picture holder to views: image://pictures/profile,
 // image://pictures/avatar/<name>, image://pictures/banner/<index> and
-// image://pictures/notification. Views add "?<revision>" to see new pictures.
+// image://pictures/notification and image://pictures/remote/<digest>. Views add "?<revision>" to see new pictures.
 class PictureProvider final : public QQuickImageProvider
 {
 public:

@@ -5,9 +5,20 @@
 
 #include <QQmlEngine>
 
-Shell::Shell(Audio *audio, Toasts *toasts, QString productName, QObject *parent)
-    : QObject(parent), m_audio(audio), m_toasts(toasts), m_productName(std::move(productName))
-{ }
+Shell::Shell(Audio *audio, Toasts *toasts, QString productName, Pictures *pictures, QObject *parent)
+    : QObject(parent), m_audio(audio), m_toasts(toasts), m_productName(std::move(productName)), m_pictures(pictures)
+{
+    if (pictures)
+        connect(pictures, &Pictures::changed, this, &Shell::picturesChanged);
+}
+
+QUrl Shell::picture(const QUrl &source, int revision) const
+{
+    const QString scheme = source.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return source;
+    return m_pictures ? QUrl(m_pictures->held(source, revision)) : QUrl();
+}
 
 void Shell::click()
 {
@@ -24,8 +35,8 @@ Shell *Shell::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *shell = qobject_cast<Shell *>(engine->property("cardroomShell").value<QObject *>());
     if (!shell)
-        shell = new Shell(
-            nullptr, nullptr, QStringLiteral("Cardroom"), engine); // a view loaded on its own, as in a preview
+        shell = new Shell(nullptr, nullptr, QStringLiteral("Cardroom"), nullptr,
+            engine); // a view loaded on its own, as in a preview
     QQmlEngine::setObjectOwnership(shell, QQmlEngine::CppOwnership);
     return shell;
 }

@@ -138,12 +138,8 @@ Routine BaccaratSocketManager::PutBet(BaccaratSocketManager &self, QString bet, 
     self.writeLabels();
     s.audio.play(QStringLiteral("chip"));
     self.placeCoin(chip, area, QStringLiteral("player"), true);
-    bool readable = false;
-    reply->wallet.toDouble(&readable);
-    if (readable) {
-        s.config.setText("wallet", money::TwoDecimals(reply->wallet));
+    if (s.config.SetWallet(money::TwoDecimals(reply->wallet)))
         s.config.save();
-    }
 }
 
 // From the decided status: flip at 1 s, faces and the blink at 1.3 s, the

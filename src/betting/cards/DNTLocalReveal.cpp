@@ -1,6 +1,7 @@
 #include "CardId.h"
 #include "DNTManager_Local.h"
 #include "DragonTigerRules.h"
+#include "MoneyText.h"
 
 #include <QLoggingCategory>
 
@@ -154,7 +155,8 @@ void DNTManager_Local::settle(int winner, const DNTLocal_GameData *reply)
         else if (i >= rows.size() - half)
             send(rows.at(i), false);
     }
-    if (!reply)
+    // A reply without a readable balance tells no win and changes nothing.
+    if (!reply || !money::IsAmount(reply->wallet))
         return;
     // The balance as the server sent it, shown and stored; the toast is the
     // difference to the stored one, in decimals.
@@ -164,7 +166,7 @@ void DNTManager_Local::settle(int winner, const DNTLocal_GameData *reply)
                                                  : QStringLiteral("Better luck next time, you lost ")
                 + dragontiger::Difference(stored, reply->wallet) + QStringLiteral(" coins"),
         3000);
-    m_services.config.setText("wallet", reply->wallet);
+    m_services.config.SetWallet(reply->wallet);
     m_services.config.save();
     showWallet(reply->wallet);
 }

@@ -139,14 +139,9 @@ Routine JPTSocketManager::PutBet(JPTSocketManager &self, QString bet, int area, 
     QStringList labels = self.areaLabels();
     labels[area] = QString::number(self.m_stakes.at(area));
     self.setLabels(labels);
-    // Stored as it came, not rounded; a reply without a readable balance
-    // would wipe the stored one, so it leaves it alone.
-    bool readable = false;
-    reply->wallet.toDouble(&readable);
-    if (readable) {
-        s.config.setText("wallet", reply->wallet);
+    // Stored as it came, not rounded.
+    if (s.config.SetWallet(reply->wallet))
         s.config.save();
-    }
 }
 
 // Cards flip at once, faces and the blink at 0.3 s, the result, the balance

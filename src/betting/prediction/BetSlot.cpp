@@ -197,9 +197,10 @@ Routine BetSlot::cancel(BetSlot &self, int betId, QString gameId)
         self.setState(Idle, false);
         if (reply->data.contains(QLatin1String("wallet"))) {
             const QString wallet = money::Plain(json::realOf(reply->data.value(QLatin1String("wallet"))));
-            s.config.setText("wallet", wallet);
-            s.config.save();
-            self.m_screen.setBalance(wallet);
+            if (s.config.SetWallet(wallet)) {
+                s.config.save();
+                self.m_screen.setBalance(wallet);
+            }
         }
         co_return;
     }

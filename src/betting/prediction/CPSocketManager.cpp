@@ -212,12 +212,9 @@ Routine CPSocketManager::placebet(CPSocketManager &self, BetSent bet)
     self.betReplied(*reply, bet);
     if (reply->code != 200)
         co_return;
-    bool readable = false;
-    reply->wallet.toDouble(&readable);
-    if (!readable)
-        co_return;
     const QString wallet = money::TwoDecimals(reply->wallet);
-    s.config.setText("wallet", wallet);
+    if (!s.config.SetWallet(wallet))
+        co_return;
     s.config.save();
     self.setOwnBalance(self.shownBalance(wallet, true));
 }

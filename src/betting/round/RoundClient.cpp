@@ -329,12 +329,8 @@ Routine RoundClient::PutBet(RoundClient &self, QString bet, int area, int amount
         self.showtoastmessage(reply->message);
         co_return;
     }
-    bool readable = false;
-    reply->wallet.toDouble(&readable);
-    if (readable) {
-        s.config.setText("wallet", money::TwoDecimals(reply->wallet));
+    if (s.config.SetWallet(money::TwoDecimals(reply->wallet)))
         s.config.save();
-    }
     if (reply->code == 200) {
         self.m_stakes[area] += amount;
         self.writeLabels();

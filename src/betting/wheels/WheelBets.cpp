@@ -82,12 +82,8 @@ Routine WheelRound::PostBet(WheelRound &self, QString bet, int area, int amount,
         self.m_stakes[area] += amount;
         self.writeOwnLabels();
     }
-    bool readable = false;
-    reply->wallet.toDouble(&readable);
-    if (readable && (reply->code == 200 || self.m_rules.walletOnAnyReply)) {
-        s.config.setText("wallet", money::TwoDecimals(reply->wallet));
+    if ((reply->code == 200 || self.m_rules.walletOnAnyReply) && s.config.SetWallet(money::TwoDecimals(reply->wallet)))
         s.config.save();
-    }
     self.applyChipRule();
 }
 

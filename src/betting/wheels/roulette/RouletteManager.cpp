@@ -183,12 +183,8 @@ Routine RouletteManager::PutBet(RouletteManager &self, int area, int amount, boo
     self.m_floatText = QStringLiteral("-") + QString::number(amount);
     ++self.m_floats;
     emit self.floated();
-    bool readable = false;
-    reply->wallet.toDouble(&readable);
-    if (readable) {
-        s.config.setText("wallet", money::TwoDecimals(reply->wallet));
+    if (s.config.SetWallet(money::TwoDecimals(reply->wallet)))
         s.config.save();
-    }
 }
 
 void RouletteManager::removeChip(int area)
