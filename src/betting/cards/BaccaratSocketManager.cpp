@@ -2,7 +2,6 @@
 
 #include "BaccaratHands.h"
 #include "CoinPayout.h"
-#include "MoneyText.h"
 
 #include <QLoggingCategory>
 
@@ -138,12 +137,7 @@ Routine BaccaratSocketManager::PutBet(BaccaratSocketManager &self, QString bet, 
     self.writeLabels();
     s.audio.play(QStringLiteral("chip"));
     self.placeCoin(chip, area, QStringLiteral("player"), true);
-    bool readable = false;
-    reply->wallet.toDouble(&readable);
-    if (readable) {
-        s.config.setText("wallet", money::TwoDecimals(reply->wallet));
-        s.config.save();
-    }
+    self.storeWallet(reply->wallet);
 }
 
 // From the decided status: flip at 1 s, faces and the blink at 1.3 s, the
