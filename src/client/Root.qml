@@ -3,8 +3,9 @@ import QtQuick.Window
 import QtQuick.Dialogs
 import Cardroom.Ui
 
-// The one window: scenes are drawn on a 1280×720 canvas (720×1280 for
-// portrait scenes) scaled to fit, with panels, toasts and the web page above.
+// The one window: scenes are drawn on a canvas of 1280×720 to 1600×720
+// (turned for portrait scenes) scaled to fit, with panels, toasts and the web
+// page above.
 Window {
     id: window
     required property var navigator
@@ -15,7 +16,11 @@ Window {
     required property string productName
 
     readonly property bool portrait: navigator.portrait
-    readonly property size design: portrait ? Qt.size(720, 1280) : Qt.size(1280, 720)
+    // The canvas keeps its short side and widens its long side to the
+    // window's shape, up to 20:9; a squarer window shows it whole, centred.
+    readonly property real longSide: Math.min(1600, Math.max(1280,
+        720 * Math.max(width, height) / Math.max(1, Math.min(width, height))))
+    readonly property size design: portrait ? Qt.size(720, longSide) : Qt.size(longSide, 720)
 
     width: 1280
     height: 720
@@ -44,10 +49,15 @@ Window {
         anchors.centerIn: parent
         clip: true
 
+        // A scene keeps its long side at 1280, centred, unless its implicit
+        // size asks for more of a longer canvas.
         Loader {
             id: scene
             objectName: "scene"
-            anchors.fill: parent
+            x: (canvas.width - width) / 2
+            y: (canvas.height - height) / 2
+            width: window.portrait ? canvas.width : Math.min(canvas.width, Math.max(1280, implicitWidth))
+            height: window.portrait ? Math.min(canvas.height, Math.max(1280, implicitHeight)) : canvas.height
             focus: true
         }
         Connections {

@@ -2,9 +2,8 @@
 
 #include "Client.h"
 #include "ScriptedOperator.h"
+#include "UiDriver.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,20 +24,12 @@ template <typename Game> struct CardFixture
 
     CardFixture()
     {
-        Client::Options options;
-        options.settings.BaseUrl = op.base();
-        options.settings.BaseSocketUrl = QUrl(QStringLiteral("http://127.0.0.1:1")); // nobody listens
-        options.settings.TokenLoginHeader = QStringLiteral("app-token");
-        options.dataDir = data.path();
-        options.clock = &clock;
-        options.device = &device;
-        options.seed = 3;
-        options.secretsInMemory = true;
-        client = std::make_unique<Client>(options);
-        Configuration &config = client->config();
-        config.setText("id", QStringLiteral("101"));
-        config.SetToken(QStringLiteral("t0k3n"));
-        config.setText("wallet", QStringLiteral("100.00"));
+        Settings settings;
+        settings.BaseUrl = op.base();
+        settings.BaseSocketUrl = QUrl(QStringLiteral("http://127.0.0.1:1")); // nobody listens
+        settings.TokenLoginHeader = QStringLiteral("app-token");
+        client = headlessClient(settings, data.path(), clock, device);
+        signInPlayer(client->config(), QStringLiteral("100.00"));
         game = std::make_unique<Game>(client->services());
     }
 
@@ -46,14 +37,7 @@ template <typename Game> struct CardFixture
     Configuration &config() { return client->config(); }
 
     // Turns the event loop until done() holds or ms pass.
-    static bool waitFor(const std::function<bool()> &done, int ms = 3000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    }
+    static bool waitFor(const std::function<bool()> &done, int ms = 3000) { return turnUntil(done, ms); }
 
     // A status: the round, six bots, the dealt cards and any further fields.
     static QString status(const QString &id, const QString &state, const QJsonObject &round = {},

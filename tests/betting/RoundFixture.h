@@ -3,6 +3,7 @@
 #include "AndarBaharSocketConnection.h"
 #include "Client.h"
 #include "DevServer.h"
+#include "UiDriver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,20 +24,8 @@ struct RoundFixture
 
     RoundFixture()
     {
-        QString error;
-        Client::Options options;
-        options.settings = *Settings::fromJson(server.settingsJson(), &error);
-        options.dataDir = data.path();
-        options.clock = &clock;
-        options.device = &device;
-        options.seed = 3;
-        options.secretsInMemory = true;
-        client = std::make_unique<Client>(options);
-        Configuration &config = client->config();
-        config.setText("id", QStringLiteral("101"));
-        config.SetToken(QStringLiteral("t0k3n"));
-        config.setText("wallet", QStringLiteral("100.00"));
-        config.setText("name", QStringLiteral("Asha"));
+        client = headlessClient(server, data.path(), clock, device);
+        signInPlayer(client->config(), QStringLiteral("100.00"), QStringLiteral("Asha"));
         game = std::make_unique<AndarBaharSocketConnection>(client->services());
     }
 

@@ -3,9 +3,8 @@
 #include "CachetaConnection.h"
 #include "Client.h"
 #include "DevServer.h"
+#include "UiDriver.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -28,31 +27,13 @@ struct TableFixture
 
     explicit TableFixture(const QString &players = QStringLiteral("6"), RummyVariant variant = {})
     {
-        QString error;
-        Client::Options options;
-        options.settings = *Settings::fromJson(server.settingsJson(), &error);
-        options.dataDir = data.path();
-        options.clock = &clock;
-        options.device = &device;
-        options.seed = 3;
-        options.secretsInMemory = true;
-        client = std::make_unique<Client>(options);
-        Configuration &config = client->config();
-        config.setText("id", QStringLiteral("101"));
-        config.SetToken(QStringLiteral("t0k3n"));
-        config.setText("wallet", QStringLiteral("2140.00"));
-        config.setText("name", QStringLiteral("Asha"));
+        client = headlessClient(server, data.path(), clock, device);
+        signInPlayer(client->config(), QStringLiteral("2140.00"), QStringLiteral("Asha"));
         choice.no_of_players = players;
         table = std::make_unique<CachetaConnection>(client->services(), choice, std::move(variant), false);
     }
 
-    bool waitFor(const std::function<bool()> &done, int ms = 5000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
+    bool waitFor(const std::function<bool()> &done, int ms = 5000) { return turnUntil(done, ms); }
 
     static QJsonObject user(const char *id, const char *name, const char *wallet = "1500.00")
     {

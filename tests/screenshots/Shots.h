@@ -3,6 +3,8 @@
 #include "UiDriver.h"
 
 #include <QDir>
+#include <QQuickWindow>
+#include <QSize>
 
 #include <cstdio>
 
@@ -11,10 +13,16 @@ struct Shots
 {
     QDir folder;
     int failures = 0;
-    QString only; // one scene's pictures alone, when set
+    QString only;          // one scene's pictures alone, when set
+    QSize size{1280, 720}; // the window of a landscape scene; portrait ones turn it
 
     void take(UiDriver &app, const QString &name, int settleMs = 700)
     {
+        const QSize wanted = app.client().scenes().portrait() ? size.transposed() : size;
+        if (app.window() && app.window()->size() != wanted) {
+            app.window()->resize(wanted);
+            app.settle(300);
+        }
         app.settle(settleMs);
         const QString path = folder.filePath(name + QStringLiteral(".png"));
         if (app.screenshot(path)) {

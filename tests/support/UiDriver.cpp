@@ -1,6 +1,7 @@
 #include "UiDriver.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -227,12 +228,34 @@ void UiDriver::clearHome(int ms)
 std::unique_ptr<Client> headlessClient(DevServer &server, const QString &dataDir, Clock &clock, Device &device)
 {
     QString error;
+    return headlessClient(*Settings::fromJson(server.settingsJson(), &error), dataDir, clock, device);
+}
+
+std::unique_ptr<Client> headlessClient(Settings settings, const QString &dataDir, Clock &clock, Device &device)
+{
     Client::Options options;
-    options.settings = *Settings::fromJson(server.settingsJson(), &error);
+    options.settings = std::move(settings);
     options.dataDir = dataDir;
     options.clock = &clock;
     options.device = &device;
     options.seed = 3;
     options.secretsInMemory = true;
     return std::make_unique<Client>(options);
+}
+
+void signInPlayer(Configuration &config, const QString &wallet, const QString &name)
+{
+    config.setText("id", QStringLiteral("101"));
+    config.SetToken(QStringLiteral("t0k3n"));
+    config.setText("wallet", wallet);
+    if (!name.isEmpty())
+        config.setText("name", name);
+}
+
+bool turnUntil(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
 }

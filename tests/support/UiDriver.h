@@ -69,3 +69,8 @@ QString accessibleName(const QQuickItem *item);
 // A client without a window, for the tests of one manager: its calls go to
 // server, its waits to clock, its secrets stay in memory.
 std::unique_ptr<Client> headlessClient(DevServer &server, const QString &dataDir, Clock &clock, Device &device);
+std::unique_ptr<Client> headlessClient(Settings settings, const QString &dataDir, Clock &clock, Device &device);
+// Stores player 101 as signed in, with the wallet and name given.
+void signInPlayer(Configuration &config, const QString &wallet, const QString &name = QString());
+// Turns the event loop until done() holds or ms pass.
+bool turnUntil(const std::function<bool()> &done, int ms);

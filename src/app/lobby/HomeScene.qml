@@ -7,6 +7,7 @@ import Cardroom.Lobby
 Item {
     id: root
     required property SetHomePageDetails manager
+    implicitWidth: 1600 // the shelf of tiles and the bars take a wider window
 
     Backdrop { anchors.fill: parent }
 

@@ -7,6 +7,7 @@ import Cardroom.Lobby
 Item {
     id: root
     required property APIManager manager
+    implicitWidth: 1600 // the list takes a wider window
 
     readonly property var families: [
         { name: "Point_rummy", label: qsTr("Point Rummy"), icon: "cards", lobby: "Rummy" },

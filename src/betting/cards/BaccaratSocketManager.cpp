@@ -2,7 +2,6 @@
 
 #include "BaccaratHands.h"
 #include "CoinPayout.h"
-#include "MoneyText.h"
 
 #include <QLoggingCategory>
 
@@ -138,8 +137,7 @@ Routine BaccaratSocketManager::PutBet(BaccaratSocketManager &self, QString bet, 
     self.writeLabels();
     s.audio.play(QStringLiteral("chip"));
     self.placeCoin(chip, area, QStringLiteral("player"), true);
-    if (s.config.SetWallet(money::TwoDecimals(reply->wallet)))
-        s.config.save();
+    self.storeWallet(reply->wallet);
 }
 
 // From the decided status: flip at 1 s, faces and the blink at 1.3 s, the

@@ -95,15 +95,6 @@ Routine CardRound::HighlightWinner(CardRound &self, QList<int> areas)
     }
 }
 
-Form CardRound::betForm(const QString &bet, int amount) const
-{
-    Form form = m_services.api.signedIn();
-    form.add(QStringLiteral("game_id"), roundId())
-        .add(QStringLiteral("bet"), bet)
-        .add(QStringLiteral("amount"), QString::number(amount));
-    return form;
-}
-
 bool CardRound::firstReveal(const QString &roundId)
 {
     if (roundId == m_revealed)

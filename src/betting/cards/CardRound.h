@@ -45,8 +45,6 @@ protected:
     void setHighlighted(const QList<int> &areas);
     // The areas lit, dark, lit, dark and lit, half a second each, then dark.
     static Routine HighlightWinner(CardRound &self, QList<int> areas);
-    // The place-bet post of the round being bet on.
-    Form betForm(const QString &bet, int amount) const;
     // True the first time a round id is revealed, false for every replay.
     bool firstReveal(const QString &roundId);
 

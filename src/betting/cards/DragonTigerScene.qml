@@ -14,6 +14,7 @@ RoundTable {
     onHistoryRequested: { online.ShowHistoryPrediction(); history.open() }
 
     Text {
+        parent: root.overlay // under the title, at the window's edge
         x: 96
         y: 58
         visible: root.online !== null && root.online.gameid !== ""

@@ -1,7 +1,6 @@
 #include "Red_BlackManager.h"
 
 #include "CoinPayout.h"
-#include "MoneyText.h"
 
 #include <QLoggingCategory>
 
@@ -173,8 +172,8 @@ Routine Red_BlackManager::PutBet(Red_BlackManager &self, QString bet, int area, 
         s.audio.play(QStringLiteral("chip"));
         self.placeCoin(chip, area, QStringLiteral("player"), true);
     }
-    if (reply->code != 406 && s.config.SetWallet(money::TwoDecimals(reply->wallet)))
-        s.config.save();
+    if (reply->code != 406)
+        self.storeWallet(reply->wallet);
     self.applyChipRule();
 }
 

@@ -143,6 +143,10 @@ protected:
     void setRound(bool betOpen, bool waiting);
     void setLabels(const QStringList &labels);
     void setOnline(bool online);
+    // A place-bet request's form, and the balance of its reply, stored when
+    // it reads as a number.
+    Form betForm(const QString &bet, int amount) const;
+    void storeWallet(const QString &wallet);
 
     Services &m_services;
     RoundGame m_game; // a screen with several rooms swaps it between connections

@@ -20,6 +20,10 @@ Item {
     // Where a round's chips gather before they go to the winners.
     property point collectAt: Qt.point(640, 150)
     default property alias content: felt.data
+    // The bars take a wider window; the felt and what a game lays on it keep
+    // a 1280-wide table top, centred, and chips fly in its coordinates.
+    implicitWidth: 1600
+    readonly property Item tableTop: felt
     // Popups of the game go here, above the chips and the toast.
     readonly property alias overlay: overlayLayer
     signal historyRequested()
@@ -69,79 +73,85 @@ Item {
         }
     }
 
-    // The felt in its wooden rim.
-    Rectangle {
-        x: 52
-        y: 84
-        width: 1176
-        height: 532
-        radius: 250
-        color: "#5A3214"
-        border.color: "#3A1E0A"
-        border.width: 4
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 14
-            radius: 240
-            border.color: "#E0B04A"
-            border.width: 3
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.feltLight }
-                GradientStop { position: 1; color: Theme.felt }
-            }
-        }
-    }
-    // The game's pieces and, above its areas, the chips (z 20).
     Item {
-        id: felt
-        anchors.fill: parent
-        Repeater {
-            model: table.manager.coins
-            ChipFlight {
-                id: coin
-                required property int chip
-                required property int area
-                required property real fx
-                required property real fy
-                required property string origin
-                required property int stage
-                required property string target
-                readonly property point goal: table.destination(area, fx, fy, stage, target)
-                function toGoal() {
-                    duration = stage === CoinTable.Fly ? (origin === "player" ? 1000 : 800)
-                             : stage === CoinTable.Payout ? 700 : 600
-                    fly(Qt.point(x, y), goal)
-                }
-                keep: true
-                z: 20
-                width: table.coinSize
-                height: table.coinSize
-                value: table.manager.chips[chip]
-                tone: table.chipColours[chip]
-                opacity: stage === CoinTable.Payout ? 0.2 : 1
-                Behavior on opacity { NumberAnimation { duration: 700 } }
-                onGoalChanged: toGoal()
-                Component.onCompleted: {
-                    const from = table.originPoint(origin)
-                    x = from.x
-                    y = from.y
-                    toGoal()
+        x: (table.width - width) / 2
+        width: 1280
+        height: table.height
+
+        // The felt in its wooden rim.
+        Rectangle {
+            x: 52
+            y: 84
+            width: 1176
+            height: 532
+            radius: 250
+            color: "#5A3214"
+            border.color: "#3A1E0A"
+            border.width: 4
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 14
+                radius: 240
+                border.color: "#E0B04A"
+                border.width: 3
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.feltLight }
+                    GradientStop { position: 1; color: Theme.felt }
                 }
             }
         }
-    }
+        // The game's pieces and, above its areas, the chips (z 20).
+        Item {
+            id: felt
+            anchors.fill: parent
+            Repeater {
+                model: table.manager.coins
+                ChipFlight {
+                    id: coin
+                    required property int chip
+                    required property int area
+                    required property real fx
+                    required property real fy
+                    required property string origin
+                    required property int stage
+                    required property string target
+                    readonly property point goal: table.destination(area, fx, fy, stage, target)
+                    function toGoal() {
+                        duration = stage === CoinTable.Fly ? (origin === "player" ? 1000 : 800)
+                                 : stage === CoinTable.Payout ? 700 : 600
+                        fly(Qt.point(x, y), goal)
+                    }
+                    keep: true
+                    z: 20
+                    width: table.coinSize
+                    height: table.coinSize
+                    value: table.manager.chips[chip]
+                    tone: table.chipColours[chip]
+                    opacity: stage === CoinTable.Payout ? 0.2 : 1
+                    Behavior on opacity { NumberAnimation { duration: 700 } }
+                    onGoalChanged: toGoal()
+                    Component.onCompleted: {
+                        const from = table.originPoint(origin)
+                        x = from.x
+                        y = from.y
+                        toGoal()
+                    }
+                }
+            }
+        }
 
-    // Bot seats: three on each side.
-    Repeater {
-        model: Math.min(table.manager.seats.length, 6)
-        BotSeat {
-            required property int index
-            readonly property var bot: table.manager.seats[index]
-            x: index < 3 ? 64 : 1086
-            y: 118 + (index % 3) * 160
-            name: bot.name
-            coin: bot.coin
-            avatar: bot.avatar
+        // Bot seats: three on each side.
+        Repeater {
+            model: Math.min(table.manager.seats.length, 6)
+            BotSeat {
+                required property int index
+                readonly property var bot: table.manager.seats[index]
+                x: index < 3 ? 64 : 1086
+                y: 118 + (index % 3) * 160
+                name: bot.name
+                coin: bot.coin
+                avatar: bot.avatar
+            }
         }
     }
 
@@ -252,7 +262,7 @@ Item {
         Item {
             id: online
             visible: table.onlineShown
-            x: 1000
+            x: bar.width / 2 + 360
             width: Theme.hit
             height: Theme.hit
             anchors.verticalCenter: parent.verticalCenter
@@ -279,9 +289,9 @@ Item {
         }
     }
 
-    // Where chips come from and go to, in this item's coordinates.
+    // Where chips come from and go to, in the table top's coordinates.
     function centreOf(item) {
-        const p = item.mapToItem(table, item.width / 2, item.height / 2)
+        const p = item.mapToItem(felt, item.width / 2, item.height / 2)
         return Qt.point(p.x - coinSize / 2, p.y - coinSize / 2)
     }
     function originPoint(origin) {
@@ -298,7 +308,7 @@ Item {
         const item = table.areas[area]
         if (!item)
             return Qt.point(640 - coinSize / 2, 200)
-        const p = item.mapToItem(table, 0, 0)
+        const p = item.mapToItem(felt, 0, 0)
         const top = item.chipTop === undefined ? 54 : item.chipTop
         return Qt.point(p.x + 24 + fx * Math.max(0, item.width - 48 - coinSize),
                         p.y + top + fy * Math.max(0, item.height - top - 66 - coinSize))

@@ -13,7 +13,7 @@ RoundTable {
     areas: [a0, a1, a2, a3, a4, a5, a6, a7]
     historyShown: false
     // The chips gather at the light that stopped.
-    collectAt: game.light >= 0 ? ring.mapToItem(root, ring.pointAt(game.light / 24).x, ring.pointAt(game.light / 24).y)
+    collectAt: game.light >= 0 ? ring.mapToItem(root.tableTop, ring.pointAt(game.light / 24).x, ring.pointAt(game.light / 24).y)
                                : Qt.point(640, 150)
 
     LightRing {

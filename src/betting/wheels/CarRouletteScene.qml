@@ -123,7 +123,7 @@ RoundTable {
         green: winner
         onClicked: root.game.placebet(String(index + 1))
         function emblemCentre() {
-            return emblem.mapToItem(root, emblem.width / 2, emblem.height / 2)
+            return emblem.mapToItem(root.tableTop, emblem.width / 2, emblem.height / 2)
         }
         Emblem {
             id: emblem

@@ -84,7 +84,7 @@ RoundTable {
             }
         }
         function slotPoint(slot) {
-            return mapToItem(root, row.x + slot * 32, row.y)
+            return mapToItem(root.tableTop, row.x + slot * 32, row.y)
         }
     }
     Face { id: a0; index: 0 }

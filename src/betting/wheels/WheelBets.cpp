@@ -1,7 +1,5 @@
 #include "WheelRound.h"
 
-#include "MoneyText.h"
-
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcWheel)
@@ -55,12 +53,8 @@ bool WheelRound::tooDear(int amount) const
 // Each reply is handled with the area, amount and chip of its own request.
 Routine WheelRound::PostBet(WheelRound &self, QString bet, int area, int amount, int chip)
 {
-    Services &s = self.m_services;
-    Form form = s.api.signedIn();
-    form.add(QStringLiteral("game_id"), self.roundId())
-        .add(QStringLiteral("bet"), bet)
-        .add(QStringLiteral("amount"), QString::number(amount));
-    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
+    const Form form = self.betForm(bet, amount);
+    const auto reply = co_await self.m_services.api.post<JsonResponse>(self.m_game.betPath, form);
     if (!reply) {
         qCWarning(lcWheel).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
@@ -76,14 +70,14 @@ Routine WheelRound::PostBet(WheelRound &self, QString bet, int area, int amount,
     }
     if (reply->code == 200) {
         if (!self.m_rules.flyAtTap) {
-            s.audio.play(QStringLiteral("chip"));
+            self.m_services.audio.play(QStringLiteral("chip"));
             self.placeCoin(chip, area, QStringLiteral("player"), true);
         }
         self.m_stakes[area] += amount;
         self.writeOwnLabels();
     }
-    if ((reply->code == 200 || self.m_rules.walletOnAnyReply) && s.config.SetWallet(money::TwoDecimals(reply->wallet)))
-        s.config.save();
+    if (reply->code == 200 || self.m_rules.walletOnAnyReply)
+        self.storeWallet(reply->wallet);
     self.applyChipRule();
 }
 

@@ -151,6 +151,7 @@ private:
     void discard(int serial);
     void showtext(const QString &message);
     void setGlows(bool deck, bool pile, bool desk);
+    bool mayDraw();
     void changed();
 
     static Routine dealing(GameManager &self, int generation);

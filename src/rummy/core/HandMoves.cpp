@@ -107,19 +107,28 @@ void GameManager::showHints(bool on)
     setGlows(on, on, m_deskGlow);
 }
 
-void GameManager::tapDeck()
+// A draw from the deck or the pile: the first tap of a turn uses it up, even
+// when it is refused.
+bool GameManager::mayDraw()
 {
     if (!m_canplay || m_finished || !m_getcard)
-        return;
+        return false;
     m_getcard = false;
     if (!m_ischaal || m_table.declareReported()) {
         showtext(WaitForChaal);
-        return;
+        return false;
     }
     if (m_hand.size() != 13) {
         showtext(Fourteen);
-        return;
+        return false;
     }
+    return true;
+}
+
+void GameManager::tapDeck()
+{
+    if (!mayDraw())
+        return;
     m_placeholderclicked = true;
     afterDeckTap(*this, m_generation);
     setGlows(false, m_pileGlow, true);
@@ -135,17 +144,8 @@ Routine GameManager::afterDeckTap(GameManager &self, int generation)
 
 void GameManager::tapPile()
 {
-    if (!m_canplay || m_finished || !m_getcard)
+    if (!mayDraw())
         return;
-    m_getcard = false;
-    if (!m_ischaal || m_table.declareReported()) {
-        showtext(WaitForChaal);
-        return;
-    }
-    if (m_hand.size() != 13) {
-        showtext(Fourteen);
-        return;
-    }
     const QString top = m_table.pileTop();
     if (top.isEmpty() || printedJoker(top) || (wildRank() > 0 && cards::read(top).rank == wildRank())) {
         if (!top.isEmpty())

@@ -1,6 +1,5 @@
 #include "RouletteManager.h"
 
-#include "MoneyText.h"
 #include "RouletteBets.h"
 #include "RouletteWheel.h"
 
@@ -165,10 +164,7 @@ void RouletteManager::tapBet(const QString &name)
 Routine RouletteManager::PutBet(RouletteManager &self, int area, int amount, bool laid)
 {
     Services &s = self.m_services;
-    Form form = s.api.signedIn();
-    form.add(QStringLiteral("game_id"), self.roundId())
-        .add(QStringLiteral("bet"), self.m_game.areas.at(area).code)
-        .add(QStringLiteral("amount"), QString::number(amount));
+    const Form form = self.betForm(self.m_game.areas.at(area).code, amount);
     const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
     if (!reply) {
         qCWarning(lcRoulette).noquote() << QStringLiteral("Error: ") + reply.error;
@@ -183,8 +179,7 @@ Routine RouletteManager::PutBet(RouletteManager &self, int area, int amount, boo
     self.m_floatText = QStringLiteral("-") + QString::number(amount);
     ++self.m_floats;
     emit self.floated();
-    if (s.config.SetWallet(money::TwoDecimals(reply->wallet)))
-        s.config.save();
+    self.storeWallet(reply->wallet);
 }
 
 void RouletteManager::removeChip(int area)
