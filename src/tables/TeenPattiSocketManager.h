@@ -40,7 +40,10 @@ class TeenPattiSocketManager : public Scene
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
     Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
     Q_PROPERTY(bool inviteShown READ inviteShown CONSTANT)
+    Q_PROPERTY(int potChips READ potChips CONSTANT)
 public:
+    // The chips of the pile that goes to the winner.
+    static constexpr int PotChips = 6;
     TeenPattiSocketManager(Services &services, const TeenPattiData &choice, QObject *parent = nullptr);
     ~TeenPattiSocketManager() override;
 
@@ -74,6 +77,7 @@ public:
     // A private table invites friends with its number.
     void setInvite(std::function<void(const QString &)> invite) { m_invite = std::move(invite); }
     bool inviteShown() const { return bool(m_invite); }
+    int potChips() const { return PotChips; }
     Q_INVOKABLE void invite()
     {
         if (m_invite)
@@ -115,6 +119,7 @@ private:
     void drawSeats();
     int seatOf(const QString &userId) const;
     QString pictureOf(const QString &name) const;
+    QVariantMap showSide(const TPGameUser &u, const QString &winner) const;
     static Routine startGameDelay(TeenPattiSocketManager &self);
     static Routine grantTurn(TeenPattiSocketManager &self, QString turn, int applied);
     static Routine turnClock(TeenPattiSocketManager &self, int ownTurn);
@@ -135,7 +140,7 @@ private:
     QVariantMap m_showPanel;
     QString m_tableText, m_info, m_amount, m_handLabel, m_turn, m_winner;
     QStringList m_rules;
-    QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame;
+    QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame, m_clearedGame;
     QStringList m_ownCards;
     teenpatti::Actions m_actions;
     int m_value = 0;

@@ -54,6 +54,14 @@ Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
     self.drawSeats();
 }
 
+// One side of the show panel; the loser is drawn grey.
+QVariantMap TeenPattiSocketManager::showSide(const TPGameUser &u, const QString &winner) const
+{
+    return {{QStringLiteral("name"), u.name}, {QStringLiteral("picture"), pictureOf(u.profile_pic)},
+        {QStringLiteral("cards"), QStringList{u.card1.toLower(), u.card2.toLower(), u.card3.toLower()}},
+        {QStringLiteral("lost"), u.user_id != winner}};
+}
+
 // The winner is shown, the pot flies to him, and after a countdown the next
 // game is asked for: once per game, however many statuses repeat the end.
 Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString game)
@@ -64,13 +72,10 @@ Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString ga
     const QString winner = self.m_status.winner_user_id;
     const bool won = winner == self.m_services.config.GetId();
     if (const auto pair = teenpatti::showPair(self.m_status, self.m_services.config.GetId())) {
-        const auto side = [&](const TPGameUser &u) {
-            return QVariantMap{{QStringLiteral("name"), u.name},
-                {QStringLiteral("picture"), self.pictureOf(u.profile_pic)},
-                {QStringLiteral("cards"), QStringList{u.card1.toLower(), u.card2.toLower(), u.card3.toLower()}},
-                {QStringLiteral("lost"), u.user_id != winner}};
-        };
-        self.m_showPanel = {{QStringLiteral("mine"), side(pair->mine)}, {QStringLiteral("other"), side(pair->other)}};
+        QVariantMap panel;
+        panel.insert(QStringLiteral("mine"), self.showSide(pair->mine, winner));
+        panel.insert(QStringLiteral("other"), self.showSide(pair->other, winner));
+        self.m_showPanel = panel;
         emit self.tableChanged();
         co_await self.m_services.clock.sleep(4000);
         self.m_showPanel.clear();
@@ -78,15 +83,20 @@ Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString ga
     } else {
         co_await self.m_services.clock.sleep(2000);
     }
+    self.m_services.sound.PlayClip(won ? QStringLiteral("win") : QStringLiteral("lose"));
+    co_await self.m_services.clock.sleep(4000);
+    // The table clears and the pile goes to the winner, a chip every 0.1 s.
+    self.m_handLabel.clear();
+    self.m_amount = QStringLiteral("0.0");
+    self.m_clearedGame = game;
     const int seat = self.seatOf(winner);
     if (seat >= 0) {
         self.m_services.sound.PlayClip(QStringLiteral("coins"));
         emit self.chipsToWinner(seat);
     }
-    self.m_services.sound.PlayClip(won ? QStringLiteral("win") : QStringLiteral("lose"));
-    co_await self.m_services.clock.sleep(4000);
-    self.m_amount = QStringLiteral("0.0");
-    self.m_handLabel.clear();
+    self.drawSeats();
+    co_await self.m_services.clock.sleep(PotChips * 100 + 800);
+    co_await self.m_services.clock.sleep(1000);
     for (int left = 5; left > 0; --left) {
         self.m_countdown = left;
         emit self.tableChanged();
