@@ -118,6 +118,7 @@ private:
     void answerSideShow(bool accept);
     void drawSeats();
     int seatOf(const QString &userId) const;
+    QList<int> dealtSeats() const;
     QString pictureOf(const QString &name) const;
     QVariantMap showSide(const TPGameUser &u, const QString &winner) const;
     static Routine startGameDelay(TeenPattiSocketManager &self);
@@ -126,6 +127,7 @@ private:
     static Routine deal(TeenPattiSocketManager &self, QString game);
     static Routine gameEnd(TeenPattiSocketManager &self, QString game);
     static Routine leaveAfter(TeenPattiSocketManager &self);
+    static Routine hideMove(TeenPattiSocketManager &self, QString move);
 
     Services &m_services;
     const TeenPattiData m_choice;
@@ -142,6 +144,8 @@ private:
     QStringList m_rules;
     QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame, m_clearedGame;
     QStringList m_ownCards;
+    // The latest move's label on its seat, for 2 s.
+    QString m_moveKey, m_moveText, m_moveUser;
     teenpatti::Actions m_actions;
     int m_value = 0;
     int m_countdown = 0;

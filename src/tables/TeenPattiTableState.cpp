@@ -111,6 +111,10 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
             if (seat >= 0) {
                 m_services.sound.PlayClip(QStringLiteral("chip"));
                 emit chipsToPot(seat, move.amount);
+                m_moveKey = key;
+                m_moveUser = move.user_id;
+                m_moveText = teenpatti::moveLabel(move);
+                hideMove(*this, key);
             }
         }
         m_lastMove = key;
@@ -187,6 +191,7 @@ void TeenPattiSocketManager::drawSeats()
                 cards = lowered(side->first().card1, side->first().card2, side->first().card3);
         seat.insert(QStringLiteral("cards"), cards);
         seat.insert(QStringLiteral("turn"), row.user_id == m_turn);
+        seat.insert(QStringLiteral("move"), row.user_id == m_moveUser ? m_moveText : QString());
         seat.insert(QStringLiteral("winner"), ended && row.user_id == s.winner_user_id);
         view.append(seat);
     }

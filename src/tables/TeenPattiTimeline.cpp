@@ -31,19 +31,41 @@ Routine TeenPattiSocketManager::turnClock(TeenPattiSocketManager &self, int ownT
     }
 }
 
-// One deal per game: three rounds of cards to the seats dealt in.
+Routine TeenPattiSocketManager::hideMove(TeenPattiSocketManager &self, QString move)
+{
+    co_await self.m_services.clock.sleep(2000);
+    if (self.m_moveKey != move)
+        co_return;
+    self.m_moveUser.clear();
+    self.drawSeats();
+}
+
+// The seats dealt into the running game, in seat order.
+QList<int> TeenPattiSocketManager::dealtSeats() const
+{
+    QList<int> seats;
+    for (int seat = 0; seat < m_placement.size() && seat < 5; ++seat)
+        for (const TPGameUser &u : m_status.game_users)
+            if (u.user_id == m_placement.at(seat).user_id && !seats.contains(seat))
+                seats.append(seat);
+    return seats;
+}
+
+// One deal per game: every seat dealt in throws its boot into the pot, then
+// three rounds of cards go round those seats.
 Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
 {
     self.m_dealtGame = game;
     self.m_dealing = true;
+    const QList<int> seats = self.dealtSeats();
+    const QString boot = self.m_status.table_detail.boot_value;
+    co_await self.m_services.clock.sleep(200);
+    for (const int seat : seats)
+        emit self.chipsToPot(seat, boot);
+    if (!seats.isEmpty())
+        self.m_services.sound.PlayClip(QStringLiteral("chip"));
     for (int card = 0; card < 3; ++card)
-        for (int seat = 0; seat < self.m_placement.size() && seat < 5; ++seat) {
-            const QString user = self.m_placement.at(seat).user_id;
-            bool dealtIn = false;
-            for (const TPGameUser &u : self.m_status.game_users)
-                dealtIn = dealtIn || u.user_id == user;
-            if (!dealtIn)
-                continue;
+        for (const int seat : seats) {
             self.m_services.sound.PlayClip(QStringLiteral("card"));
             emit self.dealt(seat, card);
             co_await self.m_services.clock.sleep(150);

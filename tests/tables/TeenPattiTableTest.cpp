@@ -62,9 +62,12 @@ TEST(TeenPattiTable, OneDealAndOneWinnerSequencePerGame)
     TableTest t;
     QSignalSpy dealt(&t.table, &TeenPattiSocketManager::dealt);
     QSignalSpy won(&t.table, &TeenPattiSocketManager::chipsToWinner);
+    QSignalSpy boots(&t.table, &TeenPattiSocketManager::chipsToPot);
     t.table.onStatus(t.status(1, t.me));
     t.table.onStatus(t.status(1, QStringLiteral("b2")));
-    t.f.clock.advance(1000); // three cards to each of three seats, 0.15 s apart
+    t.f.clock.advance(200); // a boot from each of the three seats, then their cards
+    EXPECT_EQ(boots.count(), 3);
+    t.f.clock.advance(1000); // three cards to each, 0.15 s apart
     EXPECT_FALSE(t.table.seats().at(1).toMap().value(QStringLiteral("dealt")).toBool());
     t.f.clock.advance(800);
     EXPECT_EQ(dealt.count(), 9);
@@ -148,6 +151,29 @@ TEST(TeenPattiTable, AShowBetweenTwoPutsTheOwnHandFirstAndGreysTheLoser)
     EXPECT_TRUE(panel.value(QStringLiteral("other")).toMap().value(QStringLiteral("lost")).toBool());
     t.f.clock.advance(4000);
     EXPECT_TRUE(t.table.showPanel().isEmpty());
+}
+
+TEST(TeenPattiTable, AStakeFliesFromItsSeatAndLabelsItForTwoSeconds)
+{
+    TableTest t;
+    QSignalSpy stakes(&t.table, &TeenPattiSocketManager::chipsToPot);
+    t.table.onStatus(t.status(1, t.me));
+    t.f.clock.advance(2000); // boots and the deal
+    stakes.clear();
+    auto moved = t.status(1, t.me);
+    moved.game_log = {TPGameLog{QStringLiteral("4"), QStringLiteral("9001"), QStringLiteral("b2"),
+        QStringLiteral("chaal"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20")}};
+    t.table.onStatus(moved);
+    t.table.onStatus(moved); // the same move again throws nothing
+    ASSERT_EQ(stakes.count(), 1);
+    EXPECT_EQ(stakes.first().at(0).toInt(), 2);
+    EXPECT_EQ(stakes.first().at(1).toString(), QStringLiteral("20"));
+    const auto label = [&] { return t.table.seats().at(2).toMap().value(QStringLiteral("move")).toString(); };
+    EXPECT_EQ(label(), QStringLiteral("Chaal 2x"));
+    t.f.clock.advance(1900);
+    EXPECT_EQ(label(), QStringLiteral("Chaal 2x"));
+    t.f.clock.advance(100);
+    EXPECT_TRUE(label().isEmpty());
 }
 
 TEST(TeenPattiTable, ASeatsPictureFollowsThePlayerWhoSitsThere)
