@@ -191,11 +191,19 @@ Item {
             font.weight: Font.Bold
         }
     }
-    // A show between two: both hands side by side, the loser greyed.
+    // A show between two: both hands side by side; after 2 s the winner
+    // rises, the loser sinks and greys.
     Rectangle {
         id: show
         readonly property var hands: root.manager.showPanel
+        property bool settled: false
         visible: hands.mine !== undefined
+        onVisibleChanged: {
+            settled = false
+            if (visible)
+                settle.restart()
+        }
+        Timer { id: settle; interval: 2000; onTriggered: show.settled = true }
         z: 50 // over the chips still in flight
         anchors.centerIn: parent
         width: 760
@@ -210,9 +218,11 @@ Item {
                 required property var modelData
                 required property int index
                 x: index === 0 ? 40 : 420
-                y: 30
+                y: show.settled ? (modelData.lost ? 48 : 12) : 30
                 spacing: 10
-                opacity: modelData.lost ? 0.45 : 1
+                opacity: show.settled && modelData.lost ? 0.45 : 1
+                Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+                Behavior on opacity { NumberAnimation { duration: 300 } }
                 Row {
                     spacing: 12
                     Avatar { size: 64; source: modelData.picture }

@@ -15,8 +15,7 @@ Routine TeenPattiSocketManager::grantTurn(TeenPattiSocketManager &self, QString 
         self.m_ownTimer.ischaal = true;
         turnClock(self, ++self.m_ownTurn);
     }
-    if (self.m_panelShown)
-        self.m_services.device.vibrate(200);
+    // The own turn opens the panel without vibrating the device.
     self.drawSeats();
 }
 

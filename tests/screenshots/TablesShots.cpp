@@ -57,7 +57,7 @@ void teenPattiShots(UiDriver &app, Shots &shots)
             }
             if (!shown && !t->showPanel().isEmpty()) {
                 shown = true;
-                shots.take(app, QStringLiteral("TeenPatti_GamePlay-show"), 300);
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-show"), 2500); // settled: the loser greyed
             }
             if (!won && st.game_status == 2 && t->showPanel().isEmpty() && t->amounttext() != QLatin1String("0.0")) {
                 won = true;
