@@ -67,6 +67,18 @@ Actions actionsFor(const TPGameResponseData &status, const QString &ownId, bool 
     return a;
 }
 
+QString moveLabel(const TPGameLog &move)
+{
+    const QString key = move.plus + QLatin1Char('/') + move.seen;
+    if (key == QLatin1String("1/0"))
+        return QStringLiteral("Blind 2x");
+    if (key == QLatin1String("0/1"))
+        return QStringLiteral("Chaal");
+    if (key == QLatin1String("1/1"))
+        return QStringLiteral("Chaal 2x");
+    return QStringLiteral("Blind");
+}
+
 QString sideShowToAnswer(const TPGameResponseData &status, const QString &ownId, const QString &answered)
 {
     if (status.game_status != 1 || status.slide_show.isEmpty())

@@ -38,6 +38,10 @@ struct ShowPair
 // The two unpacked players of a show, when exactly two carry cards.
 std::optional<ShowPair> showPair(const TPGameResponseData &status, const QString &ownId);
 
+// The label a move shows on its seat, from its stake ("plus") and whether
+// the mover had seen: Blind, Blind 2x, Chaal or Chaal 2x; Blind for anything else.
+QString moveLabel(const TPGameLog &move);
+
 // "12.5" for 12.5, "10" for 10.
 QString shortest(double value);
 

@@ -19,15 +19,37 @@ Item {
         x: 96
         y: 4
         spacing: -40
+        // A card that comes face up turns over, the three one after another.
         Repeater {
-            model: seat.info.cards || []
+            model: 3
             PlayingCard {
-                required property string modelData
+                id: card
+                required property int index
+                readonly property string wanted: (seat.info.cards || [])[index] || ""
+                property string shown: ""
                 width: 60
                 height: 84
-                code: modelData
-                faceUp: modelData !== ""
+                code: shown
+                faceUp: shown !== ""
                 opacity: seat.info.grey ? 0.5 : 1
+                transform: Scale { id: turn; origin.x: 30 }
+                Component.onCompleted: shown = wanted
+                onWantedChanged: {
+                    if (shown === "" && wanted !== "") {
+                        flip.restart()
+                    } else {
+                        flip.stop()
+                        turn.xScale = 1
+                        shown = wanted
+                    }
+                }
+                SequentialAnimation {
+                    id: flip
+                    PauseAnimation { duration: 100 + 200 * card.index }
+                    NumberAnimation { target: turn; property: "xScale"; to: 0; duration: 110; easing.type: Easing.InQuad }
+                    PropertyAction { target: card; property: "shown"; value: card.wanted }
+                    NumberAnimation { target: turn; property: "xScale"; to: 1; duration: 110; easing.type: Easing.OutQuad }
+                }
             }
         }
     }
@@ -91,6 +113,33 @@ Item {
             font.pixelSize: Theme.textSmall
             font.weight: Font.Bold
         }
+    }
+    // The latest move, over the cards for two seconds.
+    Rectangle {
+        id: move
+        readonly property string text: seat.occupied ? (seat.info.move || "") : ""
+        visible: text !== ""
+        x: 146 - width / 2
+        y: 30
+        z: 2
+        width: moveText.implicitWidth + 24
+        height: 30
+        radius: 15
+        color: move.text.startsWith("Chaal") ? Theme.green : Theme.violet
+        border.color: Theme.goldLight
+        border.width: 2
+        Text {
+            id: moveText
+            anchors.centerIn: parent
+            text: move.text
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.bodyFont
+            font.pixelSize: Theme.textSmall
+            font.weight: Font.Bold
+        }
+        onTextChanged: if (text !== "") pop.restart()
+        NumberAnimation { id: pop; target: move; property: "scale"; from: 0.4; to: 1; duration: 220; easing.type: Easing.OutBack }
     }
     Column {
         x: 0

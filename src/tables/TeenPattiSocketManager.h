@@ -40,7 +40,10 @@ class TeenPattiSocketManager : public Scene
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY audioChanged)
     Q_PROPERTY(bool soundMuted READ soundMuted NOTIFY audioChanged)
     Q_PROPERTY(bool inviteShown READ inviteShown CONSTANT)
+    Q_PROPERTY(int potChips READ potChips CONSTANT)
 public:
+    // The chips of the pile that goes to the winner.
+    static constexpr int PotChips = 6;
     TeenPattiSocketManager(Services &services, const TeenPattiData &choice, QObject *parent = nullptr);
     ~TeenPattiSocketManager() override;
 
@@ -74,6 +77,7 @@ public:
     // A private table invites friends with its number.
     void setInvite(std::function<void(const QString &)> invite) { m_invite = std::move(invite); }
     bool inviteShown() const { return bool(m_invite); }
+    int potChips() const { return PotChips; }
     Q_INVOKABLE void invite()
     {
         if (m_invite)
@@ -114,13 +118,16 @@ private:
     void answerSideShow(bool accept);
     void drawSeats();
     int seatOf(const QString &userId) const;
+    QList<int> dealtSeats() const;
     QString pictureOf(const QString &name) const;
+    QVariantMap showSide(const TPGameUser &u, const QString &winner) const;
     static Routine startGameDelay(TeenPattiSocketManager &self);
     static Routine grantTurn(TeenPattiSocketManager &self, QString turn, int applied);
     static Routine turnClock(TeenPattiSocketManager &self, int ownTurn);
     static Routine deal(TeenPattiSocketManager &self, QString game);
     static Routine gameEnd(TeenPattiSocketManager &self, QString game);
     static Routine leaveAfter(TeenPattiSocketManager &self);
+    static Routine hideMove(TeenPattiSocketManager &self, QString move);
 
     Services &m_services;
     const TeenPattiData m_choice;
@@ -135,8 +142,10 @@ private:
     QVariantMap m_showPanel;
     QString m_tableText, m_info, m_amount, m_handLabel, m_turn, m_winner;
     QStringList m_rules;
-    QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame;
+    QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame, m_clearedGame;
     QStringList m_ownCards;
+    // The latest move's label on its seat, for 2 s.
+    QString m_moveKey, m_moveText, m_moveUser;
     teenpatti::Actions m_actions;
     int m_value = 0;
     int m_countdown = 0;

@@ -124,25 +124,46 @@ Item {
         }
     }
 
+    // The pile of the pot: each stake grows in at its seat, rests, flies
+    // here and shrinks into it; at the end the pile goes to the winner.
+    Item {
+        id: pile
+        x: 640
+        y: 205
+        visible: Number(root.manager.amounttext) > 0
+        Repeater {
+            model: [Qt.point(-30, 4), Qt.point(-2, 8), Qt.point(-18, -6), Qt.point(8, -4)]
+            Chip { required property point modelData; required property int index; tone: index + 1; value: "₹"; width: 40; height: 40; x: modelData.x - 20; y: modelData.y - 20 }
+        }
+    }
     Repeater { id: cardFlyers; model: 6; CardFlight { z: 40 } }
-    Repeater { id: chipFlyers; model: 6; ChipFlight { required property int index; tone: index; z: 41 } }
+    Repeater { id: chipFlyers; model: root.manager.potChips; ChipFlight { required property int index; tone: index; z: 41 } }
     function flyCard(from, to) {
         (cardFlyers.itemAt(nextCard++ % 6) as CardFlight).fly(spotOf(from), spotOf(to))
     }
-    function flyChip(i, from, to, amount) {
+    function flyChip(i, from, to, amount, toPot) {
         const chip = chipFlyers.itemAt(i) as ChipFlight
         chip.value = amount
-        chip.fly(spotOf(from), spotOf(to))
+        chip.growIn = toPot ? 170 : 0
+        chip.rest = toPot ? 500 : 100 * i
+        chip.duration = toPot ? 400 : 900
+        chip.shrink = toPot ? 500 : 0
+        chip.fly(from, to)
     }
     function dealCard(seat, card) {
         flyCard("pot", "seat" + seat)
     }
+    // A chip's place over a seat's picture, or over the pile.
+    function chipAt(seat) {
+        const p = seat < 0 ? Qt.point(pile.x - 51, pile.y - 51) : root.places[seat]
+        return Qt.point(p.x + 29, p.y + 29)
+    }
     function chipToPot(seat, amount) {
-        flyChip(nextChip++ % 6, "seat" + seat, "pot", String(Number(amount)))
+        flyChip(nextChip++ % root.manager.potChips, chipAt(seat), chipAt(-1), String(Number(amount)), true)
     }
     function chipsToWinner(seat) {
-        for (let i = 0; i < 6; ++i)
-            flyChip(i, "pot", "seat" + seat, "₹")
+        for (let i = 0; i < root.manager.potChips; ++i)
+            flyChip(i, chipAt(-1), chipAt(seat), "₹", false)
     }
     Component.onCompleted: {
         root.manager.dealt.connect(dealCard)
@@ -154,8 +175,9 @@ Item {
     Rectangle {
         visible: root.manager.waiting || root.manager.countdown > 0
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: 30 // below the pot
         width: 420
-        height: 120
+        height: 100
         radius: 24
         color: Theme.surface
         border.color: Theme.goldLight
@@ -169,67 +191,8 @@ Item {
             font.weight: Font.Bold
         }
     }
-    // A show between two: both hands side by side, the loser greyed.
-    Rectangle {
-        id: show
-        readonly property var hands: root.manager.showPanel
-        visible: hands.mine !== undefined
-        z: 50 // over the chips still in flight
-        anchors.centerIn: parent
-        width: 760
-        height: 300
-        radius: 28
-        color: Theme.surface
-        border.color: Theme.goldLight
-        border.width: 2
-        Repeater {
-            model: show.visible ? [show.hands.mine, show.hands.other] : []
-            Column {
-                required property var modelData
-                required property int index
-                x: index === 0 ? 40 : 420
-                y: 30
-                spacing: 10
-                opacity: modelData.lost ? 0.45 : 1
-                Row {
-                    spacing: 12
-                    Avatar { size: 64; source: modelData.picture }
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; textFormat: Text.PlainText; color: Theme.text; font.family: Theme.titleFont; font.pixelSize: Theme.textLarge; font.weight: Font.Bold }
-                }
-                Row {
-                    spacing: 8
-                    Repeater {
-                        model: modelData.cards
-                        PlayingCard { required property string modelData; width: 90; height: 126; code: modelData }
-                    }
-                }
-            }
-        }
-        Text {
-            anchors.centerIn: parent
-            text: qsTr("VS")
-            color: Theme.goldText
-            font.family: Theme.titleFont
-            font.pixelSize: 44
-            font.weight: Font.Bold
-        }
-    }
-    PopupPanel {
-        visible: root.manager.sideShowAsked
-        shown: root.manager.sideShowAsked
-        title: qsTr("Side Show")
-        Column {
-            x: 40
-            y: 30
-            spacing: 24
-            Text { text: qsTr("%1 asks you for a side show.").arg(root.manager.sideShowFrom); textFormat: Text.PlainText; color: Theme.text; font.family: Theme.bodyFont; font.pixelSize: Theme.textLarge }
-            Row {
-                spacing: 16
-                AppButton { text: qsTr("Accept"); variant: "green"; onClicked: root.manager.slideshowyes() }
-                AppButton { text: qsTr("Decline"); variant: "danger"; onClicked: root.manager.slideshowno() }
-            }
-        }
-    }
+    TeenPattiShowPanel { hands: root.manager.showPanel; z: 50; anchors.centerIn: parent }
+    TeenPattiSideShowDialog { manager: root.manager }
     Rectangle {
         visible: root.manager.reconnectShown
         anchors.fill: parent

@@ -24,6 +24,15 @@ QString badgeText(teenpatti::Badge badge)
     return {};
 }
 
+// The balance of a seat: the table's list of everyone, else the seat's row.
+QString walletOf(const TPGameResponseData &s, const TPUserData &row)
+{
+    for (const TPAllUsers &u : s.all_users)
+        if (u.user_id == row.user_id)
+            return u.wallet;
+    return row.wallet;
+}
+
 QStringList lowered(const QString &a, const QString &b, const QString &c)
 {
     return {a.toLower(), b.toLower(), c.toLower()};
@@ -74,7 +83,9 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
     m_info = QStringLiteral("#") + status.active_game_id + QStringLiteral("     Teen Patti    ") + d.boot_value;
     m_rules = {QStringLiteral("1. Boot Value - ") + d.boot_value, QStringLiteral("2. Pot Value - ") + d.pot_limit,
         QStringLiteral("3. Max Blind - ") + d.maximum_blind};
-    m_amount = status.game_amount;
+    // Once a game has ended its pot is the winner's: repeats of the end keep it off the table.
+    if (m_endedGame != status.active_game_id)
+        m_amount = status.game_amount;
     if (!status.cards.isEmpty()) {
         const TPCard &c = status.cards.first();
         m_seen = true;
@@ -100,6 +111,10 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
             if (seat >= 0) {
                 m_services.sound.PlayClip(QStringLiteral("chip"));
                 emit chipsToPot(seat, move.amount);
+                m_moveKey = key;
+                m_moveUser = move.user_id;
+                m_moveText = teenpatti::moveLabel(move);
+                hideMove(*this, key);
             }
         }
         m_lastMove = key;
@@ -125,6 +140,8 @@ void TeenPattiSocketManager::drawSeats()
     const QString own = m_services.config.GetId();
     const TPGameResponseData &s = m_status;
     const bool ended = s.game_status == 2;
+    // After the winner's turn the table is cleared for the next game.
+    const bool cleared = ended && m_clearedGame == s.active_game_id;
     QVariantList view;
     for (int i = 0; i < SeatCount; ++i) {
         QVariantMap seat;
@@ -142,13 +159,17 @@ void TeenPattiSocketManager::drawSeats()
             view.append(seat);
             continue;
         }
-        QString wallet = row.wallet;
-        for (const TPAllUsers &u : s.all_users)
-            if (u.user_id == row.user_id)
-                wallet = u.wallet;
+        if (cleared) {
+            seat.insert(QStringLiteral("userId"), row.user_id);
+            seat.insert(QStringLiteral("name"), row.name);
+            seat.insert(QStringLiteral("balance"), money::FormatNumber(walletOf(s, row)));
+            seat.insert(QStringLiteral("picture"), pictureOf(row.profile_pic));
+            view.append(seat);
+            continue;
+        }
         seat.insert(QStringLiteral("userId"), row.user_id);
         seat.insert(QStringLiteral("name"), row.name);
-        seat.insert(QStringLiteral("balance"), money::FormatNumber(wallet));
+        seat.insert(QStringLiteral("balance"), money::FormatNumber(walletOf(s, row)));
         // The picture follows the player who sits there now.
         seat.insert(QStringLiteral("picture"), pictureOf(row.profile_pic));
         const teenpatti::Badge badge =
@@ -170,6 +191,7 @@ void TeenPattiSocketManager::drawSeats()
                 cards = lowered(side->first().card1, side->first().card2, side->first().card3);
         seat.insert(QStringLiteral("cards"), cards);
         seat.insert(QStringLiteral("turn"), row.user_id == m_turn);
+        seat.insert(QStringLiteral("move"), row.user_id == m_moveUser ? m_moveText : QString());
         seat.insert(QStringLiteral("winner"), ended && row.user_id == s.winner_user_id);
         view.append(seat);
     }

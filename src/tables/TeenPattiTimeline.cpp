@@ -15,8 +15,7 @@ Routine TeenPattiSocketManager::grantTurn(TeenPattiSocketManager &self, QString 
         self.m_ownTimer.ischaal = true;
         turnClock(self, ++self.m_ownTurn);
     }
-    if (self.m_panelShown)
-        self.m_services.device.vibrate(200);
+    // The own turn opens the panel without vibrating the device.
     self.drawSeats();
 }
 
@@ -31,19 +30,41 @@ Routine TeenPattiSocketManager::turnClock(TeenPattiSocketManager &self, int ownT
     }
 }
 
-// One deal per game: three rounds of cards to the seats dealt in.
+Routine TeenPattiSocketManager::hideMove(TeenPattiSocketManager &self, QString move)
+{
+    co_await self.m_services.clock.sleep(2000);
+    if (self.m_moveKey != move)
+        co_return;
+    self.m_moveUser.clear();
+    self.drawSeats();
+}
+
+// The seats dealt into the running game, in seat order.
+QList<int> TeenPattiSocketManager::dealtSeats() const
+{
+    QList<int> seats;
+    for (int seat = 0; seat < m_placement.size() && seat < 5; ++seat)
+        for (const TPGameUser &u : m_status.game_users)
+            if (u.user_id == m_placement.at(seat).user_id && !seats.contains(seat))
+                seats.append(seat);
+    return seats;
+}
+
+// One deal per game: every seat dealt in throws its boot into the pot, then
+// three rounds of cards go round those seats.
 Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
 {
     self.m_dealtGame = game;
     self.m_dealing = true;
+    const QList<int> seats = self.dealtSeats();
+    const QString boot = self.m_status.table_detail.boot_value;
+    co_await self.m_services.clock.sleep(200);
+    for (const int seat : seats)
+        emit self.chipsToPot(seat, boot);
+    if (!seats.isEmpty())
+        self.m_services.sound.PlayClip(QStringLiteral("chip"));
     for (int card = 0; card < 3; ++card)
-        for (int seat = 0; seat < self.m_placement.size() && seat < 5; ++seat) {
-            const QString user = self.m_placement.at(seat).user_id;
-            bool dealtIn = false;
-            for (const TPGameUser &u : self.m_status.game_users)
-                dealtIn = dealtIn || u.user_id == user;
-            if (!dealtIn)
-                continue;
+        for (const int seat : seats) {
             self.m_services.sound.PlayClip(QStringLiteral("card"));
             emit self.dealt(seat, card);
             co_await self.m_services.clock.sleep(150);
@@ -52,6 +73,14 @@ Routine TeenPattiSocketManager::deal(TeenPattiSocketManager &self, QString game)
     co_await self.m_services.clock.sleep(400);
     self.m_dealing = false;
     self.drawSeats();
+}
+
+// One side of the show panel; the loser is drawn grey.
+QVariantMap TeenPattiSocketManager::showSide(const TPGameUser &u, const QString &winner) const
+{
+    return {{QStringLiteral("name"), u.name}, {QStringLiteral("picture"), pictureOf(u.profile_pic)},
+        {QStringLiteral("cards"), QStringList{u.card1.toLower(), u.card2.toLower(), u.card3.toLower()}},
+        {QStringLiteral("lost"), u.user_id != winner}};
 }
 
 // The winner is shown, the pot flies to him, and after a countdown the next
@@ -64,13 +93,10 @@ Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString ga
     const QString winner = self.m_status.winner_user_id;
     const bool won = winner == self.m_services.config.GetId();
     if (const auto pair = teenpatti::showPair(self.m_status, self.m_services.config.GetId())) {
-        const auto side = [&](const TPGameUser &u) {
-            return QVariantMap{{QStringLiteral("name"), u.name},
-                {QStringLiteral("picture"), self.pictureOf(u.profile_pic)},
-                {QStringLiteral("cards"), QStringList{u.card1.toLower(), u.card2.toLower(), u.card3.toLower()}},
-                {QStringLiteral("lost"), u.user_id != winner}};
-        };
-        self.m_showPanel = {{QStringLiteral("mine"), side(pair->mine)}, {QStringLiteral("other"), side(pair->other)}};
+        QVariantMap panel;
+        panel.insert(QStringLiteral("mine"), self.showSide(pair->mine, winner));
+        panel.insert(QStringLiteral("other"), self.showSide(pair->other, winner));
+        self.m_showPanel = panel;
         emit self.tableChanged();
         co_await self.m_services.clock.sleep(4000);
         self.m_showPanel.clear();
@@ -78,15 +104,20 @@ Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString ga
     } else {
         co_await self.m_services.clock.sleep(2000);
     }
+    self.m_services.sound.PlayClip(won ? QStringLiteral("win") : QStringLiteral("lose"));
+    co_await self.m_services.clock.sleep(4000);
+    // The table clears and the pile goes to the winner, a chip every 0.1 s.
+    self.m_handLabel.clear();
+    self.m_amount = QStringLiteral("0.0");
+    self.m_clearedGame = game;
     const int seat = self.seatOf(winner);
     if (seat >= 0) {
         self.m_services.sound.PlayClip(QStringLiteral("coins"));
         emit self.chipsToWinner(seat);
     }
-    self.m_services.sound.PlayClip(won ? QStringLiteral("win") : QStringLiteral("lose"));
-    co_await self.m_services.clock.sleep(4000);
-    self.m_amount = QStringLiteral("0.0");
-    self.m_handLabel.clear();
+    self.drawSeats();
+    co_await self.m_services.clock.sleep(PotChips * 100 + 800);
+    co_await self.m_services.clock.sleep(1000);
     for (int left = 5; left > 0; --left) {
         self.m_countdown = left;
         emit self.tableChanged();

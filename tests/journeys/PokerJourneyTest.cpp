@@ -1,6 +1,7 @@
 #include "PokerGameSocketManager.h"
 #include "UiDriver.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -84,4 +85,22 @@ TEST(PokerJourney, TheTableListsPanelsJoinTeenPattiAndPoker)
     ASSERT_TRUE(app.tap(QStringLiteral("Join room Delhi")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("GamePlay")));
     EXPECT_EQ(app.client().choices().pokerdata.Blind1_Value, QStringLiteral("100"));
+}
+
+// A seat the server refuses: its message shows, and 3 s later the player is home.
+TEST(PokerJourney, ARefusedSeatLandsHomeThreeSecondsLater)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    app.client().choices().pokerdata.Blind1_Value = QStringLiteral("99999999");
+    app.client().scenes().open(QStringLiteral("GamePlay"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("GamePlay")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().services().toasts.text().contains(QStringLiteral("balance")); }));
+    QElapsedTimer refused;
+    refused.start();
+    EXPECT_EQ(app.client().scenes().current(), QStringLiteral("GamePlay"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    EXPECT_GE(refused.elapsed(), 2000);
 }

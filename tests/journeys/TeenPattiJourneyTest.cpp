@@ -57,11 +57,16 @@ TEST(TeenPattiJourney, PlayAGameToItsWinnerAndLeave)
             return t->TPresponseData().game_status == 2;
         },
         90000));
+    const auto winners = [&] {
+        int crowned = 0;
+        for (const QVariant &seat : t->seats())
+            crowned += seat.toMap().value(QStringLiteral("winner")).toBool();
+        return crowned;
+    };
+    ASSERT_TRUE(app.waitFor([&] { return winners() == 1; }, 20000));
+    // The table is cleared before the countdown to the next game.
     ASSERT_TRUE(app.waitFor([&] { return t->countdown() > 0; }, 20000));
-    int winners = 0;
-    for (const QVariant &seat : t->seats())
-        winners += seat.toMap().value(QStringLiteral("winner")).toBool();
-    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(winners(), 0);
     ASSERT_TRUE(app.waitFor([&] { return t->TPresponseData().game_status == 1; }, 20000));
 
     ASSERT_TRUE(app.tap(QStringLiteral("Leave table")));

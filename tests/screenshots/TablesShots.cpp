@@ -29,9 +29,11 @@ void teenPattiShots(UiDriver &app, Shots &shots)
     app.tap(QStringLiteral("See"));
     app.waitFor([&] { return !table()->handLabel().isEmpty(); }, 8000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-seen"), 500);
-    // The side show states as they come: a bot's question, a side show's two
-    // hands, the two hands of a show.
-    bool asked = false, revealed = false, shown = false;
+    // The states as they come, over as many games as they take: a stake on
+    // its way to the pile, a bot's side show question, a side show's two
+    // hands, the two hands of a show, the winner and the next countdown.
+    bool chipOut = false, chip = false, asked = false, revealed = false, shown = false, won = false, counted = false;
+    QObject::connect(table(), &TeenPattiSocketManager::chipsToPot, table(), [&] { chipOut = true; });
     QString sideShowIn; // one request a game: a new one replaces the last
     app.waitFor(
         [&] {
@@ -39,18 +41,31 @@ void teenPattiShots(UiDriver &app, Shots &shots)
             if (!t)
                 return true;
             const TPGameResponseData &st = t->TPresponseData();
+            if (chipOut && !chip) {
+                chip = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-stake"), 800);
+            }
             if (t->sideShowAsked() && !asked) {
                 asked = true;
                 shots.take(app, QStringLiteral("TeenPatti_GamePlay-sideshow-asked"), 400);
-                app.tap(QStringLiteral("Accept"));
             }
+            if (t->sideShowAsked())
+                app.tap(QStringLiteral("Accept"));
             if (!revealed && st.game_status == 1 && !st.slide_show_from_cards.isEmpty()) {
                 revealed = true;
                 shots.take(app, QStringLiteral("TeenPatti_GamePlay-sideshow"), 400);
             }
             if (!shown && !t->showPanel().isEmpty()) {
                 shown = true;
-                shots.take(app, QStringLiteral("TeenPatti_GamePlay-show"), 300);
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-show"), 2500); // settled: the loser greyed
+            }
+            if (!won && st.game_status == 2 && t->showPanel().isEmpty() && t->amounttext() != QLatin1String("0.0")) {
+                won = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-winner"), 300);
+            }
+            if (won && !counted && t->countdown() > 0) {
+                counted = true;
+                shots.take(app, QStringLiteral("TeenPatti_GamePlay-countdown"), 300);
             }
             // An own turn left alone for 29 s leaves the table: always move.
             const QString chaal =
@@ -63,12 +78,12 @@ void teenPattiShots(UiDriver &app, Shots &shots)
                     if (name == sideShow)
                         sideShowIn = st.active_game_id;
                 }
-            return st.game_status == 2 && (shown || t->showPanel().isEmpty());
+            if (t->panelShown() && !moved && app.find(QStringLiteral("See")))
+                app.tap(QStringLiteral("See"));
+            return chip && asked && revealed && shown && won && counted;
         },
-        90000);
-    shots.take(app, QStringLiteral("TeenPatti_GamePlay-winner"), 2600);
-    app.waitFor([&] { return table() && table()->countdown() > 0; }, 12000);
-    shots.take(app, QStringLiteral("TeenPatti_GamePlay-countdown"), 300);
+        240000);
+    shots.expect(chip && asked && revealed && shown && won && counted, "teen patti states");
     app.tap(QStringLiteral("Leave table"));
     shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "teen patti leave");
 }

@@ -114,3 +114,18 @@ TEST(TeenPattiRules, TheShowPanelPairsTheTwoUnpackedHands)
     EXPECT_EQ(pair->mine.user_id, QStringLiteral("5"));
     EXPECT_FALSE(teenpatti::showPair(status({dealt("5", "0", "1", "rpa"), dealt("101", "1")}), Own));
 }
+
+TEST(TeenPattiRules, AMoveIsLabelledByItsStakeAndWhetherTheMoverHadSeen)
+{
+    const struct
+    {
+        const char *plus, *seen, *label;
+    } cases[] = {{"0", "0", "Blind"}, {"1", "0", "Blind 2x"}, {"0", "1", "Chaal"}, {"1", "1", "Chaal 2x"},
+        {"", "1", "Blind"}, {"2", "0", "Blind"}};
+    for (const auto &c : cases) {
+        TPGameLog move;
+        move.plus = QString::fromLatin1(c.plus);
+        move.seen = QString::fromLatin1(c.seen);
+        EXPECT_EQ(teenpatti::moveLabel(move), QString::fromLatin1(c.label)) << c.plus << "/" << c.seen;
+    }
+}

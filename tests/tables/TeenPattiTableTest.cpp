@@ -28,7 +28,8 @@ struct TableTest
         const QJsonObject o{{QStringLiteral("table_users"),
                                 QJsonArray{seat(QStringLiteral("b1")), seat(me), seat(QStringLiteral("b2"))}},
             {QStringLiteral("active_game_id"), game}, {QStringLiteral("game_status"), gameStatus},
-            {QStringLiteral("table_amount"), QStringLiteral("10.00")}, {QStringLiteral("chaal"), chaal},
+            {QStringLiteral("table_amount"), QStringLiteral("10.00")},
+            {QStringLiteral("game_amount"), QStringLiteral("60")}, {QStringLiteral("chaal"), chaal},
             {QStringLiteral("winner_user_id"), winner},
             {QStringLiteral("game_users"),
                 QJsonArray{dealt(QStringLiteral("b1")), dealt(me), dealt(QStringLiteral("b2"))}}};
@@ -61,9 +62,12 @@ TEST(TeenPattiTable, OneDealAndOneWinnerSequencePerGame)
     TableTest t;
     QSignalSpy dealt(&t.table, &TeenPattiSocketManager::dealt);
     QSignalSpy won(&t.table, &TeenPattiSocketManager::chipsToWinner);
+    QSignalSpy boots(&t.table, &TeenPattiSocketManager::chipsToPot);
     t.table.onStatus(t.status(1, t.me));
     t.table.onStatus(t.status(1, QStringLiteral("b2")));
-    t.f.clock.advance(1000); // three cards to each of three seats, 0.15 s apart
+    t.f.clock.advance(200); // a boot from each of the three seats, then their cards
+    EXPECT_EQ(boots.count(), 3);
+    t.f.clock.advance(1000); // three cards to each, 0.15 s apart
     EXPECT_FALSE(t.table.seats().at(1).toMap().value(QStringLiteral("dealt")).toBool());
     t.f.clock.advance(800);
     EXPECT_EQ(dealt.count(), 9);
@@ -71,11 +75,25 @@ TEST(TeenPattiTable, OneDealAndOneWinnerSequencePerGame)
 
     t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
     t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
-    t.f.clock.advance(6500);
+    EXPECT_EQ(t.table.amounttext(), QStringLiteral("60"));
+    // The winner is shown for 4 s before the pile goes to him.
+    const auto seat2 = [&](const char *key) { return t.table.seats().at(2).toMap().value(QLatin1String(key)); };
+    t.f.clock.advance(5900);
+    EXPECT_EQ(won.count(), 0);
+    EXPECT_TRUE(seat2("winner").toBool());
+    t.f.clock.advance(100);
     EXPECT_EQ(won.count(), 1);
     EXPECT_EQ(won.first().first().toInt(), 2);
+    EXPECT_EQ(t.table.amounttext(), QStringLiteral("0.0"));
+    // The table is cleared for the next game: no crown, cards or badges.
+    EXPECT_FALSE(seat2("winner").toBool());
+    EXPECT_FALSE(seat2("dealt").toBool());
+    EXPECT_TRUE(seat2("badge").toString().isEmpty());
+    EXPECT_EQ(seat2("userId").toString(), QStringLiteral("b2")); // still seated
+    t.f.clock.advance(2500);
     EXPECT_GT(t.table.countdown(), 0);
     t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
+    EXPECT_EQ(t.table.amounttext(), QStringLiteral("0.0")); // a repeated end brings no pot back
     t.f.clock.advance(6000);
     EXPECT_EQ(won.count(), 1);
     EXPECT_EQ(t.table.countdown(), 0);
@@ -133,6 +151,44 @@ TEST(TeenPattiTable, AShowBetweenTwoPutsTheOwnHandFirstAndGreysTheLoser)
     EXPECT_TRUE(panel.value(QStringLiteral("other")).toMap().value(QStringLiteral("lost")).toBool());
     t.f.clock.advance(4000);
     EXPECT_TRUE(t.table.showPanel().isEmpty());
+}
+
+TEST(TeenPattiTable, AStakeFliesFromItsSeatAndLabelsItForTwoSeconds)
+{
+    TableTest t;
+    QSignalSpy stakes(&t.table, &TeenPattiSocketManager::chipsToPot);
+    t.table.onStatus(t.status(1, t.me));
+    t.f.clock.advance(2000); // boots and the deal
+    stakes.clear();
+    auto moved = t.status(1, t.me);
+    moved.game_log = {TPGameLog{QStringLiteral("4"), QStringLiteral("9001"), QStringLiteral("b2"),
+        QStringLiteral("chaal"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20")}};
+    t.table.onStatus(moved);
+    t.table.onStatus(moved); // the same move again throws nothing
+    ASSERT_EQ(stakes.count(), 1);
+    EXPECT_EQ(stakes.first().at(0).toInt(), 2);
+    EXPECT_EQ(stakes.first().at(1).toString(), QStringLiteral("20"));
+    const auto label = [&] { return t.table.seats().at(2).toMap().value(QStringLiteral("move")).toString(); };
+    EXPECT_EQ(label(), QStringLiteral("Chaal 2x"));
+    t.f.clock.advance(1900);
+    EXPECT_EQ(label(), QStringLiteral("Chaal 2x"));
+    t.f.clock.advance(100);
+    EXPECT_TRUE(label().isEmpty());
+}
+
+TEST(TeenPattiTable, ASeatsPictureFollowsThePlayerWhoSitsThere)
+{
+    TableTest t;
+    const auto picture = [&] { return t.table.seats().at(1).toMap().value(QStringLiteral("picture")).toString(); };
+    auto first = t.status(1, t.me);
+    first.table_users[0].profile_pic = QStringLiteral("b1.png");
+    t.table.onStatus(first);
+    EXPECT_TRUE(picture().endsWith(QStringLiteral("/b1.png")));
+    auto next = t.status(1, t.me);
+    next.table_users[0].user_id = QStringLiteral("b3");
+    next.table_users[0].profile_pic = QStringLiteral("b3.png");
+    t.table.onStatus(next);
+    EXPECT_TRUE(picture().endsWith(QStringLiteral("/b3.png")));
 }
 
 TEST(TeenPattiTable, TheOwnTurnTicksAtFifteenSecondsAndLeavesAtTwentyNine)
