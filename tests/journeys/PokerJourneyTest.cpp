@@ -63,8 +63,12 @@ TEST(PokerJourney, PlayAHandThroughFiveMiddleCardsToTheWinner)
     ASSERT_TRUE(app.waitFor([&] { return t->countdown() > 0; }, 20000));
     ASSERT_TRUE(app.waitFor([&] { return t->gamedata().game_status == 1; }, 20000));
 
+    EXPECT_EQ(server.control(QStringLiteral("sockets"))[QStringLiteral("/poker")].toInt(), 1);
     ASSERT_TRUE(app.tap(QStringLiteral("Leave table")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    // The table's connection goes with its screen.
+    const auto links = [&] { return server.control(QStringLiteral("sockets"))[QStringLiteral("/poker")].toInt(); };
+    EXPECT_TRUE(app.waitFor([&] { return links() == 0; }, 5000)) << links();
 }
 
 // The home's table list lists teen patti tables and poker rooms in its own

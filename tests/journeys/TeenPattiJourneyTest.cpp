@@ -69,6 +69,10 @@ TEST(TeenPattiJourney, PlayAGameToItsWinnerAndLeave)
     EXPECT_EQ(winners(), 0);
     ASSERT_TRUE(app.waitFor([&] { return t->TPresponseData().game_status == 1; }, 20000));
 
+    EXPECT_EQ(server.control(QStringLiteral("sockets"))[QStringLiteral("/teenpatti")].toInt(), 1);
     ASSERT_TRUE(app.tap(QStringLiteral("Leave table")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    // The table's connection goes with its screen.
+    const auto links = [&] { return server.control(QStringLiteral("sockets"))[QStringLiteral("/teenpatti")].toInt(); };
+    EXPECT_TRUE(app.waitFor([&] { return links() == 0; }, 5000)) << links();
 }
