@@ -43,6 +43,37 @@ bool stacked(UiDriver &app)
     return false;
 }
 
+// The two-player result screen, opened directly: the other player asks for a
+// rematch and this one answers with a phrase.
+void resultShots(UiDriver &app, DevServer &server, Shots &shots)
+{
+    const ludotable::Account account = ludotable::signUp(server, QStringLiteral("Kiran"), QStringLiteral("9100000012"));
+    ludotable::Peer peer(server, account, QStringLiteral("Kiran"));
+    shots.expect(peer.waitConnected(), "result peer");
+    shots.expect(ludotable::enterRoom(app, QStringLiteral("shots-result"), true, 2), "result room");
+    shots.expect(peer.join(QStringLiteral("shots-result")), "result peer joined");
+    shots.expect(app.waitFor([&] { return app.client().ludo().rooms().room().players.size() == 2; }), "both in");
+    ludo::LudoMatch &match = app.client().ludo().match();
+    match.name = app.client().config().GetName();
+    match.avatar = QStringLiteral("avatar_3.png");
+    match.opponents.clear();
+    match.opponents.add(peer.actor(), QStringLiteral("Kiran"), account.id);
+    match.opponentAvatars = {QStringLiteral("avatar_5.png"), QString(), QString()};
+    match.payoutCoins = 750;
+    match.iWon = true;
+    app.client().scenes().open(QStringLiteral("WinnerScene"));
+    shots.expect(app.waitForScene(QStringLiteral("WinnerScene")), "result screen");
+    peer.raise(ludo::wire::Rematch, ludo::wire::Content::integer(1));
+    app.settle(600);
+    app.tap(QStringLiteral("Messages"));
+    shots.take(app, QStringLiteral("WinnerScene-messages"));
+    app.tap(QStringLiteral("Say Good Game"));
+    shots.take(app, QStringLiteral("WinnerScene"), 900);
+    app.client().ludo().rooms().leaveRoom();
+    app.client().scenes().open(QStringLiteral("DODAvudEduz"));
+    shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home after the result");
+}
+
 } // namespace
 
 void ludoBoardShots(UiDriver &app, DevServer &server, Shots &shots)
@@ -109,4 +140,6 @@ void ludoBoardShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.take(app, QStringLiteral("GameScene-finish"), 900);
     app.tap(QStringLiteral("Leave table"));
     shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home after the finish");
+    closeAll(app);
+    resultShots(app, server, shots);
 }
