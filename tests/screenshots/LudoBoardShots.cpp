@@ -1,6 +1,7 @@
 #include "LudoBoardShots.h"
 
 #include "Client.h"
+#include "LudoPlayers.h"
 #include "LudoTable.h"
 
 #include <QVariantMap>
@@ -74,6 +75,36 @@ void resultShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home after the result");
 }
 
+// Two real apps play a table from their menus: a capture, and the finish
+// window with both places and the prize.
+void tableShots(DevServer &server, Shots &shots)
+{
+    namespace lp = ludoplayers;
+    lp::Players players(server);
+    UiDriver &first = players.add();
+    UiDriver &second = players.add();
+    shots.expect(lp::newPlayer(first, server, QStringLiteral("Asha"), QStringLiteral("9100000031")), "first player");
+    shots.expect(lp::newPlayer(second, server, QStringLiteral("Ravi"), QStringLiteral("9100000032")), "second player");
+    shots.expect(lp::openMenu(first) && lp::openMenu(second), "both menus");
+    shots.expect(lp::shareTable(players.list(), QStringLiteral("Play table 10")), "one table");
+    first.settle();
+    first.tap(QStringLiteral("Start"));
+    shots.expect(lp::boardsUp(players.list()), "both boards");
+    lp::CaptureWatch watch;
+    shots.expect(lp::playUntil(
+                     players.list(), [&] { return watch.look(*lp::board(first)->match()); }, 300000),
+        "a capture");
+    shots.take(first, QStringLiteral("GameScene-capture"), 350);
+    shots.expect(lp::playUntil(
+                     players.list(), [&] { return lp::finishShown(first) && lp::finishShown(second); }, 400000),
+        "the finish");
+    shots.take(first, QStringLiteral("GameScene-finish-places"), 900);
+    for (UiDriver *app : players.list()) {
+        app->tap(QStringLiteral("Leave table"));
+        shots.expect(app->waitForScene(QStringLiteral("DODAvudEduz"), 10000), "home after the table");
+    }
+}
+
 } // namespace
 
 void ludoBoardShots(UiDriver &app, DevServer &server, Shots &shots)
@@ -142,4 +173,5 @@ void ludoBoardShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home after the finish");
     closeAll(app);
     resultShots(app, server, shots);
+    tableShots(server, shots);
 }

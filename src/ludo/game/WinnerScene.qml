@@ -167,7 +167,7 @@ Item {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 900
+        y: 850
         spacing: 18
         AppButton {
             anchors.horizontalCenter: parent.horizontalCenter
