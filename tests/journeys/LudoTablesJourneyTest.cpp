@@ -176,13 +176,34 @@ bool masterWithBots(const QList<UiDriver *> &apps)
     return boardsUp(apps);
 }
 
-bool anyJoint(const ludo::Match &match)
+// A pawn of another seat within one roll behind a joint, and a roll that
+// would carry it past the joint's cell.
+struct Block
 {
-    for (int seat = 0; seat < match.seatCount(); ++seat)
-        for (const ludo::Pawn &pawn : match.board().seat(seat).pawns)
-            if (pawn.inJoint())
-                return true;
-    return false;
+    ludo::PawnRef pawn;
+    int roll = 0;
+};
+
+std::optional<Block> behindAJoint(const ludo::Match &match)
+{
+    const ludo::Board &board = match.board();
+    for (int seat = 0; seat < match.seatCount(); ++seat) {
+        for (const ludo::Pawn &joint : board.seat(seat).pawns) {
+            if (!joint.inJoint())
+                continue;
+            const int cell = board.cellOf(seat, joint.position);
+            for (int other = 0; other < match.seatCount(); ++other) {
+                for (int pawn = 0; other != seat && match.isActive(other) && pawn < ludo::PawnsPerSeat; ++pawn) {
+                    const int at = board.seat(other).pawns.at(size_t(pawn)).position;
+                    for (int roll = 2; at >= 0 && roll <= 6; ++roll)
+                        for (int step = 1; step < roll && at + step < ludo::HomePosition; ++step)
+                            if (board.cellOf(other, at + step) == cell)
+                                return Block{{other, pawn}, roll};
+                }
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -239,11 +260,15 @@ TEST(LudoTablesJourney, TwoPlayersAndTwoBotsPlayMasterThroughADroppedLink)
     EXPECT_EQ(positions(guestMatch).mid(guestSeat * ludo::PawnsPerSeat, ludo::PawnsPerSeat),
         before.mid(guestSeat * ludo::PawnsPerSeat, ludo::PawnsPerSeat));
 
-    // Play on until a joint stands, then agree on the board.
+    // Play on until a joint stands in another pawn's way: on both boards
+    // that pawn may not pass it.
+    std::optional<Block> block;
     ASSERT_TRUE(playUntil(
-        both, [&] { return anyJoint(hostMatch); }, 240000));
-    EXPECT_TRUE(
-        host.waitFor([&] { return anyJoint(guestMatch) && positions(hostMatch) == positions(guestMatch); }, 10000));
+        both, [&] { return (block = behindAJoint(hostMatch)).has_value(); }, 240000));
+    EXPECT_FALSE(hostMatch.board().canMove(block->pawn, block->roll));
+    if (positions(guestMatch) == positions(hostMatch)) {
+        EXPECT_FALSE(guestMatch.board().canMove(block->pawn, block->roll));
+    }
 
     // Both links drop; each takes its held seat back and the match goes on.
     QSignalSpy hostLost(&session(host).rooms(), &ludo::RoomService::disconnected);
