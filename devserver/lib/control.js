@@ -49,6 +49,11 @@ function controlRouter(ctx, registry, resetAll) {
     if (seated) ctx.seats.seat(user_id, family, table);
     else ctx.seats.leave(user_id, family);
   });
+  // Funds a player, such as a freshly signed-up second player of a table.
+  action('credit', ({ user_id, amount }) => {
+    if (!ctx.accounts.byId(user_id)) throw new Error(`no user ${user_id}`);
+    return ctx.ledger.post(user_id, ctx.money.parse(String(amount)), 'test credit', 'unutilized');
+  });
   action('speed', ({ factor }) => ctx.clock.setSpeed(Number(factor)));
   action('reset', () => resetAll());
   // Actions that families add, such as forced outcomes.

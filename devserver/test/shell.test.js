@@ -58,8 +58,12 @@ test('shell calls', async (t) => {
     assert.equal((await api(server, '/api/User/register', form('0000'))).json().code, 406);
     const made = (await api(server, '/api/User/register', form(config.otp))).json();
     assert.equal(made.code, 200);
-    const wallet = (await api(server, '/api/User/wallet', [['user_id', made.user_id], ['token', made.token]])).json();
+    const session = [['user_id', made.user_id], ['token', made.token]];
+    const wallet = (await api(server, '/api/User/wallet', session)).json();
     assert.equal(wallet.code, 200);
+    await control(server.base, 'credit', { user_id: made.user_id, amount: '250' });
+    const funded = (await api(server, '/api/User/wallet', session)).json();
+    assert.equal(Number(funded.wallet), Number(wallet.wallet) + 250);
     assert.equal((await api(server, '/api/User/send_otp', [['mobile', mobile], ['type', 'register']])).json().code, 406);
   });
 

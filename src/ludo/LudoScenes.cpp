@@ -5,6 +5,7 @@
 #include "LudoHomeSeneManager.h"
 #include "LudoSession.h"
 #include "ProfileManager.h"
+#include "WinnerControllerScript.h"
 
 ludo::LudoSession &registerLudo(SceneRegistry &registry, Services &services, ProfileManager &profiles, QObject &owner)
 {
@@ -31,5 +32,9 @@ ludo::LudoSession &registerLudo(SceneRegistry &registry, Services &services, Pro
         {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Ludo/Game/GameScene.qml")), Orientation::Portrait,
             [session, &profiles](
                 QObject *parent) { return new ludo::GameGUIController(*session, profiles, {}, parent); }});
+    // The two-player result screen; nothing opens it yet.
+    registry.add(QStringLiteral("WinnerScene"),
+        {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Ludo/Game/WinnerScene.qml")), Orientation::Portrait,
+            [session](QObject *parent) { return new ludo::WinnerControllerScript(*session, parent); }});
     return *session;
 }

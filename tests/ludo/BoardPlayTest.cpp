@@ -63,6 +63,11 @@ TEST(LudoBoardPlay, TheOwnTurnTellsTheRoomAndTheClockPassesIt)
     fake::Hub hub(clock, 1, 0);
     Device me(hub, players(2, 0), 1, ModeKind::Classic, script(1), clock, 3);
     fake::Room other(hub, 2);
+    QList<bool> rollableWhenTold; // the view redraws the dice on hearing of the turn
+    QObject::connect(me.play.get(), &BoardPlay::turnStarted, [&](int seat) {
+        if (seat == me.play->match().myIndex())
+            rollableWhenTold.append(me.play->canRoll());
+    });
     me.play->start();
     ASSERT_TRUE(me.play->canRoll());
     clock.advance(19999);
@@ -83,6 +88,7 @@ TEST(LudoBoardPlay, TheOwnTurnTellsTheRoomAndTheClockPassesIt)
     EXPECT_EQ(me.play->match().board().pawn({1, 2}).position, 0);
     EXPECT_TRUE(me.play->match().board().pawn({1, 1}).inBase());
     ASSERT_TRUE(me.play->canRoll());
+    EXPECT_EQ(rollableWhenTold, QList<bool>({true, true}));
 
     me.play->rollOwn();
     ASSERT_EQ(me.room.sent.size(), 2);

@@ -108,10 +108,12 @@ TEST_F(Matchmaking, OnlyTheMastersStartCountsAndAJoinerStoresTheRoom)
     match.type = ludo::GameType::FourPlayer;
     manager.MatchPlayer();
     manager.JoinRoomAndStartGame();
+    match.opponentAvatars = {QStringLiteral("ludo-earlier.png"), QString(), QString()}; // a seat's last picture
     rooms->enter(QStringLiteral("room-7"), 3, {1, 2, 3});
     EXPECT_EQ(rig.config->GetRoomCode(), QStringLiteral("room-7"));
     EXPECT_EQ(match.roomName, QStringLiteral("room-7"));
     ASSERT_TRUE(rig.waitFor([&] { return match.currentPlayersCount == 3; }));
+    EXPECT_NE(match.opponentAvatars.at(0), QStringLiteral("ludo-earlier.png")); // no picture: the default
     EXPECT_EQ(match.opponents.all().at(0).actor, 1);
     EXPECT_EQ(match.opponents.all().at(1).actor, 2);
 

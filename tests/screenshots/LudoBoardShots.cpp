@@ -1,6 +1,7 @@
 #include "LudoBoardShots.h"
 
 #include "Client.h"
+#include "LudoPlayers.h"
 #include "LudoTable.h"
 
 #include <QVariantMap>
@@ -41,6 +42,67 @@ bool stacked(UiDriver &app)
         if (pawn.toMap().value(QStringLiteral("scale")).toDouble() < 0.99)
             return true;
     return false;
+}
+
+// The two-player result screen, opened directly: the other player asks for a
+// rematch and this one answers with a phrase.
+void resultShots(UiDriver &app, DevServer &server, Shots &shots)
+{
+    const ludotable::Account account = ludotable::signUp(server, QStringLiteral("Kiran"), QStringLiteral("9100000012"));
+    ludotable::Peer peer(server, account, QStringLiteral("Kiran"));
+    shots.expect(peer.waitConnected(), "result peer");
+    shots.expect(ludotable::enterRoom(app, QStringLiteral("shots-result"), true, 2), "result room");
+    shots.expect(peer.join(QStringLiteral("shots-result")), "result peer joined");
+    shots.expect(app.waitFor([&] { return app.client().ludo().rooms().room().players.size() == 2; }), "both in");
+    ludo::LudoMatch &match = app.client().ludo().match();
+    match.name = app.client().config().GetName();
+    match.avatar = QStringLiteral("avatar_3.png");
+    match.opponents.clear();
+    match.opponents.add(peer.actor(), QStringLiteral("Kiran"), account.id);
+    match.opponentAvatars = {QStringLiteral("avatar_5.png"), QString(), QString()};
+    match.payoutCoins = 750;
+    match.iWon = true;
+    app.client().scenes().open(QStringLiteral("WinnerScene"));
+    shots.expect(app.waitForScene(QStringLiteral("WinnerScene")), "result screen");
+    peer.raise(ludo::wire::Rematch, ludo::wire::Content::integer(1));
+    app.settle(600);
+    app.tap(QStringLiteral("Messages"));
+    shots.take(app, QStringLiteral("WinnerScene-messages"));
+    app.tap(QStringLiteral("Say Good Game"));
+    shots.take(app, QStringLiteral("WinnerScene"), 900);
+    app.client().ludo().rooms().leaveRoom();
+    app.client().scenes().open(QStringLiteral("DODAvudEduz"));
+    shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home after the result");
+}
+
+// Two real apps play a table from their menus: a capture, and the finish
+// window with both places and the prize.
+void tableShots(DevServer &server, Shots &shots)
+{
+    namespace lp = ludoplayers;
+    lp::Players players(server);
+    UiDriver &first = players.add();
+    UiDriver &second = players.add();
+    shots.expect(lp::newPlayer(first, server, QStringLiteral("Asha"), QStringLiteral("9100000031")), "first player");
+    shots.expect(lp::newPlayer(second, server, QStringLiteral("Ravi"), QStringLiteral("9100000032")), "second player");
+    shots.expect(lp::openMenu(first) && lp::openMenu(second), "both menus");
+    shots.expect(lp::shareTable(players.list(), QStringLiteral("Play table 10")), "one table");
+    first.settle();
+    first.tap(QStringLiteral("Start"));
+    shots.expect(lp::boardsUp(players.list()), "both boards");
+    lp::CaptureWatch watch;
+    shots.expect(lp::playUntil(
+                     players.list(), [&] { return watch.look(*lp::board(first)->match()); }, 300000),
+        "a capture");
+    shots.take(first, QStringLiteral("GameScene-capture"), 350);
+    shots.expect(lp::playUntil(
+                     players.list(), [&] { return lp::finishShown(first) && lp::finishShown(second); }, 400000),
+        "the finish");
+    shots.take(first, QStringLiteral("GameScene-finish-places"), 900);
+    for (UiDriver *app : players.list()) {
+        app->tap(QStringLiteral("Leave table"));
+        shots.expect(app->waitForScene(QStringLiteral("DODAvudEduz"), 10000), "home after the table");
+    }
 }
 
 } // namespace
@@ -109,4 +171,7 @@ void ludoBoardShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.take(app, QStringLiteral("GameScene-finish"), 900);
     app.tap(QStringLiteral("Leave table"));
     shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home after the finish");
+    closeAll(app);
+    resultShots(app, server, shots);
+    tableShots(server, shots);
 }

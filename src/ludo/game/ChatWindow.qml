@@ -11,7 +11,7 @@ Rectangle {
     signal phrase(string text)
     signal emoji(int index)
     width: 680
-    height: 560
+    height: emojiCount > 0 ? 560 : 440
     radius: 28
     color: "#F21B1340"
     border.color: Theme.line
@@ -68,6 +68,7 @@ Rectangle {
     Flickable {
         x: 16
         y: 440
+        visible: chat.emojiCount > 0
         width: parent.width - 32
         height: 100
         clip: true

@@ -9,7 +9,7 @@ PopupPanel {
     property bool leaving: false
     signal leave()
     panelWidth: 640
-    panelHeight: 420 + 110 * (finish.rows ? finish.rows.length : 1)
+    panelHeight: 370 + 110 * (finish.rows ? finish.rows.length : 1)
     title: "Game Over"
     closable: false
     onFinishChanged: shown = !!finish.shown

@@ -13,7 +13,9 @@ Item {
     property var dice: ({})
     property var clock: ({})
     property bool flipped: false // the dice on the left of the picture
+    property bool lingering: false // the bubble stays until it is tapped
     signal tapped(int seat)
+    signal bubbleTapped()
     signal roll()
     signal clockLow(int seat)
     width: 320
@@ -35,6 +37,7 @@ Item {
         bubbleEmoji.name = emoji >= 0 ? "emoji" + emoji : ""
         bubble.scale = 0
         bubble.visible = true
+        fade.stop()
         pop.restart()
     }
 
@@ -209,10 +212,15 @@ Item {
             height: 56
             visible: name.length > 0
         }
+        TapHandler { onTapped: seat.bubbleTapped() }
         SequentialAnimation {
             id: pop
             NumberAnimation { target: bubble; property: "scale"; to: 1.08; duration: 180; easing.type: Easing.OutBack }
             NumberAnimation { target: bubble; property: "scale"; to: 1; duration: 90 }
+            onFinished: if (!seat.lingering) fade.start()
+        }
+        SequentialAnimation {
+            id: fade
             PauseAnimation { duration: 2600 }
             NumberAnimation { target: bubble; property: "scale"; to: 0; duration: 180 }
             ScriptAction { script: seat.hideBubble() }

@@ -66,18 +66,19 @@ void BoardPlay::beginTurn()
     if (dropLeaver())
         return;
     const int seat = m_match.current();
+    // The phase first: the view reads whether the own dice may be tapped
+    // when it hears of the turn.
+    const bool bot = m_match.botTurn() && m_match.isActive(seat);
+    const bool own = !bot && m_match.ownTurn() && m_match.isActive(seat);
+    m_phase = bot ? Phase::Busy : own ? Phase::OwnRoll : Phase::Remote;
     emit turnStarted(seat);
     emit clockRestarted(seat);
-    if (m_match.botTurn() && m_match.isActive(seat)) {
-        m_phase = Phase::Busy;
+    if (bot)
         botTurn(*this, m_generation);
-    } else if (m_match.ownTurn() && m_match.isActive(seat)) {
-        m_phase = Phase::OwnRoll;
+    else if (own)
         restartOwnClock();
-    } else {
-        m_phase = Phase::Remote;
+    else
         drain();
-    }
 }
 
 // A player who left while another was to move drops out when the turn

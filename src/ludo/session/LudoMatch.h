@@ -41,6 +41,9 @@ struct LudoMatch
     int readyPlayersCount = 1;
     bool gameSceneStarted = false;
     bool opponentDisconnected = false;
+    // How the two-player result screen reads the match's end.
+    bool iWon = false;
+    bool iDraw = false;
 
     BotScript bots() const { return {botDiceValues, botDelays}; }
 
