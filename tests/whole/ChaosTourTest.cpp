@@ -71,7 +71,8 @@ void expectTheServersBalance(DevServer &server, UiDriver &app)
         server.control(QStringLiteral("ledger?user_id=") + id).toObject().value(QStringLiteral("wallet")).toString();
     EXPECT_TRUE(app.waitForControl(QStringLiteral("Balance ") + money::FormatNumber(ledger), 10000))
         << qPrintable(ledger);
-    const QJsonArray doubles = server.control(QStringLiteral("doubles?ms=150")).toArray();
+    // A call sent again by the client comes at once; two taps are at least 50 ms apart.
+    const QJsonArray doubles = server.control(QStringLiteral("doubles?ms=30")).toArray();
     for (const QJsonValue &again : doubles)
         ADD_FAILURE() << "posted twice: " << qPrintable(again.toObject().value(QStringLiteral("path")).toString());
 }
