@@ -23,7 +23,8 @@ TEST(ProfileRefresh, FullRefreshStoresAndFills)
     panel.setPage(QStringLiteral("kyc"));
     ASSERT_TRUE(AccountRig::waitFor([&] { return panel.page() == QLatin1String("profile"); }));
     EXPECT_EQ(ScriptedOperator::names(rig.server.posts(Profile).first()), QStringLiteral("fcm,app_version,id,token"));
-    EXPECT_EQ(rig.config->GetToken(), QStringLiteral("session-8"));
+    // The refresh answers for the session it was sent with and keeps it.
+    EXPECT_EQ(rig.config->GetToken(), QStringLiteral("session-7"));
     EXPECT_EQ(rig.config->text("MyEmail"), QStringLiteral("asha@example.com"));
     EXPECT_EQ(rig.config->getmobile(), QStringLiteral("9876543210"));
     EXPECT_EQ(rig.config->text("referral_link"), QStringLiteral("https://example.test/?r=7"));

@@ -14,12 +14,17 @@
 #error "CARDROOM_SOURCE_DIR must name the checkout"
 #endif
 
-DevServer::DevServer(const QStringList &arguments)
+DevServer::DevServer(const QStringList &arguments) : m_arguments(arguments)
+{
+    start(QStringLiteral("0"), arguments);
+}
+
+void DevServer::start(const QString &port, const QStringList &arguments)
 {
     m_process.setProgram(QStringLiteral("node"));
     m_process.setArguments(QStringList{QStringLiteral(CARDROOM_SOURCE_DIR "/devserver/main.js"),
-                               QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                               QStringLiteral("0"), QStringLiteral("--control"), QStringLiteral("--stdin-lifeline")}
+                               QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port,
+                               QStringLiteral("--control"), QStringLiteral("--stdin-lifeline")}
         + arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardErrorFile(
@@ -42,11 +47,25 @@ DevServer::DevServer(const QStringList &arguments)
 
 DevServer::~DevServer()
 {
+    stop();
+}
+
+void DevServer::stop()
+{
     m_process.closeWriteChannel();
     m_process.terminate();
     if (!m_process.waitForFinished(3000))
         m_process.kill();
     m_process.waitForFinished(1000);
+}
+
+bool DevServer::restart()
+{
+    const int port = m_port;
+    stop();
+    m_port = 0;
+    start(QString::number(port), m_arguments + QStringList{QStringLiteral("--token"), m_token});
+    return m_port == port;
 }
 
 QString DevServer::base() const

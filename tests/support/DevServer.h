@@ -13,6 +13,9 @@ public:
     ~DevServer();
 
     bool running() const { return m_port != 0; }
+    // Stops the server and starts a fresh one on the same port with the same
+    // application token: every session, seat and round is gone.
+    bool restart();
     int port() const { return m_port; }
     QString base() const;
     QString token() const { return m_token; }
@@ -28,6 +31,10 @@ public:
     QByteArray settingsJson() const;
 
 private:
+    void start(const QString &port, const QStringList &arguments);
+    void stop();
+
+    QStringList m_arguments;
     QProcess m_process;
     int m_port = 0;
     QString m_token, m_mobile, m_password, m_otp, m_aviatorToken;

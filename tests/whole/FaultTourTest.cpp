@@ -7,6 +7,7 @@
 // other seeds ("3,4,5").
 #include "LogFilter.h"
 #include "MoneyText.h"
+#include "Tour.h"
 #include "UiDriver.h"
 
 #include <QJsonArray>
@@ -17,14 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QList<int> seeds()
-{
-    QList<int> out;
-    for (const QString &seed : qEnvironmentVariable("CARDROOM_FAULT_SEEDS", QStringLiteral("1")).split(u','))
-        out << seed.trimmed().toInt();
-    return out;
-}
 
 void arm(DevServer &server, int seed, int replies, int events)
 {
@@ -72,7 +65,7 @@ void captureLog()
 TEST(FaultTour, DamagedRepliesAndEventsLeaveEveryScenePlayableAndTheStoreWhole)
 {
     captureLog();
-    for (const int seed : seeds()) {
+    for (const int seed : tourSeeds()) {
         SCOPED_TRACE(seed);
         DevServer server;
         UiDriver app(server);
@@ -80,12 +73,8 @@ TEST(FaultTour, DamagedRepliesAndEventsLeaveEveryScenePlayableAndTheStoreWhole)
         app.clearHome();
         const QString id = app.client().config().GetId();
         const QString token = app.client().config().GetToken();
-        QStringList names = app.client().registry().names();
-        names.sort();
-        names.removeAll(QStringLiteral("Loading_Scene"));
-        names.removeAll(QStringLiteral("Login_Register"));
         arm(server, seed, 400, 2000);
-        for (const QString &name : std::as_const(names)) {
+        for (const QString &name : tourScenes(app)) {
             SCOPED_TRACE(qPrintable(name));
             app.client().scenes().open(name);
             app.settle(1200);

@@ -7,9 +7,9 @@ namespace {
 
 // A table that lists many players keeps to this many pictures; the rest show
 // the silhouette.
-constexpr int MostHeld = 256;
+constexpr int MostHeld = 128;
 // Views draw these pictures small; a large one is kept at this size.
-constexpr int LargestSide = 512;
+constexpr int LargestSide = 256;
 
 } // namespace
 

@@ -84,9 +84,12 @@ Item {
         }
     }
 
+    // Over the no-connection window (z 100): while the server cannot be had,
+    // the player can still go back home.
     IconButton {
         x: 20
         y: 20
+        z: 101
         label: qsTr("Back")
         iconName: "back"
         onClicked: root.manager.backToHome()
