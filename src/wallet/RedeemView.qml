@@ -94,7 +94,7 @@ Item {
         }
         AppButton {
             id: log
-            width: 200
+            width: Math.max(200, implicitWidth)
             text: qsTr("Withdrawal log")
             variant: "outline"
             iconName: "history"

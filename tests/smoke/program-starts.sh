@@ -6,7 +6,10 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-cleanup() { kill "${server:-}" "${app:-}" 2>/dev/null || true; rm -rf "$work"; }
+# The program runs in a process group of its own with its X server, so that
+# stopping the group stops all of them.
+stop_app() { [ -z "${app:-}" ] || kill -- "-$app" 2>/dev/null || true; }
+cleanup() { stop_app; kill "${server:-}" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
 "$program" --help | grep -q -- "--config"
@@ -32,7 +35,7 @@ json.dump({"BaseUrl": base + "/", "BaseSocketUrl": base, "TokenLoginHeader": rea
 PY
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
-xvfb-run -a -s "-screen 0 1280x720x24" "$program" --config "$work/config.json" --data-dir "$work/data" \
+setsid xvfb-run -a -s "-screen 0 1280x720x24" "$program" --config "$work/config.json" --data-dir "$work/data" \
   >"$work/app.log" 2>&1 &
 app=$!
 for _ in $(seq 200); do
@@ -40,7 +43,7 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 sleep 1
-kill "$app" 2>/dev/null || true
+stop_app
 wait "$app" 2>/dev/null || true
 if ! grep -q "scene Login_Register" "$work/app.log"; then
   echo "the program did not reach the sign-in scene:"; cat "$work/app.log"; exit 1
