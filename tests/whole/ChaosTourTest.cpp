@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -22,19 +23,45 @@ namespace {
 // the web view.
 bool tappable(const QString &name)
 {
-    static const QRegularExpression spared(QStringLiteral("logout|log out|privacy|terms|contact|about|policy|refund"),
+    static const QRegularExpression spared(
+        QStringLiteral("logout|log out|privacy|terms|contact|about|policy|refund|support"),
         QRegularExpression::CaseInsensitiveOption);
     return !name.isEmpty() && !spared.match(name).hasMatch();
 }
 
-// Within the window, as a finger can reach it.
+// The middle of a control, in the window.
+QPointF centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+// The deepest shown item under point, the one a finger there would touch.
+const QQuickItem *topmostAt(const QQuickItem *item, QPointF point)
+{
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() > b->z(); });
+    for (const QQuickItem *child : std::as_const(children)) {
+        if (!child->isVisible() || child->opacity() <= 0)
+            continue;
+        const QPointF inside = child->mapFromScene(point);
+        if (child->clip() && !child->contains(inside))
+            continue;
+        if (const QQuickItem *found = topmostAt(child, point))
+            return found;
+    }
+    return item->contains(item->mapFromScene(point)) ? item : nullptr;
+}
+
+// Within the window and not covered by anything else, as a finger can reach it.
 bool onScreen(UiDriver &app, const QString &name)
 {
     const QQuickItem *item = app.find(name);
-    if (!item)
+    if (!item || !QRectF(0, 0, app.window()->width(), app.window()->height()).contains(centreOf(item)))
         return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    return QRectF(0, 0, app.window()->width(), app.window()->height()).contains(centre);
+    for (const QQuickItem *at = topmostAt(app.window()->contentItem(), centreOf(item)); at; at = at->parentItem())
+        if (at == item)
+            return true;
+    return false;
 }
 
 // The namespaces the client is connected to, but for those it keeps open
@@ -111,16 +138,19 @@ TEST(ChaosTour, RandomTapsPausesLeavingAndCutSocketsInEveryScene)
                 default: {
                     QStringList names = app.visibleNames();
                     names.removeIf([&](const QString &each) { return !tappable(each) || !onScreen(app, each); });
+                    // Tapped where it is shown, without scrolling anything first.
                     if (!names.isEmpty())
-                        app.tap(names.at(pick(0, int(names.size()) - 1)));
+                        app.tapAt(centreOf(app.find(names.at(pick(0, int(names.size()) - 1)))));
                 }
                 }
                 app.settle(pick(50, 500));
             }
             // The game's link goes away under it: a lost network connects
             // again; a server that sends the player away leaves the way home.
+            // Only while the game is still shown: a table left a moment ago may
+            // still be saying goodbye on its link, and need not come back.
             const QStringList before = connected(server, home);
-            if (!before.isEmpty()) {
+            if (!before.isEmpty() && app.scene() != QLatin1String("DODAvudEduz")) {
                 const QString scene = app.scene();
                 const bool lost = pick(0, 1) == 1;
                 server.control(QStringLiteral("socket-fault"),

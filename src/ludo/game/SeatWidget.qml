@@ -21,7 +21,7 @@ Item {
     width: 320
     height: 150
 
-    readonly property bool gone: modelData.left
+    readonly property bool gone: !!modelData.left
     readonly property color tone: modelData.colour
     property int lastValue: 6
     readonly property bool myDice: dice.seat === index
@@ -171,9 +171,9 @@ Item {
         y: 12
         value: seat.lastValue
         tone: seat.tone
-        rolling: seat.myDice && seat.dice.rolling
-        current: seat.modelData.turn
-        canRoll: seat.modelData.own && seat.dice.canRoll
+        rolling: !!(seat.myDice && seat.dice.rolling)
+        current: !!seat.modelData.turn
+        canRoll: !!(seat.modelData.own && seat.dice.canRoll)
         visible: !seat.gone && !seat.modelData.place
         onClicked: seat.roll()
     }
