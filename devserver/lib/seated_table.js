@@ -2,12 +2,15 @@
 // What the teen patti and poker tables share: five seats, bots paid from their
 // own purse, players from the ledger, the table's room and its "trigger". A
 // table names its seat family and the stake the seat list shows, and packs a
-// player who leaves mid-game.
+// player who leaves mid-game. Its turn clock speaks on the table's own timer
+// event.
 const SEATS = 5;
+const TURN_SECONDS = 30;
+const IDLE_GRACE_MS = 2000;
 
 class SeatedTable {
-  constructor(engine, id, family, room) {
-    Object.assign(this, { engine, ctx: engine.ctx, id: String(id), family, room });
+  constructor(engine, id, family, room, timerEvent) {
+    Object.assign(this, { engine, ctx: engine.ctx, id: String(id), family, room, timerEvent });
     this.seats = Array(SEATS).fill(null);
     this.games = 0;
   }
@@ -64,6 +67,36 @@ class SeatedTable {
 
   live() {
     return this.game.players.filter((p) => !p.packed);
+  }
+
+  // Counts the turn down from 30 with one timer event a second; an idle
+  // player packs two seconds after zero. Bots move a moment into their turn.
+  turnTo(player) {
+    this.stopTurn();
+    this.game.turn = player.userId;
+    let left = TURN_SECONDS;
+    const tick = () => {
+      this.emit(this.timerEvent, String(left));
+      if (left === 0) {
+        this.timer = this.ctx.clock.after(IDLE_GRACE_MS, () => this.idle(player));
+        return;
+      }
+      left -= 1;
+      this.timer = this.ctx.clock.after(1000, tick);
+    };
+    tick();
+    if (player.seat.bot) this.botTimer = this.ctx.clock.after(1500, () => this.engine.botMove(this, player));
+  }
+
+  stopTurn() {
+    this.ctx.clock.cancel(this.timer);
+    this.ctx.clock.cancel(this.botTimer);
+  }
+
+  idle(player) {
+    if (this.game.status !== 1 || this.game.turn !== player.userId) return;
+    this.pack(player, '1');
+    this.trigger(this.game.id);
   }
 }
 

@@ -6,13 +6,11 @@ const { createRandom } = require('../../lib/random');
 const { SeatedTable, SEATS } = require('../../lib/seated_table');
 const rank = require('./rank');
 
-const TURN_SECONDS = 30;
-const IDLE_GRACE_MS = 2000;
 const DEALT = [0, 3, 4, 5]; // middle cards out in each round
 
 class PokerTable extends SeatedTable {
   constructor(engine, { id, blind }) {
-    super(engine, id, 'poker', `poker:${id}`);
+    super(engine, id, 'poker', `poker:${id}`, 'poker_timer');
     this.blind = blind;
     this.game = { id: '', status: 0, players: [], log: [], middle: [], pot: 0, level: 0, round: 0, turn: '', winner: '' };
   }
@@ -61,36 +59,6 @@ class PokerTable extends SeatedTable {
 
   toCall(player) {
     return Math.max(0, this.game.level - player.bet);
-  }
-
-  // Counts the turn down from 30, one "poker_timer" a second; an idle player
-  // packs two seconds after zero. Bots move a moment into their turn.
-  turnTo(player) {
-    this.stopTurn();
-    this.game.turn = player.userId;
-    let left = TURN_SECONDS;
-    const tick = () => {
-      this.emit('poker_timer', String(left));
-      if (left === 0) {
-        this.timer = this.ctx.clock.after(IDLE_GRACE_MS, () => this.idle(player));
-        return;
-      }
-      left -= 1;
-      this.timer = this.ctx.clock.after(1000, tick);
-    };
-    tick();
-    if (player.seat.bot) this.botTimer = this.ctx.clock.after(1500, () => this.engine.botMove(this, player));
-  }
-
-  stopTurn() {
-    this.ctx.clock.cancel(this.timer);
-    this.ctx.clock.cancel(this.botTimer);
-  }
-
-  idle(player) {
-    if (this.game.status !== 1 || this.game.turn !== player.userId) return;
-    this.pack(player, '1');
-    this.trigger(this.game.id);
   }
 
   // chaal_type 1 check, 2 call, 3 raise by `amount` rupees over the call.

@@ -5,12 +5,10 @@ const { createRandom } = require('../../lib/random');
 const { SeatedTable, SEATS } = require('../../lib/seated_table');
 const hands = require('./hands');
 
-const TURN_SECONDS = 30;
-const IDLE_GRACE_MS = 2000;
 
 class TeenPattiTable extends SeatedTable {
   constructor(engine, { id, boot, isPrivate }) {
-    super(engine, id, 'teen_patti', `teenpatti:${id}`);
+    super(engine, id, 'teen_patti', `teenpatti:${id}`, 'timer');
     Object.assign(this, { boot, isPrivate });
     this.game = { id: '', status: 0, players: [], log: [], slide: [], pot: 0, stake: boot, turn: '', winner: '' };
   }
@@ -65,36 +63,6 @@ class TeenPattiTable extends SeatedTable {
       if (!p.packed) return p;
     }
     return null;
-  }
-
-  // Counts the turn down from 30 with one "timer" a second; an idle player
-  // packs two seconds after zero. Bots move a moment into their turn.
-  turnTo(player) {
-    this.stopTurn();
-    this.game.turn = player.userId;
-    let left = TURN_SECONDS;
-    const tick = () => {
-      this.emit('timer', String(left));
-      if (left === 0) {
-        this.timer = this.ctx.clock.after(IDLE_GRACE_MS, () => this.idle(player));
-        return;
-      }
-      left -= 1;
-      this.timer = this.ctx.clock.after(1000, tick);
-    };
-    tick();
-    if (player.seat.bot) this.botTimer = this.ctx.clock.after(1500, () => this.engine.botMove(this, player));
-  }
-
-  stopTurn() {
-    this.ctx.clock.cancel(this.timer);
-    this.ctx.clock.cancel(this.botTimer);
-  }
-
-  idle(player) {
-    if (this.game.status !== 1 || this.game.turn !== player.userId) return;
-    this.pack(player, '1');
-    this.trigger(this.game.id);
   }
 
   chaal(player, plus) {
