@@ -115,6 +115,12 @@ bool Client::start()
     }
     m_navigator->open(m_options.firstScene);
     connect(window(), &QQuickWindow::frameSwapped, m_audio.get(), &Audio::start, Qt::SingleShotConnection);
+    // A screen left behind keeps its textures, pipelines and unused pictures
+    // cached; once the next one has drawn, they go.
+    connect(m_navigator.get(), &Navigator::opened, this, [this] {
+        QQuickWindow *shown = window();
+        connect(shown, &QQuickWindow::frameSwapped, shown, &QQuickWindow::releaseResources, Qt::SingleShotConnection);
+    });
     return true;
 }
 
