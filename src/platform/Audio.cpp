@@ -47,10 +47,10 @@ void Audio::setEnabled(bool on)
     emit switchesChanged();
 }
 
-void Audio::stopClips()
+void Audio::stopClips(const QString &keep)
 {
     for (auto it = m_effects.cbegin(); it != m_effects.cend(); ++it) {
-        if (it.key() != m_music)
+        if (it.key() != m_music && it.key() != keep)
             it.value()->stop();
     }
 }

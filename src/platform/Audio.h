@@ -29,8 +29,8 @@ public:
 
     // Plays a clip once when sound is on. Unknown clips are logged once.
     Q_INVOKABLE void play(const QString &clip);
-    // Silences every clip still playing; the music goes on.
-    void stopClips();
+    // Silences every clip still playing but the one named keep; the music goes on.
+    void stopClips(const QString &keep = {});
     // Opens the sound device. Until then the switches are only kept and clips
     // are not heard: opening it takes long enough to hold up the first frame.
     void start();

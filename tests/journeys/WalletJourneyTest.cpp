@@ -160,3 +160,47 @@ TEST(WalletJourney, ABetShowsUnderItsGameTabAndEveryListOpens)
         EXPECT_EQ(history->page(), QLatin1String(list));
     }
 }
+
+// The colour rooms' Add Cash and Withdraw send the player home, which opens
+// that panel once: the bonus popup due a second later does not take it away,
+// and the next visit opens neither.
+TEST(WalletJourney, AGameAsksTheHomeForAddCashOrWithdrawOnce)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    Panels &panels = app.client().services().panels;
+    const auto bonusChecks = [&] { return server.posts(QStringLiteral("/api/User/welcome_bonus")).size(); };
+
+    struct Case
+    {
+        const char *button;
+        const char *panel;
+        const char *key;
+    };
+    for (const Case &c : {Case{"Add Cash", "AddCash", "addcash"}, Case{"Withdraw", "WithdrawLogs", "withdraw"}}) {
+        app.client().scenes().open(QStringLiteral("ColorVerticle"));
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("ColorVerticle")));
+        const auto checks = bonusChecks();
+        ASSERT_TRUE(app.tap(QLatin1String(c.button))) << c.button;
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+        EXPECT_EQ(panels.current(), QLatin1String(c.panel));
+        EXPECT_EQ(app.client().config().store().text(QLatin1String(c.key)), QStringLiteral("false"));
+        ASSERT_TRUE(app.waitFor([&] { return bonusChecks() > checks; }));
+        app.settle(400);
+        EXPECT_EQ(panels.current(), QLatin1String(c.panel)) << c.button;
+        closePanel(app);
+    }
+    EXPECT_EQ(server.posts(QStringLiteral("/api/User/withdrawal_log")).size(), 1);
+
+    // Back home from a table list: the bonus is offered again, and neither wallet panel.
+    ASSERT_TRUE(app.tap(QStringLiteral("Point Rummy")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Join_Table")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    EXPECT_TRUE(panels.current().isEmpty());
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Collect")));
+    EXPECT_EQ(panels.current(), QStringLiteral("DailyBonus"));
+    EXPECT_EQ(server.posts(QStringLiteral("/api/User/withdrawal_log")).size(), 1);
+}

@@ -46,6 +46,14 @@ Routine check([[maybe_unused]] QObject &home, Services &services)
         co_return;
     switch (automatic(*reply)) {
     case Opening::Open:
+        // A panel the player already has open, such as the add cash or withdraw
+        // panel that a game asked the home for, is not taken away; the bonus
+        // opens on a later visit.
+        if (!services.panels.current().isEmpty() && services.panels.current() != QLatin1String("DailyBonus")) {
+            qCInfo(lcBonus).noquote() << QStringLiteral("the bonus waits: ") + services.panels.current()
+                    + QStringLiteral(" is open");
+            break;
+        }
         services.panels.open(QStringLiteral("DailyBonus"), {{QStringLiteral("days"), tiles(*reply)}});
         break;
     case Opening::Hide:

@@ -48,6 +48,8 @@ void SetHomePageDetails::enter()
 {
     Services &s = m_services;
     s.device.setOrientation(Orientation::Landscape);
+    // A game's sounds end with it; the click of the tap that came home is kept.
+    s.audio.stopClips(QStringLiteral("click"));
     // Both one-shot keys are read before either is written.
     const bool withdraw = s.config.GetWithdraw() == QLatin1String("true");
     const bool addcash = s.config.GetAddCash() == QLatin1String("true");
