@@ -62,13 +62,9 @@ void CachetaConnection::connectSocket()
         m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
     SocketNamespace *socket = m_manager->socket(m_variant.nameSpace);
     connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
-    auto lost = [this] {
-        m_connectiontext = QStringLiteral("Disconnected");
-        emit tableChanged();
-    };
-    connect(socket, &SocketNamespace::disconnected, this, lost);
+    connect(socket, &SocketNamespace::disconnected, this, &CachetaConnection::onLinkLost);
     if (m_variant.refusedLinkShown)
-        connect(socket, &SocketNamespace::connectError, this, lost);
+        connect(socket, &SocketNamespace::connectError, this, &CachetaConnection::onLinkLost);
     socket->onText(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
     socket->onText(QStringLiteral("my-card"), [this](const QString &t) { onMyCard(t); });
     socket->onText(QStringLiteral("get-card"), [this](const QString &t) { onGetCard(t, false); });
@@ -106,6 +102,7 @@ QJsonObject CachetaConnection::packed() const
 
 void CachetaConnection::onConnected()
 {
+    ++m_link;
     m_connectiontext.clear();
     emit tableChanged();
     QJsonObject seat = basic();
@@ -129,6 +126,9 @@ void CachetaConnection::askPileCard()
 
 void CachetaConnection::dropCard(const QString &id)
 {
+    m_dropPileCopies = 0;
+    for (const DropCard &card : m_last.drop_card)
+        m_dropPileCopies += card.card.compare(id, Qt::CaseInsensitive) == 0 ? 1 : 0;
     QJsonObject payload = packed();
     payload.insert(QStringLiteral("card"), id.toUpper());
     emitEvent(QStringLiteral("drop-card"), payload);

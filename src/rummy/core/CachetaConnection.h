@@ -122,7 +122,10 @@ public:
     void onTimer(const QString &text);
     // Seconds to the round's start, "Round will start in …".
     void OnTurnamentTimer(const QString &text);
-    void onStatus(const QByteArray &body);
+    // A status fetched over the given link (the current one when negative).
+    void onStatus(const QByteArray &body, int link = -1);
+    // The link went; an answer to a drop on its way may never come.
+    void onLinkLost();
 
 signals:
     void seatsChanged();
@@ -150,6 +153,7 @@ private:
     void buildResult();
     void resetTable();
     void updateTimers();
+    void settleLostDrop(const CachetaGameData &status, int link);
 
     static Routine requestStatus(CachetaConnection &self);
     static Routine grantTurn(CachetaConnection &self, int generation);
@@ -191,4 +195,10 @@ private:
     bool m_declared = false;
     bool m_done = false;
     bool m_leaving = false;
+    // Links made so far, and the one that went while a drop awaited its
+    // answer (0: none did); copies of the dropped card on the pile when it
+    // was sent.
+    int m_link = 0;
+    int m_dropLostOn = 0;
+    int m_dropPileCopies = 0;
 };
