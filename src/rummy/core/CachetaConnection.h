@@ -144,9 +144,10 @@ private:
     };
 
     void connectSocket();
-    void emitEvent(const QString &event, const QJsonObject &payload);
-    QJsonObject basic() const;
-    QJsonObject packed() const;
+    void emitEvent(const QString &event, const QString &payload);
+    basicID basic() const;
+    TabbleData seatOnly() const;
+    QString packed() const;
     bool drawSeats();
     void ownSeat();
     void publishSeats();
@@ -169,7 +170,7 @@ private:
     std::unique_ptr<SocketManager> m_manager;
     std::array<Seat, Seats> m_seat;
     std::function<void()> m_invite;
-    QJsonObject m_leavePayload;
+    QString m_leavePayload;
     SocketResponse m_socketResponse;
     bool m_haveTable = false;
     CachetaGameData m_last;

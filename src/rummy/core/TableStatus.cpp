@@ -121,9 +121,8 @@ void CachetaConnection::onStatus(const QByteArray &body, int link)
     else
         m_hand->setTurn(false);
     if (!m_gamestarted && v.game_status == 1) {
-        QJsonObject payload = basic();
-        payload.insert(QStringLiteral("gameid"), v.active_game_id);
-        emitEvent(QStringLiteral("my-card"), payload);
+        const basicID me = basic();
+        emitEvent(QStringLiteral("my-card"), payloadText(GameCardData{me.user_id, me.token, v.active_game_id}));
         m_gamestarted = true;
     }
     if (!m_hand->placeholderclicked()) {
