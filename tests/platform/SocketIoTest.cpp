@@ -69,6 +69,12 @@ TEST(SocketIo, EventsCarryTextNumbersAndObjectsBothWays)
     }
     space->emitEvent(QStringLiteral("echo"), QStringLiteral("after connect"));
     EXPECT_TRUE(waitFor([&] { return watch.saw(QStringLiteral("echo: after connect")); }));
+    // A record written as JSON text goes out as it stands.
+    space->emitJson(QStringLiteral("echo"), QStringLiteral(R"({"user_id":"101","token":"t"})"));
+    ASSERT_TRUE(waitFor([&] { return echoed.size() == cases.size() + 2; }));
+    const QJsonObject record{
+        {QStringLiteral("user_id"), QStringLiteral("101")}, {QStringLiteral("token"), QStringLiteral("t")}};
+    EXPECT_EQ(echoed.last(), QJsonArray{record});
 }
 
 TEST(SocketIo, ARefusedNamespaceReportsOnlyTheErrorAndTheOthersGoOn)

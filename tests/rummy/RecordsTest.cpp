@@ -34,3 +34,20 @@ TEST(RummyRecords, StatusReadsIdsAsNumberOrTextAndFlattensResults)
     EXPECT_EQ(first.all_cards.at(8), QStringLiteral("Empty"));
     EXPECT_TRUE(flatten(status->game_users_cards.at(1)).all_cards.isEmpty());
 }
+
+TEST(RummyRecords, EmittedRecordsKeepTheirKeysInOrderAndLeaveUnsetFieldsOut)
+{
+    const QString seat = payloadText(TabbleData{
+        QStringLiteral("101"), QStringLiteral("t0k"), QStringLiteral("6"), std::nullopt, QStringLiteral("10")});
+    EXPECT_EQ(seat, QStringLiteral(R"({"user_id":"101","token":"t0k","no_of_players":"6","boot_value":"10"})"));
+    EXPECT_EQ(payloadText(TabbleData{QStringLiteral("101"), QStringLiteral("t0k"), {}, QStringLiteral("7"), {}}),
+        QStringLiteral(R"({"user_id":"101","token":"t0k","tournament_id":"7"})"));
+    // The groups text travels as a string, quoted as JSON quotes it.
+    const QString drop = payloadText(GameCardDropData{QStringLiteral("BPK"), QStringLiteral("101"),
+        QStringLiteral("t0k"), QStringLiteral(R"([{"card_group":"0","cards":["BPK"]}])")});
+    EXPECT_EQ(drop,
+        QStringLiteral(R"({"card":"BPK","user_id":"101","token":"t0k",)"
+                       R"("json":"[{\"card_group\":\"0\",\"cards\":[\"BPK\"]}]"})"));
+    EXPECT_EQ(
+        json::parse<GameCardDropData>(drop.toUtf8())->json, QStringLiteral(R"([{"card_group":"0","cards":["BPK"]}])"));
+}

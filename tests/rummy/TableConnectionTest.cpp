@@ -145,3 +145,89 @@ TEST(TableConnection, TheResultIsBuiltOnceThenTheTableResets)
     EXPECT_TRUE(f.table->dropShown());
     EXPECT_FALSE(f.table->hand()->active());
 }
+
+namespace {
+// The status of the player's turn, or of the bot's, with the open pile
+// given newest first.
+QJsonObject statusWithPile(const char *chaal, const QStringList &pile)
+{
+    QJsonObject body = TableFixture::status(chaal);
+    QJsonArray cards;
+    for (const QString &card : pile)
+        cards.append(QJsonObject{{QStringLiteral("card"), card}});
+    body.insert(QStringLiteral("drop_card"), cards);
+    return body;
+}
+
+int serialOf(const GameManager &hand, const char *id)
+{
+    for (const auto &card : hand.hand().cardsInOrder()) {
+        if (card.id == QLatin1String(id))
+            return card.serial;
+    }
+    return -1;
+}
+} // namespace
+
+// The answer to a drop can go with a lost link. The first status over the
+// new link settles it: no card is left hidden in the hand, lost or doubled.
+TEST(TableConnection, ADropLeftUnansweredByALostLinkIsSettledByTheNextStatus)
+{
+    const struct
+    {
+        const char *what;
+        bool finish;            // the finish card of a declare, else a discard
+        const char *chaalAfter; // whose turn the status after the link names
+        QStringList pileAfter;  // newest first
+        int handAfter;          // cards left in the hand
+        bool bpkAfter;          // the card sent is in the hand again
+    } cases[] = {
+        {"taken", false, "9001", {QStringLiteral("BPK"), QStringLiteral("RS9")}, 13, false},
+        {"not received", false, "101", {QStringLiteral("RS9")}, 14, true},
+        {"timed out meanwhile", false, "9001", {QStringLiteral("BL5"), QStringLiteral("RS9")}, 13, true},
+        {"finish card taken", true, "9001", {QStringLiteral("BPK"), QStringLiteral("RS9")}, 13, false},
+        {"finish card not received", true, "101", {QStringLiteral("RS9")}, 14, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TableFixture f;
+        GameManager &hand = *f.table->hand();
+        f.table->onConnected();
+        f.table->onTimer(QStringLiteral("25"));
+        f.feed(statusWithPile("101", {QStringLiteral("RS9")}));
+        hand.deal(QString::fromLatin1("rp4 rp5 rp6 bl2 bl3 rs9 rs10 rsj bpk bpq jkr1 jkr2 rp9").split(QLatin1Char(' ')),
+            QStringLiteral("bp2"));
+        f.clock.advance(10000);
+        ASSERT_TRUE(hand.ischaal());
+        hand.tapDeck();
+        hand.cardGranted(QStringLiteral("bl5"), false);
+        f.clock.advance(600);
+        ASSERT_EQ(hand.hand().size(), 14);
+        const int bpk = serialOf(hand, "bpk");
+        if (c.finish) {
+            hand.dropOnDesk(bpk);
+            hand.Finishyes();
+            ASSERT_TRUE(hand.isdeclared());
+        } else {
+            hand.dropOnPile(bpk);
+        }
+        ASSERT_EQ(hand.unansweredDrop(), QStringLiteral("bpk"));
+
+        f.table->onLinkLost();
+        EXPECT_EQ(f.table->connectiontext(), QStringLiteral("Disconnected"));
+        // A status asked for before the link came back settles nothing.
+        f.table->onStatus(QJsonDocument(statusWithPile(c.chaalAfter, c.pileAfter)).toJson(), 1);
+        EXPECT_EQ(hand.unansweredDrop(), QStringLiteral("bpk"));
+        f.table->onConnected();
+        f.feed(statusWithPile(c.chaalAfter, c.pileAfter));
+        f.clock.advance(1000);
+        EXPECT_TRUE(hand.unansweredDrop().isEmpty());
+        EXPECT_FALSE(hand.isdeclared());
+        EXPECT_EQ(hand.hand().size(), c.handAfter);
+        EXPECT_EQ(hand.rowCount(), c.handAfter); // nothing is left drawn on the table
+        EXPECT_EQ(serialOf(hand, "bpk") >= 0, c.bpkAfter);
+        // A late answer after all changes nothing more.
+        hand.dropAnswered(true, {});
+        EXPECT_EQ(hand.hand().size(), c.handAfter);
+    }
+}

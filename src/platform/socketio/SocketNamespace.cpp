@@ -40,17 +40,23 @@ QString SocketNamespace::firstText(const QJsonArray &args)
 
 void SocketNamespace::emitEvent(const QString &event)
 {
-    send(QJsonArray{event});
+    sendPacket(encodePacket(PacketType::Event, m_name, QJsonArray{event}));
 }
 
 void SocketNamespace::emitEvent(const QString &event, const QJsonValue &argument)
 {
-    send(QJsonArray{event, argument});
+    sendPacket(encodePacket(PacketType::Event, m_name, QJsonArray{event, argument}));
 }
 
-void SocketNamespace::send(const QJsonArray &event)
+void SocketNamespace::emitJson(const QString &event, const QString &json)
 {
-    const QString packet = encodePacket(PacketType::Event, m_name, event);
+    QString packet = encodePacket(PacketType::Event, m_name, QJsonArray{event});
+    packet.insert(packet.size() - 1, QLatin1Char(',') + json);
+    sendPacket(packet);
+}
+
+void SocketNamespace::sendPacket(const QString &packet)
+{
     if (m_connected)
         m_manager.send(packet);
     else if (m_joining && !m_manager.isClosed())

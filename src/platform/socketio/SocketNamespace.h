@@ -43,6 +43,9 @@ public:
     // connects. Dropped once the namespace has left or was refused.
     void emitEvent(const QString &event);
     void emitEvent(const QString &event, const QJsonValue &argument);
+    // An argument already written as JSON, sent as it stands: a record whose
+    // keys reach the peer in their own order.
+    void emitJson(const QString &event, const QString &json);
 
     // Leaves the namespace for good; disconnected() follows if it was connected.
     void disconnect();
@@ -65,7 +68,7 @@ private:
     void lose();
     void fail(const QString &message);
     void forget();
-    void send(const QJsonArray &event);
+    void sendPacket(const QString &packet);
 
     SocketManager &m_manager;
     QString m_name;

@@ -35,7 +35,7 @@ CachetaConnection::~CachetaConnection()
     stopRoutines(this);
     if (m_manager) {
         if (m_variant.emitLeaveOnClose)
-            m_manager->socket(m_variant.nameSpace)->emitEvent(QStringLiteral("leave-table"), m_leavePayload);
+            m_manager->socket(m_variant.nameSpace)->emitJson(QStringLiteral("leave-table"), m_leavePayload);
         m_manager->close();
         m_manager.release()->deleteLater();
     }
@@ -57,18 +57,14 @@ void CachetaConnection::enter()
 void CachetaConnection::connectSocket()
 {
     // The services may be gone by the time the scene is.
-    m_leavePayload = basic();
+    m_leavePayload = payloadText(seatOnly());
     m_manager = std::make_unique<SocketManager>(
         m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
     SocketNamespace *socket = m_manager->socket(m_variant.nameSpace);
     connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
-    auto lost = [this] {
-        m_connectiontext = QStringLiteral("Disconnected");
-        emit tableChanged();
-    };
-    connect(socket, &SocketNamespace::disconnected, this, lost);
+    connect(socket, &SocketNamespace::disconnected, this, &CachetaConnection::onLinkLost);
     if (m_variant.refusedLinkShown)
-        connect(socket, &SocketNamespace::connectError, this, lost);
+        connect(socket, &SocketNamespace::connectError, this, &CachetaConnection::onLinkLost);
     socket->onText(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
     socket->onText(QStringLiteral("my-card"), [this](const QString &t) { onMyCard(t); });
     socket->onText(QStringLiteral("get-card"), [this](const QString &t) { onGetCard(t, false); });
@@ -85,53 +81,59 @@ void CachetaConnection::connectSocket()
     m_manager->open();
 }
 
-void CachetaConnection::emitEvent(const QString &event, const QJsonObject &payload)
+void CachetaConnection::emitEvent(const QString &event, const QString &payload)
 {
     if (m_manager)
-        m_manager->socket(m_variant.nameSpace)->emitEvent(event, payload);
+        m_manager->socket(m_variant.nameSpace)->emitJson(event, payload);
 }
 
-QJsonObject CachetaConnection::basic() const
+basicID CachetaConnection::basic() const
 {
-    return {{QStringLiteral("user_id"), m_services.config.GetId()},
-        {QStringLiteral("token"), m_services.config.GetToken()}};
+    return {m_services.config.GetId(), m_services.config.GetToken()};
 }
 
-QJsonObject CachetaConnection::packed() const
+TabbleData CachetaConnection::seatOnly() const
 {
-    QJsonObject payload = basic();
-    payload.insert(QStringLiteral("json"), m_hand->groupsText());
-    return payload;
+    return {m_services.config.GetId(), m_services.config.GetToken(), {}, {}, {}};
+}
+
+QString CachetaConnection::packed() const
+{
+    return payloadText(GamePackData{m_services.config.GetId(), m_services.config.GetToken(), m_hand->groupsText()});
 }
 
 void CachetaConnection::onConnected()
 {
+    ++m_link;
     m_connectiontext.clear();
     emit tableChanged();
-    QJsonObject seat = basic();
+    TabbleData seat = seatOnly();
     if (m_variant.byTournament) {
-        seat.insert(QStringLiteral("tournament_id"), m_services.config.GetTournament_ID());
+        seat.tournament_id = m_services.config.GetTournament_ID();
     } else {
-        seat.insert(QStringLiteral("no_of_players"), m_choice.no_of_players);
-        seat.insert(QStringLiteral("boot_value"), m_choice.boot_value);
+        seat.no_of_players = m_choice.no_of_players;
+        seat.boot_value = m_choice.boot_value;
     }
-    emitEvent(QStringLiteral("get-table"), seat);
+    emitEvent(QStringLiteral("get-table"), payloadText(seat));
 }
 
 void CachetaConnection::askCard()
 {
-    emitEvent(QStringLiteral("get-card"), basic());
+    emitEvent(QStringLiteral("get-card"), payloadText(basic()));
 }
 void CachetaConnection::askPileCard()
 {
-    emitEvent(QStringLiteral("get-drop-card"), basic());
+    emitEvent(QStringLiteral("get-drop-card"), payloadText(basic()));
 }
 
 void CachetaConnection::dropCard(const QString &id)
 {
-    QJsonObject payload = packed();
-    payload.insert(QStringLiteral("card"), id.toUpper());
-    emitEvent(QStringLiteral("drop-card"), payload);
+    m_dropPileCopies = 0;
+    for (const DropCard &card : m_last.drop_card)
+        m_dropPileCopies += card.card.compare(id, Qt::CaseInsensitive) == 0 ? 1 : 0;
+    const GameCardDropData payload{
+        id.toUpper(), m_services.config.GetId(), m_services.config.GetToken(), m_hand->groupsText()};
+    emitEvent(QStringLiteral("drop-card"), payloadText(payload));
 }
 
 void CachetaConnection::declare(bool correct)
@@ -180,7 +182,7 @@ void CachetaConnection::leave()
     if (m_leaving)
         return;
     m_leaving = true;
-    emitEvent(QStringLiteral("leave-table"), basic());
+    emitEvent(QStringLiteral("leave-table"), payloadText(seatOnly()));
     leaveAfter(*this, 1000);
 }
 

@@ -122,7 +122,10 @@ public:
     void onTimer(const QString &text);
     // Seconds to the round's start, "Round will start in …".
     void OnTurnamentTimer(const QString &text);
-    void onStatus(const QByteArray &body);
+    // A status fetched over the given link (the current one when negative).
+    void onStatus(const QByteArray &body, int link = -1);
+    // The link went; an answer to a drop on its way may never come.
+    void onLinkLost();
 
 signals:
     void seatsChanged();
@@ -141,15 +144,17 @@ private:
     };
 
     void connectSocket();
-    void emitEvent(const QString &event, const QJsonObject &payload);
-    QJsonObject basic() const;
-    QJsonObject packed() const;
+    void emitEvent(const QString &event, const QString &payload);
+    basicID basic() const;
+    TabbleData seatOnly() const;
+    QString packed() const;
     bool drawSeats();
     void ownSeat();
     void publishSeats();
     void buildResult();
     void resetTable();
     void updateTimers();
+    void settleLostDrop(const CachetaGameData &status, int link);
 
     static Routine requestStatus(CachetaConnection &self);
     static Routine grantTurn(CachetaConnection &self, int generation);
@@ -165,7 +170,7 @@ private:
     std::unique_ptr<SocketManager> m_manager;
     std::array<Seat, Seats> m_seat;
     std::function<void()> m_invite;
-    QJsonObject m_leavePayload;
+    QString m_leavePayload;
     SocketResponse m_socketResponse;
     bool m_haveTable = false;
     CachetaGameData m_last;
@@ -191,4 +196,10 @@ private:
     bool m_declared = false;
     bool m_done = false;
     bool m_leaving = false;
+    // Links made so far, and the one that went while a drop awaited its
+    // answer (0: none did); copies of the dropped card on the pile when it
+    // was sent.
+    int m_link = 0;
+    int m_dropLostOn = 0;
+    int m_dropPileCopies = 0;
 };

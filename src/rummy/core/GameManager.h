@@ -97,6 +97,13 @@ public:
     void showHints(bool on);
     void cardGranted(const QString &id, bool fromPile);
     void dropAnswered(bool accepted, const QString &message);
+    // The id of a discard or finish card still waiting for the server's
+    // answer; empty when none is.
+    QString unansweredDrop() const;
+    // Settles a drop whose answer went with a lost link: taken, it leaves the
+    // hand as a plain discard (a declare is not sent after it); else it comes
+    // back as after a refusal.
+    void settleUnansweredDrop(bool taken);
     // The own turn ran out holding 14 cards: the drawn card goes, silently.
     void timeOut();
     void reset();

@@ -52,6 +52,26 @@ void GameManager::dropAnswered(bool accepted, const QString &message)
     emit stateChanged();
 }
 
+QString GameManager::unansweredDrop() const
+{
+    const RummyHand::Card *card = m_hand.card(m_isdeclared ? m_desk : m_discarding);
+    return card ? card->id : QString();
+}
+
+void GameManager::settleUnansweredDrop(bool taken)
+{
+    if (unansweredDrop().isEmpty())
+        return;
+    if (taken && m_isdeclared) {
+        // The server has moved on: the card went to the pile as a discard.
+        m_isdeclared = false;
+        m_discarding = std::exchange(m_desk, -1);
+        m_detached = -1;
+        emit stateChanged();
+    }
+    dropAnswered(taken, QString());
+}
+
 void GameManager::Finishyes()
 {
     if (!m_finished || m_desk < 0)

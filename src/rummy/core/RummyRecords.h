@@ -5,16 +5,71 @@
 #include <QStringList>
 
 #include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <optional>
+#include <type_traits>
 
 // The records of the rummy tables: what the table emits, what comes back as
 // an event of the same name, and the views of the status reply. Only the
 // fields that are sent or read are kept; ids come as number or text alike.
 
+// What the table emits. Each record travels as a JSON object with its keys
+// in the order given here; a field left unset is not sent.
 struct TabbleData
 {
-    QString user_id, token, no_of_players, tournament_id, boot_value;
+    QString user_id, token;
+    std::optional<QString> no_of_players, tournament_id, boot_value;
 };
 BOOST_DESCRIBE_STRUCT(TabbleData, (), (user_id, token, no_of_players, tournament_id, boot_value))
+
+struct basicID
+{
+    QString user_id, token;
+};
+BOOST_DESCRIBE_STRUCT(basicID, (), (user_id, token))
+
+struct GameCardData
+{
+    QString user_id, token, gameid;
+};
+BOOST_DESCRIBE_STRUCT(GameCardData, (), (user_id, token, gameid))
+
+struct GameCardDropData
+{
+    QString card, user_id, token, json;
+};
+BOOST_DESCRIBE_STRUCT(GameCardDropData, (), (card, user_id, token, json))
+
+struct GamePackData
+{
+    QString user_id, token, json;
+};
+BOOST_DESCRIBE_STRUCT(GamePackData, (), (user_id, token, json))
+
+struct tournamnentStartGame
+{
+    QString user_id, token, tournament_id;
+};
+BOOST_DESCRIBE_STRUCT(tournamnentStartGame, (), (user_id, token, tournament_id))
+
+QString payloadField(const char *name, const QString &value);
+
+// An emitted record as JSON text, its keys in the record's order.
+template <typename T> QString payloadText(const T &record)
+{
+    QStringList fields;
+    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto member) {
+        const auto &value = record.*member.pointer;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<QString>>) {
+            if (value)
+                fields.append(payloadField(member.name, *value));
+        } else {
+            fields.append(payloadField(member.name, value));
+        }
+    });
+    return QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}');
+}
 
 struct Table
 {

@@ -173,8 +173,10 @@ void CachetaConnection::resetTable()
     emit resultChanged();
     publishSeats();
     emit tableChanged();
-    QJsonObject start = basic();
+    const basicID start = basic();
     if (m_variant.byTournament)
-        start.insert(QStringLiteral("tournament_id"), m_tournamentId);
-    emitEvent(QStringLiteral("start-game"), start);
+        emitEvent(QStringLiteral("start-game"),
+            payloadText(tournamnentStartGame{start.user_id, start.token, m_tournamentId}));
+    else
+        emitEvent(QStringLiteral("start-game"), payloadText(start));
 }

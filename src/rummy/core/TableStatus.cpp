@@ -20,6 +20,7 @@ Routine CachetaConnection::requestStatus(CachetaConnection &self)
         .add(QStringLiteral("token"), s.config.GetToken());
     CallOptions options;
     options.base = self.m_variant.statusOnSocket ? Base::Socket : Base::Api;
+    const int link = self.m_link;
     const auto reply = co_await s.api.post<OnDropCardData>(self.m_variant.statusPath, form, options);
     if (!reply) {
         qCWarning(lcRummy).noquote() << QStringLiteral("Error: ") + reply.error;
@@ -30,10 +31,10 @@ Routine CachetaConnection::requestStatus(CachetaConnection &self)
         if (self.m_variant.forbiddenEndsHandling)
             co_return;
     }
-    self.onStatus(reply.body);
+    self.onStatus(reply.body, link);
 }
 
-void CachetaConnection::onStatus(const QByteArray &body)
+void CachetaConnection::onStatus(const QByteArray &body, int link)
 {
     const auto status = json::parse<CachetaGameData>(body);
     if (!status) {
@@ -42,6 +43,7 @@ void CachetaConnection::onStatus(const QByteArray &body)
     }
     if (status->code == 403 && m_variant.forbiddenEndsHandling)
         return;
+    settleLostDrop(*status, link < 0 ? m_link : link);
     m_last = *status;
     const CachetaGameData &v = m_last;
     const QString own = m_services.config.GetId();
@@ -119,9 +121,8 @@ void CachetaConnection::onStatus(const QByteArray &body)
     else
         m_hand->setTurn(false);
     if (!m_gamestarted && v.game_status == 1) {
-        QJsonObject payload = basic();
-        payload.insert(QStringLiteral("gameid"), v.active_game_id);
-        emitEvent(QStringLiteral("my-card"), payload);
+        const basicID me = basic();
+        emitEvent(QStringLiteral("my-card"), payloadText(GameCardData{me.user_id, me.token, v.active_game_id}));
         m_gamestarted = true;
     }
     if (!m_hand->placeholderclicked()) {
