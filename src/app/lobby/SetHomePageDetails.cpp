@@ -233,12 +233,6 @@ void SetHomePageDetails::showwithdraw()
         m_services.panels.open(QStringLiteral("AgentCashier"), {{QStringLiteral("request"), 0}});
 }
 
-void SetHomePageDetails::logout()
-{
-    m_services.config.eraseAll();
-    m_services.scenes.open(QStringLiteral("Login_Register"));
-}
-
 void SetHomePageDetails::openwebview(const QString &path)
 {
     const QUrl url = m_services.api.address(path);

@@ -85,7 +85,6 @@ public:
     Q_INVOKABLE void OpenPrivacyPolicy() { openwebview(QStringLiteral("privacy-policy")); }
     Q_INVOKABLE void OpenSupport() { openwebview(QStringLiteral("contact-us")); }
     Q_INVOKABLE void OpenTurmCondition() { openwebview(QStringLiteral("terms-conditions")); }
-    Q_INVOKABLE void logout();
     // The player texts, from the store.
     Q_INVOKABLE void refreshTexts();
     // The wallet refresh, then the balance texts.
