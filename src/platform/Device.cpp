@@ -46,6 +46,26 @@ void DesktopDevice::notify(const QString &title, const QString &text)
     emit notified(title, text);
 }
 
+// A desktop shows it only while the app runs.
+void DesktopDevice::scheduleNotification(int number, int delayMs, const QString &title, const QString &text)
+{
+    cancelNotification(number);
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, number, title, text] {
+        cancelNotification(number);
+        notify(title, text);
+    });
+    m_pending.insert(number, timer);
+    timer->start(delayMs);
+}
+
+void DesktopDevice::cancelNotification(int number)
+{
+    if (QTimer *timer = m_pending.take(number))
+        timer->deleteLater();
+}
+
 void DesktopDevice::setOrientation(Orientation orientation)
 {
     emit orientationRequested(orientation == Orientation::Portrait);
@@ -71,6 +91,11 @@ bool RecordingDevice::requestPermission(const QString &permission)
 void RecordingDevice::notify(const QString &title, const QString &text)
 {
     calls << QStringLiteral("notify:") + title + QLatin1Char('|') + text;
+}
+
+void RecordingDevice::scheduleNotification(int number, int delayMs, const QString &title, const QString &text)
+{
+    calls << QStringLiteral("schedule:%1|%2|").arg(number).arg(delayMs) + title + QLatin1Char('|') + text;
 }
 
 void RecordingDevice::setOrientation(Orientation orientation)

@@ -2,12 +2,15 @@
 
 #include "Scenes.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
 
 #include <functional>
+
+class QTimer;
 
 // What the app asks of the phone it runs on. Desktop builds use
 // DesktopDevice; tests use RecordingDevice.
@@ -31,6 +34,10 @@ public:
         return false;
     }
     virtual void notify(const QString &title, const QString &text) = 0;
+    // A local notification due after delayMs unless cancelled first; a new one
+    // under the same number replaces the one pending.
+    virtual void scheduleNotification(int number, int delayMs, const QString &title, const QString &text) = 0;
+    virtual void cancelNotification(int number) = 0;
     virtual void vibrate(int ms) = 0;
     virtual void keepAwake(bool on) = 0;
     virtual void setOrientation(Orientation orientation) = 0;
@@ -50,6 +57,8 @@ public:
     void pickPicture(QObject *context, Picked done) override;
     bool requestPermission(const QString &) override { return true; }
     void notify(const QString &title, const QString &text) override;
+    void scheduleNotification(int number, int delayMs, const QString &title, const QString &text) override;
+    void cancelNotification(int number) override;
     void vibrate(int) override { }
     void keepAwake(bool) override { }
     void setOrientation(Orientation orientation) override;
@@ -65,6 +74,7 @@ signals:
 private:
     QPointer<QObject> m_pickContext;
     Picked m_pickDone;
+    QHash<int, QTimer *> m_pending;
 };
 
 // Records every request; tests choose the picture a pick returns.
@@ -81,6 +91,8 @@ public:
     bool requestPermission(const QString &permission) override;
     bool isInstalled(const QString &package) const override { return installed.contains(package); }
     void notify(const QString &title, const QString &text) override;
+    void scheduleNotification(int number, int delayMs, const QString &title, const QString &text) override;
+    void cancelNotification(int number) override { calls << QStringLiteral("cancel:") + QString::number(number); }
     void vibrate(int ms) override { calls << QStringLiteral("vibrate:") + QString::number(ms); }
     void keepAwake(bool on) override { calls << (on ? QStringLiteral("awake:on") : QStringLiteral("awake:off")); }
     void setOrientation(Orientation orientation) override;

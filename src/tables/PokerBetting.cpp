@@ -2,17 +2,6 @@
 
 #include "MoneyText.h"
 
-#include <QLocale>
-
-namespace {
-
-QString shortest(double v)
-{
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
-
-} // namespace
-
 void PokerGameSocketManager::emitChaal(const QString &type, const QString &amount)
 {
     emitEvent(QStringLiteral("chaal"),
@@ -36,12 +25,12 @@ void PokerGameSocketManager::Call()
 
 void PokerGameSocketManager::Raise()
 {
-    emitChaal(QStringLiteral("3"), shortest(2 * m_status.game_amount.toDouble()));
+    emitChaal(QStringLiteral("3"), money::Plain(2 * m_status.game_amount.toDouble()));
 }
 
 void PokerGameSocketManager::SliderRaiseButton()
 {
-    emitChaal(QStringLiteral("3"), shortest(m_slideramount));
+    emitChaal(QStringLiteral("3"), money::Plain(m_slideramount));
     SliderRaise(0);
 }
 
@@ -64,5 +53,5 @@ void PokerGameSocketManager::SliderRaise(double value)
 void PokerGameSocketManager::refreshLabels()
 {
     m_calltext = QStringLiteral("CALL ") + money::FormatNumber(m_status.table_amount);
-    m_raisetext = QStringLiteral("RAISE ") + money::FormatNumber(shortest(2 * m_status.game_amount.toDouble()));
+    m_raisetext = QStringLiteral("RAISE ") + money::FormatNumber(money::Plain(2 * m_status.game_amount.toDouble()));
 }

@@ -1,5 +1,6 @@
 #include "TeenPattiRules.h"
 
+#include "MoneyText.h"
 #include "TableSeats.h"
 
 namespace teenpatti {
@@ -40,11 +41,6 @@ Badge badgeOf(const TPGameResponseData &status, const QString &userId, const QSt
     return u->seen == QLatin1String("0") ? Badge::Blind : Badge::Seen;
 }
 
-QString shortest(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
 Actions actionsFor(const TPGameResponseData &status, const QString &ownId, bool seenOwn)
 {
     Actions a;
@@ -54,8 +50,8 @@ Actions actionsFor(const TPGameResponseData &status, const QString &ownId, bool 
     bool number = false;
     const double stake = status.table_amount.toDouble(&number);
     if (number) {
-        a.single = shortest(stake);
-        a.doubled = shortest(stake + stake);
+        a.single = money::Plain(stake);
+        a.doubled = money::Plain(stake + stake);
     }
     const bool blind = own->seen == QLatin1String("0") && !seenOwn && status.cards.isEmpty();
     a.blind = blind;

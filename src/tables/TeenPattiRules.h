@@ -42,7 +42,4 @@ std::optional<ShowPair> showPair(const TPGameResponseData &status, const QString
 // the mover had seen: Blind, Blind 2x, Chaal or Chaal 2x; Blind for anything else.
 QString moveLabel(const TPGameLog &move);
 
-// "12.5" for 12.5, "10" for 10.
-QString shortest(double value);
-
 } // namespace teenpatti

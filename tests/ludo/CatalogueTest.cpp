@@ -14,6 +14,10 @@ TEST(LudoCatalogue, EveryEntryAmountIsLabelledWithItsOwnValue)
             QStringLiteral("2.5k"), QStringLiteral("5k"), QStringLiteral("10k"), QStringLiteral("50k")}));
     EXPECT_EQ(amountLabel(1500000), QStringLiteral("1.5M"));
     EXPECT_EQ(amountLabel(999), QStringLiteral("999"));
+    // Only a whole number of thousands or millions drops the decimal.
+    EXPECT_EQ(amountLabel(1950), QStringLiteral("2.0k"));
+    EXPECT_EQ(amountLabel(1000050), QStringLiteral("1.0M"));
+    EXPECT_EQ(amountLabel(3000000), QStringLiteral("3M"));
 }
 
 TEST(LudoCatalogue, PrizesFollowThePlayerCount)

@@ -111,6 +111,31 @@ TEST_F(Menu, TheWheelMovesItsOwnCounterOnly)
     EXPECT_EQ(wheel.timerText(), QStringLiteral("Ready!"));
 }
 
+// Each new waiting period asks for one reminder, replacing the last; the
+// notifications switch turned off cancels it and keeps new ones away.
+TEST_F(Menu, TheWheelRemindsOfTheNextFreeTurnUnlessNotificationsAreOff)
+{
+    const QString reminder = QStringLiteral("schedule:1|10000|LudoKelvara|Get your FREE fortune spin!");
+    ludo::FortuneWheelManager &wheel = *menu.wheel();
+    wheel.open();
+    EXPECT_EQ(rig.device.calls.filter(QStringLiteral("schedule:")), QStringList{reminder});
+    EXPECT_EQ(rig.device.calls.last(), reminder);
+    EXPECT_EQ(rig.device.calls.at(rig.device.calls.size() - 2), QStringLiteral("cancel:1"));
+
+    rig.device.calls.clear();
+    menu.windows()->setSwitch(QStringLiteral("EnableNotifications"), false);
+    EXPECT_EQ(rig.device.calls, QStringList{QStringLiteral("cancel:1")});
+    rig.clock.advance(10000);
+    wheel.TurnWheelButtonClick(); // the free turn sets the next free time
+    EXPECT_TRUE(rig.device.calls.filter(QStringLiteral("schedule:")).isEmpty());
+
+    menu.windows()->setSwitch(QStringLiteral("EnableNotifications"), true);
+    rig.device.calls.clear();
+    wheel.close();
+    wheel.open();
+    EXPECT_EQ(rig.device.calls.filter(QStringLiteral("schedule:")), QStringList{reminder});
+}
+
 // Whatever ends at the sign-in screen ends the room connection and the
 // menu's flag, so the next player signs in afresh.
 TEST(LudoSignOut, TheSignInScreenEndsTheConnection)

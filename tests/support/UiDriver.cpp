@@ -1,8 +1,13 @@
 #include "UiDriver.h"
 
+#include "Json.h"
+#include "OperatorApi.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QTest>
@@ -250,6 +255,33 @@ void signInPlayer(Configuration &config, const QString &wallet, const QString &n
     config.setText("wallet", wallet);
     if (!name.isEmpty())
         config.setText("name", name);
+}
+
+namespace {
+
+Routine logIn(QObject &, Services &s, Form form, bool &done)
+{
+    const auto reply = co_await s.api.post<QJsonObject>(QStringLiteral("api/User/login"), form);
+    const QJsonObject user =
+        reply ? reply->value(QStringLiteral("user_data")).toArray().first().toObject() : QJsonObject();
+    s.config.setText("id", json::textOf(user.value(QStringLiteral("id"))));
+    s.config.SetToken(user.value(QStringLiteral("token")).toString());
+    done = true;
+}
+
+} // namespace
+
+bool logInSeededPlayer(DevServer &server, Client &client, const QString &wallet, int ms)
+{
+    Form form;
+    form.add(QStringLiteral("mobile"), server.mobile()).add(QStringLiteral("password"), server.password());
+    QObject owner;
+    bool done = false;
+    logIn(owner, client.services(), form, done);
+    if (!turnUntil([&] { return done; }, ms))
+        return false;
+    client.config().setText("wallet", wallet);
+    return !client.config().GetId().isEmpty();
 }
 
 bool turnUntil(const std::function<bool()> &done, int ms)

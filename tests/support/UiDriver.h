@@ -74,3 +74,6 @@ std::unique_ptr<Client> headlessClient(Settings settings, const QString &dataDir
 void signInPlayer(Configuration &config, const QString &wallet, const QString &name = QString());
 // Turns the event loop until done() holds or ms pass.
 bool turnUntil(const std::function<bool()> &done, int ms);
+// Signs the server's seeded player in through the real login call and stores
+// the session, for tests whose server must know who asks; then stores wallet.
+bool logInSeededPlayer(DevServer &server, Client &client, const QString &wallet, int ms = 5000);

@@ -2,13 +2,8 @@
 
 #include "Client.h"
 #include "DevServer.h"
-#include "OperatorApi.h"
 #include "UiDriver.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -23,7 +18,6 @@ struct LobbyFixture
     ManualClock clock;
     RecordingDevice device;
     std::unique_ptr<Client> client;
-    QObject owner;
 
     LobbyFixture()
     {
@@ -31,46 +25,19 @@ struct LobbyFixture
         for (const char *name : {"TeenPatti_GamePlay", "TeenPatti_GamePlay_Private", "GamePlay"})
             client->registry().add(QString::fromLatin1(name),
                 {QUrl(), Orientation::Landscape, [](QObject *parent) { return new Scene(parent); }});
-        signIn();
+        logInSeededPlayer(server, *client, QStringLiteral("500.00"));
     }
 
     Services &services() { return client->services(); }
     Configuration &config() { return client->config(); }
     QString scene() { return client->scenes().current(); }
 
-    bool waitFor(const std::function<bool()> &done, int ms = 5000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
+    bool waitFor(const std::function<bool()> &done, int ms = 5000) { return turnUntil(done, ms); }
 
     // The last post to a path, field by field; empty when there was none.
     QList<QPair<QString, QString>> lastPost(const char *path)
     {
         const auto posts = server.posts(QString::fromLatin1(path));
         return posts.isEmpty() ? QList<QPair<QString, QString>>() : posts.last();
-    }
-
-private:
-    static Routine logIn(QObject &, Services &s, Form form, bool &done)
-    {
-        const auto reply = co_await s.api.post<QJsonObject>(QStringLiteral("api/User/login"), form);
-        const QJsonObject user =
-            reply ? reply->value(QStringLiteral("user_data")).toArray().first().toObject() : QJsonObject();
-        s.config.setText("id", json::textOf(user.value(QStringLiteral("id"))));
-        s.config.SetToken(user.value(QStringLiteral("token")).toString());
-        done = true;
-    }
-
-    void signIn()
-    {
-        Form form;
-        form.add(QStringLiteral("mobile"), server.mobile()).add(QStringLiteral("password"), server.password());
-        bool done = false;
-        logIn(owner, services(), form, done);
-        waitFor([&] { return done; });
-        config().setText("wallet", QStringLiteral("500.00"));
     }
 };

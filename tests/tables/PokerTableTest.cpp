@@ -3,7 +3,9 @@
 #include "PokerGameSocketManager.h"
 #include "PokerTableListing.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ struct PokerTest
     QString me = f.config().GetId();
 
     PokerGameData status(int gameStatus, const QString &chaal, int check = 0, const QStringList &middle = {},
-        const QString &winner = {}) const
+        const QString &winner = {}, const QString &gameAmount = QStringLiteral("75.00")) const
     {
         const auto seat = [](const QString &id) {
             return QJsonObject{{QStringLiteral("id"), id == QLatin1String("0") ? id : QStringLiteral("7")},
@@ -40,7 +42,7 @@ struct PokerTest
             {QStringLiteral("active_game_id"), 30001}, {QStringLiteral("game_status"), gameStatus},
             {QStringLiteral("table_amount"), 25}, {QStringLiteral("chaal"), chaal},
             {QStringLiteral("winner_user_id"), winner}, {QStringLiteral("check"), check},
-            {QStringLiteral("game_amount"), QStringLiteral("75.00")}, {QStringLiteral("middle_card"), rows},
+            {QStringLiteral("game_amount"), gameAmount}, {QStringLiteral("middle_card"), rows},
             {QStringLiteral("cards"),
                 QJsonArray{QJsonObject{{QStringLiteral("card1"), QStringLiteral("RP_A")},
                     {QStringLiteral("card2"), QStringLiteral("bpa")}}}},
@@ -123,6 +125,8 @@ TEST(PokerTable, PanelsFollowTheTurnAndTheRaiseShowsWhatItSends)
     EXPECT_EQ(t.table.panel(), int(PokerGameSocketManager::CallPanel));
     EXPECT_EQ(t.table.calltext(), QStringLiteral("CALL 25"));
     EXPECT_EQ(t.table.raisetext(), QStringLiteral("RAISE 150")); // twice the game's total, as Raise() sends
+    t.table.onStatus(t.status(1, t.me, 0, {}, {}, QStringLiteral("50000")));
+    EXPECT_EQ(t.table.raisetext(), QStringLiteral("RAISE 100k")); // a whole amount is sent without an exponent
     EXPECT_TRUE(t.seat(0).value(QStringLiteral("turn")).toBool());
     t.table.SliderRaise(50); // one and a half times the first player's bet of 40
     EXPECT_EQ(t.table.slidertext(), QStringLiteral("60.00"));

@@ -9,11 +9,15 @@ import Cardroom.Ludo.Game
 Item {
     id: root
     required property GameGUIController manager
-    width: 720
-    height: 1280
+    implicitWidth: 720
+    implicitHeight: 1600
+    // On a taller phone the header stays on top and the board with its seats
+    // sits midway in what is left.
+    readonly property real spare: Math.max(0, height - 1280) / 2
 
     // Where each corner's seat sits around the board.
-    readonly property var seatPlaces: [Qt.point(24, 1012), Qt.point(24, 140), Qt.point(376, 140), Qt.point(376, 1012)]
+    readonly property var seatPlaces: [Qt.point(24, 1012 + spare), Qt.point(24, 140 + spare),
+        Qt.point(376, 140 + spare), Qt.point(376, 1012 + spare)]
 
     Backdrop { anchors.fill: parent }
 
@@ -96,7 +100,7 @@ Item {
     BoardArt {
         id: board
         x: 30
-        y: 330
+        y: 330 + root.spare
         width: 660
         height: 660
         lockedCorners: root.manager.homeLocks
@@ -156,7 +160,7 @@ Item {
     // The bottom bar: chat and the tip of a player who has finished.
     Row {
         x: 24
-        y: 1184
+        y: 1184 + root.spare
         spacing: 14
         AppButton {
             text: root.manager.chatButtonText
@@ -174,7 +178,7 @@ Item {
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1040
+        y: 1040 + root.spare
         width: 560
         height: 120
         radius: 24
@@ -197,7 +201,7 @@ Item {
 
     ChatWindow {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 600
+        y: 600 + root.spare
         z: 50
         visible: root.manager.chatShown
         phrases: root.manager.phrases

@@ -78,6 +78,13 @@ void FortuneWheelManager::SetNextFreeTime()
 {
     m_nextFree = m_services.clock.now() + periodMs;
     m_free = false;
+    // One reminder, for when the next free turn is due, unless the player
+    // switched notifications off.
+    m_services.device.cancelNotification(freeTurnNotification);
+    if (m_services.config.store().integer(QStringLiteral("EnableNotifications")) != 0)
+        return;
+    m_services.device.scheduleNotification(freeTurnNotification, int(periodMs), QStringLiteral("LudoKelvara"),
+        QStringLiteral("Get your FREE fortune spin!"));
 }
 
 QString FortuneWheelManager::timerText() const

@@ -34,6 +34,8 @@ class FortuneWheelManager : public QObject
     Q_PROPERTY(int turnCost READ turnCost CONSTANT)
 public:
     static constexpr qint64 spinMs = 4000;
+    // The number of the local notification that tells a free turn is due.
+    static constexpr int freeTurnNotification = 1;
 
     FortuneWheelManager(Services &services, QObject *parent = nullptr);
     ~FortuneWheelManager() override;

@@ -211,6 +211,7 @@ void InitMenuScript::switchUser()
     // Out of the room service and the session: the next player signs in afresh.
     m_session.manager().DisconnecteFromService();
     m_profiles.ludoloaded = false;
+    m_services.device.cancelNotification(FortuneWheelManager::freeTurnNotification);
     m_services.config.eraseAll();
     m_services.scenes.open(QStringLiteral("Login_Register"));
 }

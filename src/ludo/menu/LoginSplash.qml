@@ -7,8 +7,8 @@ import Cardroom.Ludo.Menu
 Item {
     id: root
     required property LudoHomeSeneManager manager
-    width: 720
-    height: 1280
+    implicitWidth: 720
+    implicitHeight: 1600 // The splash fills a taller phone too.
 
     Backdrop { anchors.fill: parent }
 

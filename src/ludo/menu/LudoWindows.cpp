@@ -1,5 +1,7 @@
 #include "LudoWindows.h"
 
+#include "FortuneWheelManager.h"
+
 #include "Catalogue.h"
 #include "LudoCoins.h"
 #include "Services.h"
@@ -47,6 +49,8 @@ void LudoWindows::setSwitch(const QString &key, bool on)
     m_services.config.store().setInteger(key, on ? 0 : 1);
     if (key == QLatin1String("EnableSounds"))
         m_services.audio.setEnabled(on);
+    if (key == QLatin1String("EnableNotifications") && !on)
+        m_services.device.cancelNotification(FortuneWheelManager::freeTurnNotification);
     emit switchesChanged();
 }
 

@@ -11,6 +11,8 @@ Item {
     anchors.fill: parent
     visible: rooms.matching || rooms.failed
     z: 150
+    // On a taller phone the seats stay midway between the code and the buttons.
+    readonly property real spare: Math.max(0, height - 1280) / 2
 
     Backdrop {
         anchors.fill: parent
@@ -64,7 +66,7 @@ Item {
     Row {
         id: others
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 330
+        y: 330 + root.spare
         spacing: 20
         Repeater {
             model: root.rooms.seats

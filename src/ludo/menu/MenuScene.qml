@@ -8,8 +8,8 @@ Item {
     id: root
     required property InitMenuScript manager
     readonly property var rooms: manager.rooms
-    width: 720
-    height: 1280
+    implicitWidth: 720
+    implicitHeight: 1600 // A taller phone shows more tables.
 
     Backdrop { anchors.fill: parent }
 

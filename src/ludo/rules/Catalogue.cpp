@@ -8,11 +8,20 @@ const QList<int> &bidValues()
     return values;
 }
 
+// A whole number of thousands (or millions) shows no decimal; any other
+// amount one, rounded half up on the digits, so 1,950 shows 2.0k.
 QString amountLabel(qint64 amount)
 {
     const auto shortened = [](qint64 value, qint64 unit, QChar suffix) -> QString {
-        const QString text = QString::number(double(value) / double(unit), 'f', 1);
-        return (text.endsWith(QLatin1String(".0")) ? text.chopped(2) : text) + suffix;
+        const qint64 magnitude = value < 0 ? -value : value;
+        QString text;
+        if (magnitude % unit == 0) {
+            text = QString::number(magnitude / unit);
+        } else {
+            const qint64 tenths = (magnitude * 10 + unit / 2) / unit;
+            text = QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
+        }
+        return (value < 0 ? QStringLiteral("-") : QString()) + text + suffix;
     };
     if (amount >= 1000000 || amount <= -1000000)
         return shortened(amount, 1000000, QLatin1Char('M'));
