@@ -20,7 +20,11 @@ Window {
     // window's shape, up to 20:9; a squarer window shows it whole, centred.
     readonly property real longSide: Math.min(1600, Math.max(1280,
         720 * Math.max(width, height) / Math.max(1, Math.min(width, height))))
-    readonly property size design: portrait ? Qt.size(720, longSide) : Qt.size(longSide, 720)
+    // A landscape scene that asks for more height (up to 960) gets it from a
+    // squarer window, so that its bars reach the window's edges.
+    readonly property real shortSide: portrait ? 720 : Math.max(720, Math.min(960, scene.implicitHeight,
+        1280 * height / Math.max(1, width)))
+    readonly property size design: portrait ? Qt.size(720, longSide) : Qt.size(longSide, shortSide)
 
     width: 1280
     height: 720
@@ -49,15 +53,16 @@ Window {
         anchors.centerIn: parent
         clip: true
 
-        // A scene keeps its long side at 1280, centred, unless its implicit
-        // size asks for more of a longer canvas.
+        // A scene keeps its long side at 1280 and its short side at 720,
+        // centred, unless its implicit size asks for more of a larger canvas.
         Loader {
             id: scene
             objectName: "scene"
             x: (canvas.width - width) / 2
             y: (canvas.height - height) / 2
             width: window.portrait ? canvas.width : Math.min(canvas.width, Math.max(1280, implicitWidth))
-            height: window.portrait ? Math.min(canvas.height, Math.max(1280, implicitHeight)) : canvas.height
+            height: window.portrait ? Math.min(canvas.height, Math.max(1280, implicitHeight))
+                                    : Math.min(canvas.height, Math.max(720, implicitHeight))
             focus: true
         }
         Connections {

@@ -53,12 +53,15 @@ void Navigator::switchTo(const QString &name)
 
 void Navigator::pauseAll()
 {
+    m_paused = true;
     if (m_manager)
         m_manager->pause();
 }
 
 void Navigator::resumeAll()
 {
+    if (!std::exchange(m_paused, false))
+        return;
     if (m_manager)
         m_manager->resume();
 }

@@ -73,6 +73,9 @@ public:
     Q_INVOKABLE bool open(const QString &name);
     bool isKnown(const QString &name) const { return m_registry.contains(name); }
 
+    // The app went to the background, and came back from it. A window that
+    // only loses and regains focus is not a return: resumeAll acts only
+    // after a pauseAll.
     void pauseAll();
     void resumeAll();
 
@@ -89,4 +92,5 @@ private:
     QUrl m_view;
     Orientation m_orientation = Orientation::Landscape;
     QPointer<Scene> m_manager;
+    bool m_paused = false;
 };

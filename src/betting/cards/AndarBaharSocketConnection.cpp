@@ -30,6 +30,13 @@ RoundGame AndarBaharSocketConnection::game()
     return game;
 }
 
+// The server may tell a table left; the screen only notes it.
+void AndarBaharSocketConnection::bindEvents(SocketNamespace &socket)
+{
+    socket.onText(QStringLiteral("leave-table"),
+        [](const QString &text) { qCDebug(lcAndarBahar).noquote() << QStringLiteral("get-table Json :") + text; });
+}
+
 // The joker flips in on every status until it has been found once.
 void AndarBaharSocketConnection::openingStep(const RoundStatus &status, const QJsonObject &)
 {

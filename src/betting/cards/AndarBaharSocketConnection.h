@@ -41,6 +41,7 @@ signals:
 
 protected:
     void openingStep(const RoundStatus &status, const QJsonObject &raw) override;
+    void bindEvents(SocketNamespace &socket) override;
     void openRoundStep() override;
     bool roundStep(const RoundStatus &status, const QJsonObject &raw) override;
     void reveal() override;

@@ -11,6 +11,7 @@ RoundTable {
     readonly property var lit: game.highlighted
     readonly property var kinds: [Theme.blue, Theme.violet, Theme.green, "#C77A16", Theme.red, "#B8338E"]
     areas: [kind0, kind1, kind2, kind3, kind4, kind5]
+    onlineShown: false // no crowd plays here
 
     component Plaque: Rectangle {
         property string title

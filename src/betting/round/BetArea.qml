@@ -15,9 +15,16 @@ AbstractButton {
     // A low area: the name on top, the stake under it, the chips below both.
     property bool compact: false
     readonly property int chipTop: compact ? 66 : 54
+    // The stake and the name; the table lifts them above its flying chips,
+    // and they follow the area wherever they are drawn.
+    readonly property Item labels: texts
     Accessible.name: name
     Accessible.role: Accessible.Button
     onClicked: Shell.click()
+
+    function placeIn(layer, ax, ay) {
+        return layer === area || !layer ? Qt.point(0, 0) : area.mapToItem(layer, 0, 0)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -33,6 +40,17 @@ AbstractButton {
             radius: parent.radius
             color: area.green ? "#6632D17A" : (area.down ? "#22FFFFFF" : "transparent")
         }
+    }
+
+    Item {
+        id: texts
+        readonly property point at: area.placeIn(parent, area.x, area.y)
+        x: at.x
+        y: at.y
+        width: area.width
+        height: area.height
+        visible: area.visible
+        opacity: parent === area ? 1 : area.opacity
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: area.compact ? 34 : 10

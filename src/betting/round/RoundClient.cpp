@@ -89,6 +89,7 @@ void RoundClient::connectSocket()
     connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
     socket->onText(m_game.timerEvent, [this](const QString &text) { onTimer(text); });
     socket->onText(m_game.statusEvent, [this](const QString &text) { onStatus(text); });
+    bindEvents(*socket);
     m_manager->open();
 }
 

@@ -119,6 +119,8 @@ protected:
     // The game's own steps of a status event. roundStep returns false to end
     // the handling before the round-end trigger.
     virtual void openingStep(const RoundStatus &, const QJsonObject &) { }
+    // Further events a game listens to on its namespace.
+    virtual void bindEvents(SocketNamespace &) { }
     virtual void openRoundStep() { }
     virtual bool roundStep(const RoundStatus &, const QJsonObject &) { return true; }
     virtual void reveal() { }

@@ -23,6 +23,10 @@ Item {
     // The bars take a wider window; the felt and what a game lays on it keep
     // a 1280-wide table top, centred, and chips fly in its coordinates.
     implicitWidth: 1600
+    // A squarer window gives the table more height: the header stays on top,
+    // the player's bar at the bottom, and the table top between them.
+    implicitHeight: 960
+    readonly property real middle: (height - 720) / 2
     readonly property Item tableTop: felt
     // Popups of the game go here, above the chips and the toast.
     readonly property alias overlay: overlayLayer
@@ -75,8 +79,9 @@ Item {
 
     Item {
         x: (table.width - width) / 2
+        y: table.middle
         width: 1280
-        height: table.height
+        height: 720
 
         // The felt in its wooden rim.
         Rectangle {
@@ -138,6 +143,13 @@ Item {
                     }
                 }
             }
+            // The areas' stakes and names, above the chips that fly over
+            // them and below the game's cards and banners.
+            Item {
+                id: areaTexts
+                anchors.fill: parent
+                z: 25
+            }
         }
 
         // Bot seats: three on each side.
@@ -158,7 +170,7 @@ Item {
     // Banners.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 556
+        y: table.middle + 556
         width: banner.implicitWidth + 56
         height: 44
         radius: 22
@@ -180,7 +192,7 @@ Item {
     // The player's bar.
     Rectangle {
         id: bar
-        y: 620
+        y: parent.height - height
         width: parent.width
         height: 100
         color: "#120C2C"
@@ -289,6 +301,16 @@ Item {
         }
     }
 
+    function liftAreaTexts() {
+        for (let i = 0; i < areas.length; ++i) {
+            const texts = areas[i].labels
+            if (texts)
+                texts.parent = areaTexts
+        }
+    }
+    onAreasChanged: liftAreaTexts()
+    Component.onCompleted: liftAreaTexts()
+
     // Where chips come from and go to, in the table top's coordinates.
     function centreOf(item) {
         const p = item.mapToItem(felt, item.width / 2, item.height / 2)
@@ -324,7 +346,7 @@ Item {
     // The game's own toast.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
+        y: table.middle + 300
         width: Math.min(toastText.implicitWidth + 80, 900)
         height: 84
         radius: 24

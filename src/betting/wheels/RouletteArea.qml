@@ -64,8 +64,11 @@ AbstractButton {
     ToolTip.text: String(area.stake)
     ToolTip.delay: 200
     hoverEnabled: true
+    // On a wide outside area the chip keeps to the right, clear of the name.
     Chip {
-        anchors.centerIn: parent
+        readonly property bool aside: area.code >= 37 && area.code <= 45 && area.width > 2.5 * width
+        x: aside ? area.width - width - 8 : (area.width - width) / 2
+        y: (area.height - height) / 2
         visible: area.stake > 0
         width: 30
         height: 30

@@ -145,7 +145,7 @@ RoundTable {
 
     // The table's own figures and buttons: nothing here is sent.
     Column {
-        x: 1000
+        x: 950 // clear of the felt's rounded edge
         y: 486
         spacing: 2
         Text {
