@@ -59,4 +59,24 @@ bool flagOf(const QJsonValue &value)
     return text == QLatin1String("true") || text == QLatin1String("1");
 }
 
+namespace {
+
+// A string as the writer quotes it, taken from a one-item array.
+QString quoted(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+} // namespace
+
+QString objectText(const Fields &fields)
+{
+    QStringList members;
+    members.reserve(fields.size());
+    for (const auto &field : fields)
+        members.append(quoted(field.first) + QLatin1Char(':') + quoted(field.second));
+    return QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 } // namespace json

@@ -118,4 +118,26 @@ template <typename T> QByteArray serialise(const T &in)
     return QJsonDocument(write(in).toObject()).toJson(QJsonDocument::Compact);
 }
 
+// Text fields as one JSON object with its keys in the order given, for peers
+// that are told the order of a record's fields (QJsonObject sorts its keys).
+using Fields = QList<std::pair<QString, QString>>;
+QString objectText(const Fields &fields);
+
+// A described record of text fields the same way, in the record's order; an
+// unset optional field is left out.
+template <typename T> QString recordText(const T &record)
+{
+    Fields fields;
+    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto member) {
+        const auto &value = record.*member.pointer;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<QString>>) {
+            if (value)
+                fields.append({QLatin1String(member.name), *value});
+        } else {
+            fields.append({QLatin1String(member.name), value});
+        }
+    });
+    return objectText(fields);
+}
+
 } // namespace json

@@ -5,9 +5,10 @@
 void PokerGameSocketManager::emitChaal(const QString &type, const QString &amount)
 {
     emitEvent(QStringLiteral("chaal"),
-        {{QStringLiteral("plus"), QStringLiteral("0")}, {QStringLiteral("rule"), QString::number(m_role)},
-            {QStringLiteral("value"), QString::number(m_valueSum)}, {QStringLiteral("game_id"), m_session.gameID},
-            {QStringLiteral("chaal_type"), type}, {QStringLiteral("amount"), amount}});
+        {{QStringLiteral("user_id"), {}}, {QStringLiteral("plus"), QStringLiteral("0")}, {QStringLiteral("token"), {}},
+            {QStringLiteral("rule"), QString::number(m_role)}, {QStringLiteral("value"), QString::number(m_valueSum)},
+            {QStringLiteral("game_id"), m_session.gameID}, {QStringLiteral("chaal_type"), type},
+            {QStringLiteral("amount"), amount}});
     m_acted = true;
     m_panel = NoPanel;
     drawSeats();

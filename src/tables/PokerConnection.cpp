@@ -46,9 +46,9 @@ void PokerGameSocketManager::enter()
     m_session.open(m_choice.Blind1_Value);
 }
 
-void PokerGameSocketManager::emitEvent(const QString &event, QJsonObject payload)
+void PokerGameSocketManager::emitEvent(const QString &event, json::Fields fields)
 {
-    m_session.emitEvent(event, std::move(payload));
+    m_session.emitEvent(event, std::move(fields));
 }
 
 void PokerGameSocketManager::onTableUsers(const QString &text)

@@ -94,7 +94,7 @@ signals:
     void middleDealt(int index);
 
 private:
-    void emitEvent(const QString &event, QJsonObject payload = {});
+    void emitEvent(const QString &event, json::Fields fields = {});
     void emitChaal(const QString &type, const QString &amount);
     void drawSeats();
     void drawMiddle();

@@ -44,12 +44,28 @@ void TableSession::close()
     m_connected = false;
 }
 
-void TableSession::emitEvent(const QString &event, QJsonObject payload)
+json::Fields sessionRecord(json::Fields fields, const QString &userId, const QString &token)
 {
-    payload.insert(QStringLiteral("user_id"), m_services.config.GetId());
-    payload.insert(QStringLiteral("token"), m_services.config.GetToken());
+    const auto fill = [&fields](const QString &name, const QString &value) {
+        for (auto &field : fields) {
+            if (field.first == name) {
+                field.second = value;
+                return;
+            }
+        }
+        fields.prepend({name, value});
+    };
+    fill(QStringLiteral("token"), token);
+    fill(QStringLiteral("user_id"), userId);
+    return fields;
+}
+
+void TableSession::emitEvent(const QString &event, json::Fields fields)
+{
+    const json::Fields record =
+        sessionRecord(std::move(fields), m_services.config.GetId(), m_services.config.GetToken());
     if (m_manager)
-        m_manager->socket(m_kind.ns)->emitEvent(event, payload);
+        m_manager->socket(m_kind.ns)->emitJson(event, json::objectText(record));
 }
 
 void TableSession::onConnected()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "Json.h"
 #include "Routine.h"
 #include "Services.h"
 #include "socketio/SocketManager.h"
@@ -22,6 +23,11 @@ struct TableKind
     QString tableField; // the status call's table id
 };
 
+// A table's emit record: the player's id and session token fill "user_id" and
+// "token" where the record places them (name both or neither), and lead it
+// where it does not.
+json::Fields sessionRecord(json::Fields fields, const QString &userId, const QString &token);
+
 // The connection of a table screen: it asks for a seat on every connect,
 // keeps the game id of each "trigger" and the seconds of each turn, and forms
 // the status call. Replies to status calls may overtake each other; one older
@@ -37,8 +43,9 @@ public:
     void on(const QString &event, std::function<void(const QString &)> handler);
     void open(const QString &seatChoice);
     void close();
-    // Adds the player's id and session token.
-    void emitEvent(const QString &event, QJsonObject payload = {});
+    // One record, its fields in the order given, with the player's id and
+    // session token (see sessionRecord).
+    void emitEvent(const QString &event, json::Fields fields = {});
     bool connected() const { return m_connected; }
 
     void onConnected();

@@ -63,9 +63,9 @@ void TeenPattiSocketManager::enter()
     m_session.open(m_choice.boot_value);
 }
 
-void TeenPattiSocketManager::emitEvent(const QString &event, QJsonObject payload)
+void TeenPattiSocketManager::emitEvent(const QString &event, json::Fields fields)
 {
-    m_session.emitEvent(event, std::move(payload));
+    m_session.emitEvent(event, std::move(fields));
 }
 
 void TeenPattiSocketManager::onConnection(bool connected)
@@ -116,7 +116,9 @@ void TeenPattiSocketManager::onStartGame(const QString &text)
 
 void TeenPattiSocketManager::Chaal()
 {
-    emitEvent(QStringLiteral("chaal"), {{QStringLiteral("plus"), QString::number(m_value)}});
+    emitEvent(QStringLiteral("chaal"),
+        {{QStringLiteral("user_id"), {}}, {QStringLiteral("plus"), QString::number(m_value)},
+            {QStringLiteral("token"), {}}});
     m_value = 0;
     m_panelShown = false;
     emit tableChanged();
@@ -139,7 +141,8 @@ void TeenPattiSocketManager::ShowGame()
 
 void TeenPattiSocketManager::GameSideShow()
 {
-    emitEvent(QStringLiteral("slide-show"), {{QStringLiteral("prev_user_id"), QString()}});
+    emitEvent(QStringLiteral("slide-show"),
+        {{QStringLiteral("user_id"), {}}, {QStringLiteral("prev_user_id"), {}}, {QStringLiteral("token"), {}}});
 }
 
 void TeenPattiSocketManager::answerSideShow(bool accept)

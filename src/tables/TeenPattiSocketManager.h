@@ -114,7 +114,7 @@ signals:
     void chipsToWinner(int seat);
 
 private:
-    void emitEvent(const QString &event, QJsonObject payload = {});
+    void emitEvent(const QString &event, json::Fields fields = {});
     void answerSideShow(bool accept);
     void drawSeats();
     int seatOf(const QString &userId) const;

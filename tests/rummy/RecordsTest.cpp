@@ -37,13 +37,13 @@ TEST(RummyRecords, StatusReadsIdsAsNumberOrTextAndFlattensResults)
 
 TEST(RummyRecords, EmittedRecordsKeepTheirKeysInOrderAndLeaveUnsetFieldsOut)
 {
-    const QString seat = payloadText(TabbleData{
+    const QString seat = json::recordText(TabbleData{
         QStringLiteral("101"), QStringLiteral("t0k"), QStringLiteral("6"), std::nullopt, QStringLiteral("10")});
     EXPECT_EQ(seat, QStringLiteral(R"({"user_id":"101","token":"t0k","no_of_players":"6","boot_value":"10"})"));
-    EXPECT_EQ(payloadText(TabbleData{QStringLiteral("101"), QStringLiteral("t0k"), {}, QStringLiteral("7"), {}}),
+    EXPECT_EQ(json::recordText(TabbleData{QStringLiteral("101"), QStringLiteral("t0k"), {}, QStringLiteral("7"), {}}),
         QStringLiteral(R"({"user_id":"101","token":"t0k","tournament_id":"7"})"));
     // The groups text travels as a string, quoted as JSON quotes it.
-    const QString drop = payloadText(GameCardDropData{QStringLiteral("BPK"), QStringLiteral("101"),
+    const QString drop = json::recordText(GameCardDropData{QStringLiteral("BPK"), QStringLiteral("101"),
         QStringLiteral("t0k"), QStringLiteral(R"([{"card_group":"0","cards":["BPK"]}])")});
     EXPECT_EQ(drop,
         QStringLiteral(R"({"card":"BPK","user_id":"101","token":"t0k",)"

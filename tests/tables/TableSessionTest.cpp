@@ -67,3 +67,30 @@ TEST(ReducedTeenPattiTable, ARefusalOnlyToastsAndEverySeatShowsNameAndShortBalan
     EXPECT_EQ(seats.at(1).toMap().value(QStringLiteral("balance")).toString(), QStringLiteral("2.5k"));
     EXPECT_FALSE(seats.at(2).toMap().value(QStringLiteral("occupied")).toBool()); // the gap is kept
 }
+
+// Each emit record keeps the order the server is told: the id and token lead
+// a record that does not place them, and stand where one does.
+TEST(TableSession, EmitRecordsKeepTheirFieldOrder)
+{
+    const QString id = QStringLiteral("101");
+    const QString token = QStringLiteral("t0k");
+    const json::Fields none;
+    struct Case
+    {
+        json::Fields given;
+        QString text;
+    };
+    const QList<Case> cases = {
+        {none, QStringLiteral(R"({"user_id":"101","token":"t0k"})")},
+        {{{QStringLiteral("boot_value"), QStringLiteral("10")}},
+            QStringLiteral(R"({"user_id":"101","token":"t0k","boot_value":"10"})")},
+        {{{QStringLiteral("user_id"), {}}, {QStringLiteral("plus"), QStringLiteral("1")},
+             {QStringLiteral("token"), {}}},
+            QStringLiteral(R"({"user_id":"101","plus":"1","token":"t0k"})")},
+        {{{QStringLiteral("user_id"), {}}, {QStringLiteral("plus"), QStringLiteral("0")}, {QStringLiteral("token"), {}},
+             {QStringLiteral("rule"), QStringLiteral("2")}, {QStringLiteral("amount"), QStringLiteral("50.5")}},
+            QStringLiteral(R"({"user_id":"101","plus":"0","token":"t0k","rule":"2","amount":"50.5"})")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(json::objectText(sessionRecord(c.given, id, token)), c.text) << c.text.toStdString();
+}

@@ -57,7 +57,7 @@ void CachetaConnection::enter()
 void CachetaConnection::connectSocket()
 {
     // The services may be gone by the time the scene is.
-    m_leavePayload = payloadText(seatOnly());
+    m_leavePayload = json::recordText(seatOnly());
     m_manager = std::make_unique<SocketManager>(
         m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
     SocketNamespace *socket = m_manager->socket(m_variant.nameSpace);
@@ -99,7 +99,8 @@ TabbleData CachetaConnection::seatOnly() const
 
 QString CachetaConnection::packed() const
 {
-    return payloadText(GamePackData{m_services.config.GetId(), m_services.config.GetToken(), m_hand->groupsText()});
+    return json::recordText(
+        GamePackData{m_services.config.GetId(), m_services.config.GetToken(), m_hand->groupsText()});
 }
 
 void CachetaConnection::onConnected()
@@ -114,16 +115,16 @@ void CachetaConnection::onConnected()
         seat.no_of_players = m_choice.no_of_players;
         seat.boot_value = m_choice.boot_value;
     }
-    emitEvent(QStringLiteral("get-table"), payloadText(seat));
+    emitEvent(QStringLiteral("get-table"), json::recordText(seat));
 }
 
 void CachetaConnection::askCard()
 {
-    emitEvent(QStringLiteral("get-card"), payloadText(basic()));
+    emitEvent(QStringLiteral("get-card"), json::recordText(basic()));
 }
 void CachetaConnection::askPileCard()
 {
-    emitEvent(QStringLiteral("get-drop-card"), payloadText(basic()));
+    emitEvent(QStringLiteral("get-drop-card"), json::recordText(basic()));
 }
 
 void CachetaConnection::dropCard(const QString &id)
@@ -133,7 +134,7 @@ void CachetaConnection::dropCard(const QString &id)
         m_dropPileCopies += card.card.compare(id, Qt::CaseInsensitive) == 0 ? 1 : 0;
     const GameCardDropData payload{
         id.toUpper(), m_services.config.GetId(), m_services.config.GetToken(), m_hand->groupsText()};
-    emitEvent(QStringLiteral("drop-card"), payloadText(payload));
+    emitEvent(QStringLiteral("drop-card"), json::recordText(payload));
 }
 
 void CachetaConnection::declare(bool correct)
@@ -182,7 +183,7 @@ void CachetaConnection::leave()
     if (m_leaving)
         return;
     m_leaving = true;
-    emitEvent(QStringLiteral("leave-table"), payloadText(seatOnly()));
+    emitEvent(QStringLiteral("leave-table"), json::recordText(seatOnly()));
     leaveAfter(*this, 1000);
 }
 

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <boost/describe.hpp>
-#include <boost/mp11/algorithm.hpp>
 
 #include <optional>
 #include <type_traits>
@@ -52,24 +51,6 @@ struct tournamnentStartGame
     QString user_id, token, tournament_id;
 };
 BOOST_DESCRIBE_STRUCT(tournamnentStartGame, (), (user_id, token, tournament_id))
-
-QString payloadField(const char *name, const QString &value);
-
-// An emitted record as JSON text, its keys in the record's order.
-template <typename T> QString payloadText(const T &record)
-{
-    QStringList fields;
-    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto member) {
-        const auto &value = record.*member.pointer;
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<QString>>) {
-            if (value)
-                fields.append(payloadField(member.name, *value));
-        } else {
-            fields.append(payloadField(member.name, value));
-        }
-    });
-    return QLatin1Char('{') + fields.join(QLatin1Char(',')) + QLatin1Char('}');
-}
 
 struct Table
 {

@@ -176,7 +176,7 @@ void CachetaConnection::resetTable()
     const basicID start = basic();
     if (m_variant.byTournament)
         emitEvent(QStringLiteral("start-game"),
-            payloadText(tournamnentStartGame{start.user_id, start.token, m_tournamentId}));
+            json::recordText(tournamnentStartGame{start.user_id, start.token, m_tournamentId}));
     else
-        emitEvent(QStringLiteral("start-game"), payloadText(start));
+        emitEvent(QStringLiteral("start-game"), json::recordText(start));
 }

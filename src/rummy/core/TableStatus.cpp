@@ -122,7 +122,7 @@ void CachetaConnection::onStatus(const QByteArray &body, int link)
         m_hand->setTurn(false);
     if (!m_gamestarted && v.game_status == 1) {
         const basicID me = basic();
-        emitEvent(QStringLiteral("my-card"), payloadText(GameCardData{me.user_id, me.token, v.active_game_id}));
+        emitEvent(QStringLiteral("my-card"), json::recordText(GameCardData{me.user_id, me.token, v.active_game_id}));
         m_gamestarted = true;
     }
     if (!m_hand->placeholderclicked()) {
