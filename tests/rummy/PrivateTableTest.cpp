@@ -7,26 +7,10 @@
 
 namespace {
 
-Routine logIn(QObject &, Services &s, Form form, bool &done)
-{
-    const auto reply = co_await s.api.post<QJsonObject>(QStringLiteral("api/User/login"), form);
-    const QJsonObject user =
-        reply ? reply->value(QStringLiteral("user_data")).toArray().first().toObject() : QJsonObject();
-    s.config.setText("id", json::textOf(user.value(QStringLiteral("id"))));
-    s.config.SetToken(user.value(QStringLiteral("token")).toString());
-    done = true;
-}
-
 // Signs the seeded player in, so that the server keeps his tables.
 void signIn(TableFixture &f)
 {
-    Services &s = f.client->services();
-    Form form;
-    form.add(QStringLiteral("mobile"), f.server.mobile()).add(QStringLiteral("password"), f.server.password());
-    bool done = false;
-    logIn(*f.table, s, form, done);
-    ASSERT_TRUE(f.waitFor([&] { return done; }));
-    s.config.setText("wallet", QStringLiteral("500.00"));
+    ASSERT_TRUE(logInSeededPlayer(f.server, *f.client, QStringLiteral("500.00")));
 }
 
 QString bootSent(TableFixture &f)
