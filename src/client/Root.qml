@@ -21,6 +21,7 @@ Window {
     readonly property real longSide: Math.min(1600, Math.max(1280,
         720 * Math.max(width, height) / Math.max(1, Math.min(width, height))))
     readonly property size design: portrait ? Qt.size(720, longSide) : Qt.size(longSide, 720)
+    readonly property bool panelShown: !!(panel.item as PopupPanel) && (panel.item as PopupPanel).shown
 
     width: 1280
     height: 720
@@ -40,6 +41,15 @@ Window {
     }
 
     Backdrop { anchors.fill: parent }
+    // An open panel dims the bands beside a centred canvas as it dims the
+    // canvas itself.
+    Rectangle {
+        anchors.fill: parent
+        color: "#000000"
+        opacity: window.panelShown ? 0.6 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: Theme.popupOpen } }
+    }
 
     Item {
         id: canvas
@@ -86,7 +96,10 @@ Window {
             }
         }
 
-        ToastView { toasts: window.toasts }
+        ToastView {
+            toasts: window.toasts
+            bottomGap: window.panelShown ? 4 : 130
+        }
 
         Loader {
             id: webPage
