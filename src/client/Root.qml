@@ -25,6 +25,7 @@ Window {
     readonly property real shortSide: portrait ? 720 : Math.max(720, Math.min(960, scene.implicitHeight,
         1280 * height / Math.max(1, width)))
     readonly property size design: portrait ? Qt.size(720, longSide) : Qt.size(longSide, shortSide)
+    readonly property bool panelShown: !!(panel.item as PopupPanel) && (panel.item as PopupPanel).shown
 
     width: 1280
     height: 720
@@ -44,6 +45,15 @@ Window {
     }
 
     Backdrop { anchors.fill: parent }
+    // An open panel dims the bands beside a centred canvas as it dims the
+    // canvas itself.
+    Rectangle {
+        anchors.fill: parent
+        color: "#000000"
+        opacity: window.panelShown ? 0.6 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: Theme.popupOpen } }
+    }
 
     Item {
         id: canvas
@@ -91,7 +101,10 @@ Window {
             }
         }
 
-        ToastView { toasts: window.toasts }
+        ToastView {
+            toasts: window.toasts
+            bottomGap: window.panelShown ? 4 : 130
+        }
 
         Loader {
             id: webPage

@@ -15,7 +15,7 @@ PopupPanel {
 
     Text {
         x: 36
-        y: 22
+        anchors.verticalCenter: purchases.verticalCenter
         text: root.manager.cointext
         color: Theme.muted
         font.family: Theme.bodyFont
@@ -23,9 +23,10 @@ PopupPanel {
         font.weight: Font.DemiBold
     }
     AppButton {
+        id: purchases
         anchors.right: parent.right
         anchors.rightMargin: 36
-        y: 2
+        y: 8 // clear of the line under the title
         width: 220
         text: qsTr("Purchases")
         variant: "outline"

@@ -102,7 +102,7 @@ Item {
         anchors.centerIn: view
         spacing: 10
         visible: view.count === 0 && !root.loader.busy
-        Icon { name: "history"; width: 56; height: 56; anchors.horizontalCenter: parent.horizontalCenter; opacity: 0.7 }
+        TintedIcon { name: "history"; color: Theme.muted; width: 56; height: 56; anchors.horizontalCenter: parent.horizontalCenter }
         Text {
             text: root.emptyText
             color: Theme.muted

@@ -53,7 +53,7 @@ PopupPanel {
                 anchors.centerIn: parent
                 spacing: 22
                 width: parent.width - 64
-                Icon { name: "check"; width: 56; height: 56; anchors.horizontalCenter: parent.horizontalCenter }
+                TintedIcon { name: "check"; color: Theme.green; width: 56; height: 56; anchors.horizontalCenter: parent.horizontalCenter }
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter

@@ -1,5 +1,6 @@
 #include "AutoScrollView.h"
 #include "DailyBonus.h"
+#include "SetHomePageDetails.h"
 #include "ShareApp.h"
 #include "TicketRecords.h"
 
@@ -123,4 +124,20 @@ TEST(Carousel, SlidesPausesAndJumpsBackAfterTheCopy)
     QObject::connect(&empty, &AutoScrollView::moved, [] { ADD_FAILURE() << "an empty strip moved"; });
     empty.start(0);
     clock.advance(60000);
+}
+
+TEST(SettingsTexts, TagsGoAndEachBlockEndsItsLine)
+{
+    const struct
+    {
+        const char *html;
+        const char *text;
+    } cases[] = {
+        {"<p>Must be 18.</p><p>One account &amp; one person.</p>", "Must be 18.\nOne account & one person."},
+        {"Line one<br>line two<BR/>end", "Line one\nline two\nend"},
+        {"<h1>Title</h1><div>Body &#8211; <b>bold</b></div>", "Title\nBody - bold"},
+        {"plain &lt;text&gt;", "plain <text>"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SetHomePageDetails::CleanHtml(QString::fromUtf8(c.html)), QString::fromUtf8(c.text)) << c.html;
 }

@@ -3,7 +3,7 @@
 //
 //   screenshots [folder] [part] [scene]
 //
-// With a part, only that part's pictures (lobby, cards, prediction, rooms,
+// With a part, only that part's pictures (signin, lobby, cards, prediction, rooms,
 // wheels, tables, rummy, series, ludo, ludo-board, deposits); the wheels take a
 // scene to picture alone. SHOTS_SIZE=WIDTHxHEIGHT sets the window of a
 // landscape scene (1280x720 by default); portrait scenes turn it.
@@ -93,8 +93,10 @@ int main(int argc, char **argv)
     if (part == QLatin1String("deposits"))
         return shots.failures == 0 ? 0 : 1;
     UiDriver app(server);
-    if (part.isEmpty()) {
+    if (part.isEmpty() || part == QLatin1String("signin")) {
         signInShots(app, server, shots);
+        if (!part.isEmpty())
+            return shots.failures == 0 ? 0 : 1;
     } else {
         shots.expect(app.signIn(server), "sign-in");
         if (app.waitForControl(QStringLiteral("Collect"), 3000))

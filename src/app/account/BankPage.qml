@@ -57,7 +57,7 @@ Item {
 
     AppButton {
         x: 36
-        y: root.crypto ? 170 : 300
+        y: root.crypto ? 160 : 282
         width: 340
         text: root.crypto ? qsTr("Save Token Details") : qsTr("Save Bank Details")
         variant: "gold"

@@ -69,7 +69,7 @@ Item {
     AppButton {
         visible: !root.form.locked
         x: 36
-        y: 270
+        y: 282
         width: 380
         text: qsTr("Submit KYC")
         variant: "gold"

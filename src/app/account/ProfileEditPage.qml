@@ -37,7 +37,7 @@ Item {
 
     AppButton {
         x: 360
-        y: 300
+        y: 282
         width: 340
         text: qsTr("Update Profile")
         variant: "gold"

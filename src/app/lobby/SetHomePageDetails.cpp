@@ -260,7 +260,12 @@ QString SetHomePageDetails::CleanHtml(const QString &html)
         {QStringLiteral("copy"), QChar(0xA9)},
         {QStringLiteral("hellip"), QChar(0x2026)},
     };
+    // Where a block ends the text breaks its line, so paragraphs do not run
+    // into one another once the tags are gone.
+    static const QRegularExpression breaks(
+        QStringLiteral("<br\\s*/?>|</(p|div|li|h[1-6])\\s*>"), QRegularExpression::CaseInsensitiveOption);
     QString text = html;
+    text.replace(breaks, QStringLiteral("\n"));
     text.remove(tags);
     QString out;
     qsizetype at = 0;
@@ -280,5 +285,7 @@ QString SetHomePageDetails::CleanHtml(const QString &html)
     }
     out += text.mid(at);
     out.replace(QChar(0x2013), QLatin1Char('-'));
+    while (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
     return out;
 }

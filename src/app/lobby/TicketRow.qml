@@ -22,7 +22,7 @@ Rectangle {
         x: 18
         anchors.verticalCenter: parent.verticalCenter
         spacing: 16
-        Text { width: 44; text: row.number; color: row.ink; font.family: Theme.bodyFont; font.pixelSize: row.size; font.weight: Font.Bold }
+        Text { width: 44; text: row.number; color: row.ink; font.family: Theme.bodyFont; font.pixelSize: row.size; font.weight: row.header ? Font.Normal : Font.Bold; anchors.verticalCenter: parent.verticalCenter }
         Text {
             width: row.width - 44 - 150 - 140 - 130 - 4 * 16 - 36
             text: row.description
@@ -41,7 +41,7 @@ Rectangle {
                  : row.status === "Processing" ? Theme.blue : Theme.goldText
             font.family: Theme.bodyFont
             font.pixelSize: row.size
-            font.weight: Font.DemiBold
+            font.weight: row.header ? Font.Normal : Font.DemiBold
             anchors.verticalCenter: parent.verticalCenter
         }
         Text { width: 140; text: row.category; color: row.ink; font.family: Theme.bodyFont; font.pixelSize: row.size; anchors.verticalCenter: parent.verticalCenter }

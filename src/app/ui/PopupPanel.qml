@@ -70,7 +70,8 @@ Item {
         Text {
             id: heading
             x: 36
-            y: 28
+            // level with the close button
+            y: 50 - height / 2
             font.family: Theme.titleFont
             font.pixelSize: Theme.textTitle
             font.weight: Font.Bold

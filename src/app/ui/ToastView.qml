@@ -5,8 +5,11 @@ Rectangle {
     id: root
     required property var toasts
     readonly property bool shown: toasts.shown
+    // The space below the toast; an open panel has its buttons where the
+    // toast would stand, so the window drops it below the panel then.
+    property int bottomGap: 130
     anchors.horizontalCenter: parent.horizontalCenter
-    y: parent.height - height - 130 + (shown ? 0 : 30)
+    y: parent.height - height - bottomGap + (shown ? 0 : 30)
     width: Math.min(label.implicitWidth + 72, parent.width - 80)
     height: label.implicitHeight + 32
     radius: height / 2
