@@ -31,6 +31,11 @@ function settleGame(engine, table, winner) {
     if (p.money > 0) ctx.ledger.post(p.userId, p.money, `${variant.title} win, game ${game.id}`, 'winning');
     if (p.money < 0) ctx.ledger.post(p.userId, p.money, `${variant.title} loss, game ${game.id}`);
   });
+  // Once the money has moved, the marked stakes get each player's win.
+  if (!variant.series || variant.series(table).winner !== '0') {
+    for (const [userId, seq] of table.marks) ctx.ledger.settle(seq, Math.max(0, game.players.find((p) => p.userId === userId)?.money ?? 0));
+    table.marks.clear();
+  }
   engine.log(game, winner, 'win', { amount: ctx.money.toText(winner.money) });
 }
 
