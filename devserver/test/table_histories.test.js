@@ -96,3 +96,14 @@ for (const c of CASES) {
     else assert.equal(moved, win, 'a rummy winner gains his win; the stake comes back');
   });
 }
+
+test('history after play, deal rummy: a player gone between the deals lists nothing', async (t) => {
+  const server = await startServer({ speed: 20 });
+  t.after(() => server.close());
+  const { user, seat } = await dealt(server, { table: { ns: '/rummy_deal', status: '/api/RummyDeal/status' } });
+  await declareHand(seat);
+  assert.equal((await seat.ask('leave-table')).code, 200);
+  const reply = (await api(server, '/api/User/wallet_history_rummy_deal', [['user_id', user.id], ['token', user.token]])).json();
+  assert.deepEqual(reply.GameLog, []);
+  assert.equal(server.ctx.ledger.balance(user.id).wallet, 1000000, 'no money moved');
+});

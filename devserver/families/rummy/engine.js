@@ -46,13 +46,21 @@ class RummyEngine {
   left(table, userId) {
     const { game } = table;
     const p = game.players.find((x) => x.userId === userId);
-    if (p && game.status === 1 && !p.out) this.retire(table, p, 'left');
+    const playing = p && game.status === 1;
+    if (playing && !p.out) this.retire(table, p, 'left');
+    // Gone between the deals of a series: its money will not move for him.
+    if (!playing && table.marks.has(userId)) this.dropMark(table, userId);
     if (table.humans().length === 0) {
       table.close();
       this.tables.delete(table.id);
     } else if (game.status === 0 && table.occupied().length < 2) {
       table.stopCount();
     }
+  }
+
+  dropMark(table, userId) {
+    table.ctx.ledger.entries[table.marks.get(userId) - 1].play.cancelled = true;
+    table.marks.delete(userId);
   }
 
   log(game, p, action, extra = {}) {
@@ -83,10 +91,7 @@ class RummyEngine {
       for (const p of players) {
         if (!p.hold) continue;
         ctx.ledger.reverse(p.hold, `${this.variant.title} stake returned, game ${game.id}`);
-        if (table.marks.get(p.userId) === p.hold) {
-          ctx.ledger.entries[p.hold - 1].play.cancelled = true;
-          table.marks.delete(p.userId);
-        }
+        if (table.marks.get(p.userId) === p.hold) this.dropMark(table, p.userId);
       }
       return;
     }
