@@ -66,6 +66,14 @@ class Ledger {
     return after;
   }
 
+  // Writes a game's payout (paise, 0 for a loss) onto its marked stake, with
+  // what the player put in all told when that was more than the marked post.
+  settle(seq, win, played = null) {
+    const { play } = this.entries[seq - 1] ?? {};
+    if (!play) throw new Error(`entry ${seq} carries no play mark`);
+    Object.assign(play, { win, ...(played === null ? {} : { played }) });
+  }
+
   // The player's stakes in one game, oldest first.
   plays(userId, game) {
     return this.history(userId).filter((e) => e.play && e.play.game === game && !e.play.cancelled);

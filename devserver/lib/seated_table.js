@@ -53,6 +53,30 @@ class SeatedTable {
     return this.ctx.ledger.post(seat.userId, amount, reason) !== null;
   }
 
+  // A player's money into the game: his first post carries the game's play
+  // mark, and what he puts in adds up for his history row.
+  putIn(player, amount, reason, round = this.game.id) {
+    const play = player.seat.bot || player.mark || amount <= 0 ? null : { game: this.family, round, bet: '', table: this.tableType() };
+    if (player.seat.bot || !play) {
+      if (!this.pay(player.seat, -amount, reason)) return false;
+    } else {
+      if (this.ctx.ledger.post(player.userId, -amount, reason, null, play) === null) return false;
+      player.mark = this.ctx.ledger.entries.length;
+    }
+    player.invest = (player.invest ?? 0) + amount;
+    return true;
+  }
+
+  tableType() {
+    return this.isPrivate ? 'private' : 'public';
+  }
+
+  // The game's end: the winner is paid, and each player's mark gets his payout.
+  payOut(winner, amount, reason) {
+    this.pay(winner.seat, amount, reason);
+    for (const p of this.game.players) if (p.mark) this.ctx.ledger.settle(p.mark, p === winner ? amount : 0, p.invest);
+  }
+
   emit(event, text) {
     this.engine.nsp.to(this.room).emit(event, text);
   }

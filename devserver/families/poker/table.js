@@ -38,7 +38,7 @@ class PokerTable extends SeatedTable {
   }
 
   put(player, amount, action, type) {
-    this.pay(player.seat, -amount, `poker ${action}`);
+    this.putIn(player, amount, `poker ${action}`);
     player.total += amount;
     player.bet += amount;
     this.game.pot += amount;
@@ -119,7 +119,7 @@ class PokerTable extends SeatedTable {
   finish(winner) {
     this.stopTurn();
     Object.assign(this.game, { status: 2, winner: winner.userId, turn: '', shown: this.live().length > 1 });
-    this.pay(winner.seat, this.game.pot, 'poker win');
+    this.payOut(winner, this.game.pot, 'poker win');
     this.emit('poker_timer', '0');
   }
 }

@@ -46,13 +46,21 @@ class RummyEngine {
   left(table, userId) {
     const { game } = table;
     const p = game.players.find((x) => x.userId === userId);
-    if (p && game.status === 1 && !p.out) this.retire(table, p, 'left');
+    const playing = p && game.status === 1;
+    if (playing && !p.out) this.retire(table, p, 'left');
+    // Gone between the deals of a series: its money will not move for him.
+    if (!playing && table.marks.has(userId)) this.dropMark(table, userId);
     if (table.humans().length === 0) {
       table.close();
       this.tables.delete(table.id);
     } else if (game.status === 0 && table.occupied().length < 2) {
       table.stopCount();
     }
+  }
+
+  dropMark(table, userId) {
+    table.ctx.ledger.entries[table.marks.get(userId) - 1].play.cancelled = true;
+    table.marks.delete(userId);
   }
 
   log(game, p, action, extra = {}) {
@@ -70,13 +78,21 @@ class RummyEngine {
       if (this.variant.dealsIn && !this.variant.dealsIn(table, seat)) continue;
       let hold = null;
       if (!seat.bot && table.boot > 0) {
-        if (!ctx.ledger.post(seat.userId, -table.boot, `${this.variant.title} stake, game ${game.id}`)) continue;
+        // A player's history row is his first stake at the table until the
+        // money moves: each game of point rummy, each series of the others.
+        const play = table.marks.has(seat.userId) ? null : { game: this.variant.key, round: game.id, bet: '' };
+        if (!ctx.ledger.post(seat.userId, -table.boot, `${this.variant.title} stake, game ${game.id}`, null, play)) continue;
         hold = ctx.ledger.entries.length;
+        if (play) table.marks.set(seat.userId, hold);
       }
       players.push({ userId: seat.userId, name: seat.name, seat, bot: seat.bot, hold, out: '', drew: false, groups: null, back: false });
     }
     if (players.length < 2) {
-      for (const p of players) if (p.hold) ctx.ledger.reverse(p.hold, `${this.variant.title} stake returned, game ${game.id}`);
+      for (const p of players) {
+        if (!p.hold) continue;
+        ctx.ledger.reverse(p.hold, `${this.variant.title} stake returned, game ${game.id}`);
+        if (table.marks.get(p.userId) === p.hold) this.dropMark(table, p.userId);
+      }
       return;
     }
     const stack = players.map((p) => this.stacks.get(p.userId)).find(Boolean) ?? null;

@@ -31,6 +31,16 @@ function settleGame(engine, table, winner) {
     if (p.money > 0) ctx.ledger.post(p.userId, p.money, `${variant.title} win, game ${game.id}`, 'winning');
     if (p.money < 0) ctx.ledger.post(p.userId, p.money, `${variant.title} loss, game ${game.id}`);
   });
+  // Once the money has moved, the marked stakes get each player's win; the
+  // money of the last deal is all there is, so a player not in it had none.
+  if (!variant.series || variant.series(table).winner !== '0') {
+    for (const [userId, seq] of table.marks) {
+      const p = game.players.find((x) => x.userId === userId);
+      if (p) ctx.ledger.settle(seq, Math.max(0, p.money));
+      else ctx.ledger.entries[seq - 1].play.cancelled = true;
+    }
+    table.marks.clear();
+  }
   engine.log(game, winner, 'win', { amount: ctx.money.toText(winner.money) });
 }
 

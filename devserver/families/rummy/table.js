@@ -17,6 +17,7 @@ class RummyTable {
     this.countdown = null;
     this.moveTimer = null;
     this.gamesPlayed = 0;
+    this.marks = new Map(); // user id -> ledger entry of his marked stake
     this.game = rummy.newGame(this);
   }
 

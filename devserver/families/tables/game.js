@@ -30,9 +30,10 @@ class TeenPattiTable extends SeatedTable {
     const random = createRandom((Number(this.ctx.config.seed) * 7919 + Number(this.id) * 31 + this.games) >>> 0);
     const cards = hands.shuffled(random);
     const players = able.map((s, i) => ({ userId: s.userId, seat: s, cards: cards.slice(i * 3, i * 3 + 3), packed: false, seen: false }));
-    for (const p of players) this.pay(p.seat, -this.boot, 'teen patti boot');
+    const id = String(this.engine.nextGameId());
+    for (const p of players) this.putIn(p, this.boot, 'teen patti boot', id);
     this.game = {
-      id: String(this.engine.nextGameId()), status: 1, players, slide: [], pot: this.boot * players.length,
+      id, status: 1, players, slide: [], pot: this.boot * players.length,
       stake: this.boot, turn: '', winner: '', shown: false, sideCards: null,
       log: players.map((p) => this.logRow(p, 'boot', '0', this.boot)).reverse(),
     };
@@ -67,7 +68,7 @@ class TeenPattiTable extends SeatedTable {
 
   chaal(player, plus) {
     const amount = this.game.stake * (plus ? 2 : 1);
-    if (!this.pay(player.seat, -amount, 'teen patti chaal')) return 'Insufficient balance';
+    if (!this.putIn(player, amount, 'teen patti chaal')) return 'Insufficient balance';
     if (plus) this.game.stake = Math.min(this.game.stake * 2, this.boot * 32);
     this.game.pot += amount;
     this.game.log.unshift(this.logRow(player, 'chaal', plus ? '1' : '0', amount));
@@ -95,7 +96,7 @@ class TeenPattiTable extends SeatedTable {
     const live = this.live();
     if (live.length !== 2) return 'Show needs two players';
     const amount = this.game.stake;
-    if (!this.pay(player.seat, -amount, 'teen patti show')) return 'Insufficient balance';
+    if (!this.putIn(player, amount, 'teen patti show')) return 'Insufficient balance';
     this.game.pot += amount;
     this.game.log.unshift(this.logRow(player, 'show', '0', amount));
     this.finish(this.best(live), true);
@@ -131,7 +132,7 @@ class TeenPattiTable extends SeatedTable {
   finish(winner, shown) {
     this.stopTurn();
     Object.assign(this.game, { status: 2, winner: winner.userId, shown, turn: '' });
-    this.pay(winner.seat, this.game.pot, 'teen patti win');
+    this.payOut(winner, this.game.pot, 'teen patti win');
     this.emit('timer', '0');
   }
 }

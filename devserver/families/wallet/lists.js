@@ -54,12 +54,13 @@ const HISTORIES = [
 ];
 
 function historyEntry(ctx, e, idField) {
-  const amount = ctx.money.toText(-e.amount);
+  const amount = ctx.money.toText(e.play.played ?? -e.amount);
   const win = ctx.money.toText(e.play.win ?? 0);
+  const action = e.play.win === null ? '' : e.play.win > 0 ? 'win' : 'lost';
   return {
-    id: String(e.seq), [idField]: e.play.round, user_id: e.user_id, bet: e.play.bet, invest: amount, amount,
+    id: String(e.seq), [idField]: e.play.round, user_id: e.user_id, bet: e.play.bet, action, invest: amount, amount,
     winning_amount: win, user_amount: win, comission_amount: '0.00', added_date: e.date, room_id: '1',
-    name: ctx.accounts.byId(e.user_id)?.name ?? '',
+    table_type: e.play.table ?? '', name: ctx.accounts.byId(e.user_id)?.name ?? '',
   };
 }
 
