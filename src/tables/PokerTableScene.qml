@@ -8,12 +8,16 @@ import Cardroom.Tables
 Item {
     id: root
     required property PokerGameSocketManager manager
-    readonly property var places: [Qt.point(540, 448), Qt.point(90, 330), Qt.point(290, 90), Qt.point(790, 90), Qt.point(990, 330)]
+    // A squarer window gives the scene more height: the header stays on top
+    // and the table keeps to the middle.
+    implicitHeight: 960
+    readonly property real middle: (height - 720) / 2
+    readonly property var places: [Qt.point(540, 448 + root.middle), Qt.point(90, 330 + root.middle), Qt.point(290, 90 + root.middle), Qt.point(790, 90 + root.middle), Qt.point(990, 330 + root.middle)]
     property int nextCard: 0
 
     function spotOf(name) {
         if (name === "deck")
-            return Qt.point(610, 150)
+            return Qt.point(610, 150 + root.middle)
         if (name.startsWith("mid"))
             return Qt.point(middle.x + Number(name.slice(3)) * 92 + 9, middle.y)
         const p = places[Number(name.slice(4))]
@@ -21,7 +25,7 @@ Item {
     }
 
     Backdrop { anchors.fill: parent }
-    TableFelt { }
+    TableFelt { y: 70 + root.middle }
 
     Row {
         x: 20
@@ -43,7 +47,7 @@ Item {
     Row {
         id: middle
         x: 410
-        y: 250
+        y: 250 + root.middle
         spacing: 12
         Repeater {
             model: root.manager.middlecards
@@ -68,7 +72,7 @@ Item {
     Rectangle {
         visible: root.manager.totalbet !== ""
         anchors.horizontalCenter: middle.horizontalCenter
-        y: 196
+        y: 196 + root.middle
         width: total.implicitWidth + 40
         height: 44
         radius: 22
@@ -82,7 +86,7 @@ Item {
     Rectangle {
         visible: root.manager.typetext !== ""
         anchors.horizontalCenter: middle.horizontalCenter
-        y: 376
+        y: 376 + root.middle
         width: hand.implicitWidth + 28
         height: 36
         radius: 18
@@ -108,7 +112,7 @@ Item {
     Rectangle {
         visible: root.manager.panel !== 0
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 636
+        y: 636 + root.middle
         width: buttons.implicitWidth + 40
         height: 74
         radius: 20
@@ -144,7 +148,7 @@ Item {
     Rectangle {
         visible: root.manager.waiting || root.manager.countdown > 0
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 240
+        y: 240 + root.middle
         width: 440
         height: 130
         radius: 24

@@ -9,7 +9,11 @@ import Cardroom.Tables
 Item {
     id: root
     required property TeenPattiSocketManager manager
-    readonly property var places: [Qt.point(545, 440), Qt.point(110, 330), Qt.point(300, 90), Qt.point(790, 90), Qt.point(980, 330)]
+    // A squarer window gives the scene more height: the header stays on top
+    // and the table keeps to the middle.
+    implicitHeight: 960
+    readonly property real middle: (height - 720) / 2
+    readonly property var places: [Qt.point(545, 440 + root.middle), Qt.point(110, 330 + root.middle), Qt.point(300, 90 + root.middle), Qt.point(790, 90 + root.middle), Qt.point(980, 330 + root.middle)]
     readonly property var act: manager.actions
     property int nextCard: 0
     property int nextChip: 0
@@ -17,14 +21,14 @@ Item {
     // Where flights start and end: the pot, or a seat's cards.
     function spotOf(name) {
         if (name === "pot")
-            return Qt.point(615, 262)
+            return Qt.point(615, 262 + root.middle)
         const p = places[Number(name.slice(4))]
         return Qt.point(p.x + 110, p.y + 10)
     }
 
 
     Backdrop { anchors.fill: parent }
-    TableFelt { }
+    TableFelt { y: 70 + root.middle }
 
     Row {
         x: 20
@@ -62,7 +66,7 @@ Item {
     // The pot and the table's limits.
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 250
+        y: 250 + root.middle
         spacing: 6
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -97,7 +101,7 @@ Item {
     Rectangle {
         visible: root.manager.handLabel !== ""
         x: 745
-        y: 500
+        y: 500 + root.middle
         width: hand.implicitWidth + 28
         height: 38
         radius: 19
@@ -108,7 +112,7 @@ Item {
     // The player's buttons: Pack and See stay, the stakes come with the turn.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 630
+        y: 630 + root.middle
         spacing: 10
         AppButton { text: qsTr("Pack"); variant: "danger"; visible: root.act.blind || root.act.chaal; onClicked: root.manager.CALL_Pack() }
         AppButton { text: qsTr("See"); variant: "outline"; visible: root.act.see; onClicked: root.manager.SeeGame() }
@@ -129,7 +133,7 @@ Item {
     Item {
         id: pile
         x: 640
-        y: 205
+        y: 205 + root.middle
         visible: Number(root.manager.amounttext) > 0
         Repeater {
             model: [Qt.point(-30, 4), Qt.point(-2, 8), Qt.point(-18, -6), Qt.point(8, -4)]
