@@ -8,6 +8,12 @@ import Cardroom.Betting.Prediction
 Item {
     id: root
     required property Aviator_Socket manager
+    implicitWidth: 1600 // A wider phone gives the list and the flight more room.
+    implicitHeight: 720
+    readonly property real listWidth: 330 + Math.max(0, width - 1280) / 4
+    readonly property real flightX: 12 + listWidth + 12
+    readonly property real flightWidth: width - flightX - 12
+    readonly property real slotWidth: (flightWidth - 10) / 2
 
     Backdrop { anchors.fill: parent }
 
@@ -87,29 +93,29 @@ Item {
     BetListPanel {
         x: 12
         y: 84
-        width: 330
+        width: root.listWidth
         height: 624
         manager: root.manager
     }
     FlightGraph {
-        x: 354
+        x: root.flightX
         y: 84
-        width: 914
+        width: root.flightWidth
         height: 384
         manager: root.manager
     }
     BetSlotPanel {
-        x: 354
+        x: root.flightX
         y: 478
-        width: 452
+        width: root.slotWidth
         height: 230
         slot: root.manager.slot1
         number: 1
     }
     BetSlotPanel {
-        x: 816
+        x: root.flightX + root.slotWidth + 10
         y: 478
-        width: 452
+        width: root.slotWidth
         height: 230
         slot: root.manager.slot2
         number: 2

@@ -10,6 +10,8 @@ Rectangle {
     property bool mine: false
     readonly property var rows: mine ? manager.myBets : manager.allBets
     readonly property var tones: [Theme.blue, Theme.green, Theme.red, Theme.violet, Theme.gold]
+    // A wider panel gives the names the room.
+    readonly property real nameWidth: Math.max(132, width - 198)
     radius: Theme.radius
     color: Theme.surface
     border.color: Theme.line
@@ -45,7 +47,7 @@ Rectangle {
         x: 20
         y: 130
         Repeater {
-            model: [[qsTr("Player"), 130], [qsTr("Bet"), 90], [qsTr("Won"), 80]]
+            model: [[qsTr("Player"), panel.nameWidth - 2], [qsTr("Bet"), 90], [qsTr("Won"), 80]]
             Text {
                 required property var modelData
                 width: modelData[1]
@@ -79,7 +81,7 @@ Rectangle {
                 x: 8
                 anchors.verticalCenter: parent.verticalCenter
                 Row {
-                    width: 132
+                    width: panel.nameWidth
                     spacing: 6
                     Avatar {
                         visible: !panel.mine
@@ -88,7 +90,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
-                        width: panel.mine ? 126 : 86
+                        width: panel.nameWidth - (panel.mine ? 6 : 46)
                         elide: Text.ElideRight
                         text: row.modelData.name
                         textFormat: Text.PlainText
@@ -101,6 +103,7 @@ Rectangle {
                 Row {
                     width: 92
                     spacing: 5
+                    anchors.verticalCenter: parent.verticalCenter
                     Rectangle {
                         visible: !panel.mine
                         width: 14
@@ -115,6 +118,7 @@ Rectangle {
                         color: Theme.text
                         font.family: Theme.bodyFont
                         font.pixelSize: Theme.textSmall
+                        anchors.verticalCenter: parent.verticalCenter
                     }
                 }
                 Text {
@@ -124,6 +128,7 @@ Rectangle {
                     font.family: Theme.bodyFont
                     font.pixelSize: Theme.textSmall
                     font.weight: Font.DemiBold
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
         }

@@ -15,8 +15,8 @@ Item {
     readonly property var numberTones: [[Theme.red, Theme.violet], [Theme.green], [Theme.red], [Theme.green],
         [Theme.red], [Theme.green, Theme.violet], [Theme.red], [Theme.green], [Theme.red], [Theme.green]]
     readonly property var stripTones: [["green"], ["red"], ["green", "violet"], ["red", "violet"]]
-    width: 720
-    height: 1280
+    implicitWidth: 720
+    implicitHeight: 1600 // A taller phone shows more of the history.
 
     Backdrop { anchors.fill: parent }
 
@@ -148,7 +148,7 @@ Item {
         x: 20
         y: 934
         width: 680
-        height: 330
+        height: root.height - y - 16
         history: root.game.history
     }
 

@@ -151,7 +151,7 @@ Rectangle {
     // Waiting for the next flight.
     Column {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 24
+        anchors.verticalCenterOffset: 12
         spacing: 14
         visible: graph.manager.phase === Aviator_Socket.Waiting
         Icon {

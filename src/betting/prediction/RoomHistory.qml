@@ -9,6 +9,8 @@ Rectangle {
     id: root
     required property ColourHistory history
     readonly property var rows: history.gameHistoryOpen ? history.gameHistory : history.myHistory
+    // A lost bet's words in a red light enough to read on the dark rows.
+    readonly property color lostTone: "#FF7A8E"
     radius: Theme.radius
     color: Theme.surface
     border.color: Theme.line
@@ -73,6 +75,8 @@ Rectangle {
                     font.family: Theme.titleFont
                     font.pixelSize: Theme.textLarge
                     font.weight: Font.Bold
+                    // The title face sits high in its line; this puts it on the row's middle.
+                    anchors.verticalCenterOffset: 3
                 }
                 ColourDot {
                     x: 300
@@ -95,7 +99,7 @@ Rectangle {
                     Text {
                         anchors.right: parent.right
                         text: row.modelData.outcome ?? ""
-                        color: row.modelData.won ? Theme.green : Theme.red
+                        color: row.modelData.won ? Theme.green : root.lostTone
                         font.family: Theme.bodyFont
                         font.pixelSize: Theme.textSmall
                         font.weight: Font.Bold
@@ -104,7 +108,7 @@ Rectangle {
                         anchors.right: parent.right
                         text: row.modelData.amount ?? ""
                         textFormat: Text.PlainText
-                        color: row.modelData.won ? Theme.green : Theme.red
+                        color: row.modelData.won ? Theme.green : root.lostTone
                         font.family: Theme.bodyFont
                         font.pixelSize: Theme.textBody
                         font.weight: Font.Bold

@@ -14,7 +14,7 @@ PopupPanel {
     panelHeight: 560
 
     Column {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.centerIn: parent
         spacing: 16
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter

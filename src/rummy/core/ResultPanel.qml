@@ -4,14 +4,22 @@ import Cardroom.Rummy.Core
 
 // The end of a game: each player's result, points, winnings and final
 // groups, the wild card, and the countdown to the next game.
-Rectangle {
+Item {
     id: panel
     required property CachetaConnection manager
     anchors.fill: parent
-    color: "#B3000000"
     Accessible.role: Accessible.Dialog
     Accessible.name: qsTr("Result")
-    MouseArea { anchors.fill: parent }
+
+    // The shade reaches past the table's own area, so that a wider or taller
+    // window is dimmed to its edges as well.
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width + 800
+        height: parent.height + 800
+        color: "#B3000000"
+        MouseArea { anchors.fill: parent }
+    }
 
     Rectangle {
         anchors.centerIn: parent

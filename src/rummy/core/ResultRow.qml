@@ -30,7 +30,7 @@ Rectangle {
         x: 170
         anchors.verticalCenter: parent.verticalCenter
         text: row.modelData.result
-        color: row.winner ? "#7CF0B5" : row.modelData.result === "Dropped" ? Theme.muted : Theme.red
+        color: row.winner ? "#7CF0B5" : row.modelData.result === "Dropped" ? Theme.muted : "#FF7A8E"
         font.family: Theme.bodyFont
         font.pixelSize: 18
         font.weight: Font.Bold
@@ -76,7 +76,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: row.modelData.win
         textFormat: Text.PlainText
-        color: String(row.modelData.win).startsWith("-") ? Theme.red : Theme.goldLight
+        color: String(row.modelData.win).startsWith("-") ? "#FF7A8E" : Theme.goldLight
         font.family: Theme.bodyFont
         font.pixelSize: 18
         font.weight: Font.Bold

@@ -100,13 +100,24 @@ Item {
             }
         }
     }
-    Text {
+    // An empty chair's word sits on a plate like a name's, so that it reads
+    // on the felt as well as on the rim.
+    Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 80
+        y: 74
+        width: waitingText.implicitWidth + 24
+        height: 32
+        radius: 10
+        color: "#B3120C2C"
+        border.color: Theme.line
         visible: !seat.occupied
-        text: qsTr("Waiting…")
-        color: Theme.muted
-        font.family: Theme.bodyFont
-        font.pixelSize: 16
+        Text {
+            id: waitingText
+            anchors.centerIn: parent
+            text: qsTr("Waiting…")
+            color: Theme.muted
+            font.family: Theme.bodyFont
+            font.pixelSize: 16
+        }
     }
 }

@@ -82,7 +82,7 @@ Rectangle {
                         text: modelData[0]
                         color: Theme.muted
                         font.family: Theme.bodyFont
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.textSmall
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
