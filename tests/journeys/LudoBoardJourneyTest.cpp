@@ -60,6 +60,18 @@ TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
     GameGUIController *game = board(app);
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(app.waitFor([&] { return !game->waiting(); }));
+    // The room's owner announces its board as well as its readiness.
+    ASSERT_TRUE(app.waitFor([&] {
+        bool ready = false;
+        bool owner = false;
+        for (const QList<QVariant> &event : heard) {
+            ready = ready || event.at(0).toInt() == wire::BoardReady;
+            owner = owner
+                || (event.at(0).toInt() == wire::OwnerStarted
+                    && event.at(1).value<wire::Content>() == wire::Content::none());
+        }
+        return ready && owner;
+    }));
     const Match &match = *game->match();
     ASSERT_EQ(match.seatCount(), 2);
     const int mine = match.myIndex();

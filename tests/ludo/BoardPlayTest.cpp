@@ -57,6 +57,29 @@ QList<Player> players(int humans, int bots)
 
 } // namespace
 
+TEST(LudoBoardPlay, EveryRollTheOwnTurnEarnsEnablesTheDiceAgain)
+{
+    quint32 seed = 1; // one whose first roll is a six
+    while (Random(seed).below(1, 7) != 6)
+        ++seed;
+    ManualClock clock;
+    fake::Hub hub(clock, 1, 0);
+    Device me(hub, players(2, 0), 1, ModeKind::Classic, script(1), clock, seed);
+    fake::Room other(hub, 2);
+    int enabled = 0; // the view plays the turn sound and vibrates on each
+    QObject::connect(me.play.get(), &BoardPlay::ownDiceEnabled, [&] { ++enabled; });
+    me.play->start();
+    ASSERT_TRUE(me.play->canRoll());
+    EXPECT_EQ(enabled, 1);
+    me.play->rollOwn();
+    clock.advance(500);
+    ASSERT_EQ(me.play->highlighted().size(), 4);
+    me.play->choose(0);
+    clock.advance(300);
+    ASSERT_TRUE(me.play->canRoll()); // the six rolls again
+    EXPECT_EQ(enabled, 2);
+}
+
 TEST(LudoBoardPlay, TheOwnTurnTellsTheRoomAndTheClockPassesIt)
 {
     ManualClock clock;

@@ -19,14 +19,14 @@ void GameGUIController::wirePlay()
     BoardPlay &play = *m_play;
     connect(&play, &BoardPlay::turnStarted, this, [this](int seat) {
         m_diceSeat = seat;
-        if (m_play->match().ownTurn()) {
-            Services &s = m_session.services();
-            s.audio.play(QStringLiteral("notify"));
-            if (s.config.integer("EnableVibrations") == 0) // 1 means off
-                s.device.vibrate(300);
-        }
         emit diceChanged();
         emit seatsChanged();
+    });
+    connect(&play, &BoardPlay::ownDiceEnabled, this, [this] {
+        Services &s = m_session.services();
+        s.audio.play(QStringLiteral("notify"));
+        if (s.config.integer("EnableVibrations") == 0) // 1 means off
+            s.device.vibrate(300);
     });
     connect(&play, &BoardPlay::rolling, this, [this](int seat, int value) {
         m_diceSeat = seat;

@@ -53,6 +53,8 @@ void GameGUIController::setUp()
     RoomService &rooms = m_session.rooms();
     m_requiredToStart = record.type == GameType::Private ? 2 : record.requiredPlayers;
     rooms.raise(wire::BoardReady, wire::Content::integer(0));
+    if (record.roomOwner)
+        rooms.raise(wire::OwnerStarted, wire::Content::none()); // the room's owner has its board up
 
     const Player me{ownNickname(), record.name, rooms.room().actor, 0, false};
     const QList<Player> seats = seatOrder(record.opponents.players(me));

@@ -76,7 +76,7 @@ void BoardPlay::beginTurn()
     if (bot)
         botTurn(*this, m_generation);
     else if (own)
-        restartOwnClock();
+        enableOwnDice();
     else
         drain();
 }
@@ -161,8 +161,14 @@ void BoardPlay::afterMove(int seat, const Moved &moved)
     } else {
         m_phase = Phase::OwnRoll;
         emit clockRestarted(seat);
-        restartOwnClock();
+        enableOwnDice();
     }
+}
+
+void BoardPlay::enableOwnDice()
+{
+    emit ownDiceEnabled();
+    restartOwnClock();
 }
 
 } // namespace ludo

@@ -53,6 +53,9 @@ public:
 
 signals:
     void turnStarted(int seat);
+    // The own dice may be tapped: at the start of the own turn and for every
+    // further roll the turn earns.
+    void ownDiceEnabled();
     void rolling(int seat, int value);
     void rolled(int seat, int value);
     void highlightChanged();
@@ -78,6 +81,7 @@ private:
     bool dropLeaver();
     void afterMove(int seat, const Moved &moved);
     void restartOwnClock();
+    void enableOwnDice();
     void apply(const Effects &effects);
     void drain();
     void replay(const Incoming &event);
