@@ -122,7 +122,13 @@ Item {
                     required property string target
                     readonly property point goal: table.destination(area, fx, fy, stage, target)
                     function toGoal() {
-                        duration = stage === CoinTable.Fly ? (origin === "player" ? 1000 : 800)
+                        // The player's own chip shows half a second after the
+                        // tap, at the rack, and flies at an even pace for a second.
+                        const placed = stage === CoinTable.Fly && origin === "player"
+                        rest = placed ? 500 : 0
+                        hiddenAtRest = placed
+                        straight = placed
+                        duration = stage === CoinTable.Fly ? (placed ? 1000 : 800)
                                  : stage === CoinTable.Payout ? 700 : 600
                         fly(Qt.point(x, y), goal)
                     }
