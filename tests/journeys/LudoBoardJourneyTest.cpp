@@ -121,4 +121,6 @@ TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
     ASSERT_TRUE(app.tap(QStringLiteral("Leave table")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz"), 10000));
     EXPECT_FALSE(app.client().ludo().rooms().inRoom());
+    // The count of games starts at one: the first game played makes it two.
+    EXPECT_EQ(app.client().config().store().integer(QStringLiteral("GamesPlayed")), 2);
 }

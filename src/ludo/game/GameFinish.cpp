@@ -94,7 +94,10 @@ void GameGUIController::left(int outcome)
         emit leavingChanged();
         return;
     }
-    s.config.setInteger("GamesPlayed", s.config.integer("GamesPlayed") + 1);
+    // No games counted yet reads as one, as the menu's rate prompt counts them.
+    Store &store = s.config.store();
+    const int played = store.contains(QStringLiteral("GamesPlayed")) ? store.integer(QStringLiteral("GamesPlayed")) : 1;
+    store.setInteger(QStringLiteral("GamesPlayed"), played + 1);
     s.config.save();
     m_play->halt();
     RoomService &rooms = m_session.rooms();
