@@ -44,7 +44,10 @@ TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
 {
     DevServer server;
     ASSERT_TRUE(server.running());
-    UiDriver app(server);
+    RecordingDevice device;
+    UiDriver::Options options;
+    options.device = &device;
+    UiDriver app(server, options);
     ASSERT_TRUE(app.signIn(server));
     const ludotable::Account account = ludotable::signUp(server, QStringLiteral("Isha"), QStringLiteral("9100000021"));
     ludotable::Peer peer(server, account, QStringLiteral("Isha"));
@@ -78,6 +81,11 @@ TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
     const int theirs = 1 - mine;
     EXPECT_EQ(game->firstPrize(), QStringLiteral("100"));
     EXPECT_TRUE(game->secondPrize().isEmpty());
+    // The share carries the store link after the text.
+    ASSERT_TRUE(app.tap(QStringLiteral("Share")));
+    EXPECT_TRUE(device.calls.contains(
+        QStringLiteral("share:Play Ludo Kelvara ") + app.client().config().settings().BaseUrl.toString()))
+        << device.calls.join(QLatin1Char(' ')).toStdString();
 
     // A move of the own seat forged by the other player is dropped; its own
     // turn, written ahead, waits for its seat and is then replayed.
@@ -116,6 +124,9 @@ TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
     ASSERT_TRUE(playUntil(
         app, [&] { return game->finish().value(QStringLiteral("shown")).toBool(); }, 30000));
     EXPECT_EQ(match.board().seat(theirs).pawns.at(2).position, InBase);
+    const QVariantMap gone = game->seats().at(theirs).toMap();
+    EXPECT_TRUE(gone.value(QStringLiteral("left")).toBool());
+    EXPECT_TRUE(gone.value(QStringLiteral("name")).toString().isEmpty()); // the leaver's name is cleared
     EXPECT_EQ(match.finishOrder(), QList<int>{mine});
     app.settle(600); // the window has opened
     ASSERT_TRUE(app.tap(QStringLiteral("Leave table")));

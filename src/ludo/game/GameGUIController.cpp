@@ -138,7 +138,10 @@ QVariantList GameGUIController::seats() const
     for (int i = 0; i < match.seatCount(); ++i) {
         const Player &player = match.players().at(i);
         const SeatView &view = m_seatViews.at(i);
-        out.append(QVariantMap{{QStringLiteral("name"), view.place ? QString() : player.name},
+        // A finished seat shows its place instead of the name; a seat whose
+        // player left before finishing shows no name at all.
+        const bool nameless = view.place || view.left;
+        out.append(QVariantMap{{QStringLiteral("name"), nameless ? QString() : player.name},
             {QStringLiteral("fullName"), player.name}, {QStringLiteral("avatar"), view.avatar},
             {QStringLiteral("corner"), view.corner}, {QStringLiteral("colour"), colours.at(view.corner)},
             {QStringLiteral("place"), view.place}, {QStringLiteral("left"), view.left && !view.place},

@@ -129,7 +129,8 @@ void GameGUIController::HidePlayerInfo()
 
 void GameGUIController::ShareScreenShot()
 {
-    m_session.services().device.share(QStringLiteral("Play Ludo Kelvara"));
+    Services &s = m_session.services();
+    s.device.share(QStringLiteral("Play Ludo Kelvara ") + s.config.settings().BaseUrl.toString());
 }
 
 } // namespace ludo

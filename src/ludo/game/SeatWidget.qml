@@ -143,9 +143,10 @@ Item {
             }
         }
     }
-    Rectangle { // the name plate
+    Rectangle { // the name plate; a player who left has no name any more
         x: seat.flipped ? seat.width - width : 0
         y: face.height + 2
+        visible: !seat.gone
         width: 170
         height: 34
         radius: 12
