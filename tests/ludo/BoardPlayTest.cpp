@@ -193,3 +193,30 @@ TEST(LudoBoardPlay, DevicesWithBotsAndLateEventsPlayTheSameMatch)
     }
     EXPECT_GE(finished, 10);
 }
+
+// A player gone before the board came up leaves the own player the winner:
+// the place is shown, reported and told to the room when play starts.
+TEST(LudoBoardPlay, AnOpponentGoneBeforeTheFirstTurnMakesTheOwnPlayerTheWinner)
+{
+    ManualClock clock;
+    fake::Hub hub(clock, 1, 0);
+    fake::Room room(hub, 1);
+    fake::Room other(hub, 2);
+    Random random(1);
+    const QList<Player> seats = seatOrder(players(2, 0));
+    const int mine = seats.at(0).actor == 1 ? 0 : 1;
+    Match match(Mode::of(ModeKind::Classic), seats, mine);
+    const Effects early = match.playerLeft(2);
+    BoardPlay play(std::move(match), script(1), room, clock, random, seats.at(mine).id, BoardPlay::Timing{});
+    QList<int> places;
+    int reported = 0;
+    bool stopped = false;
+    QObject::connect(&play, &BoardPlay::seatFinished, [&](int seat, int place) { places << seat << place; });
+    QObject::connect(&play, &BoardPlay::reportPlace, [&](int place) { reported = place; });
+    QObject::connect(&play, &BoardPlay::matchStopped, [&] { stopped = true; });
+    play.start(early);
+    EXPECT_EQ(places, (QList<int>{mine, 1}));
+    EXPECT_EQ(reported, 1);
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(play.canRoll());
+}

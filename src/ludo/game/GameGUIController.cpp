@@ -86,7 +86,7 @@ void GameGUIController::setUp()
         } else if (i != myIndex && rooms.player(player.actor).actor == 0) {
             qCInfo(lcLudoBoard) << "a player of the match is no longer in the room";
             ++m_ready;
-            match.playerLeft(player.actor);
+            m_early.merge(match.playerLeft(player.actor));
             view.left = true;
         }
         m_seatViews.append(view);
@@ -108,7 +108,7 @@ void GameGUIController::ready()
 {
     if (m_play->started() || m_ready < m_requiredToStart)
         return;
-    m_play->start();
+    m_play->start(m_early);
     emit diceChanged();
 }
 

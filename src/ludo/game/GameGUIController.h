@@ -135,6 +135,9 @@ private:
     int m_walk = 0;
     int m_requiredToStart = 2;
     int m_ready = 1;
+    // What the set-up decided before the first turn: a player already gone
+    // may leave the own player the last one in, the winner.
+    Effects m_early;
     int m_diceSeat = 0;
     int m_diceValue = 6;
     bool m_rolling = false;

@@ -38,10 +38,12 @@ void BoardPlay::takeLeft(int actor)
     drain();
 }
 
-void BoardPlay::start()
+void BoardPlay::start(const Effects &early)
 {
-    if (m_phase == Phase::Waiting)
-        beginTurn();
+    if (m_phase != Phase::Waiting)
+        return;
+    apply(early);
+    beginTurn();
 }
 
 void BoardPlay::halt()

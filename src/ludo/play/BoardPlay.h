@@ -36,8 +36,9 @@ public:
         Timing timing, QObject *parent = nullptr);
 
     const Match &match() const { return m_match; }
-    // Starts the first turn: every board is up.
-    void start();
+    // Starts the first turn: every board is up. What the set-up already
+    // decided (a player gone before the board came up) is told first.
+    void start(const Effects &early = {});
     // The own dice, and the tap on a highlighted pawn.
     bool canRoll() const { return m_phase == Phase::OwnRoll; }
     void rollOwn();
