@@ -8,6 +8,10 @@ Item {
     id: root
     required property SetHomePageDetails manager
     implicitWidth: 1600 // the shelf of tiles and the bars take a wider window
+    // A squarer window gives more height: the bars keep to its edges and the
+    // banner and the shelf to the middle.
+    implicitHeight: 960
+    readonly property real middle: (height - 720) / 2
 
     Backdrop { anchors.fill: parent }
 
@@ -117,7 +121,7 @@ Item {
 
     BannerCard {
         x: 24
-        y: 104
+        y: 104 + root.middle
         width: 300
         height: 504
         count: root.manager.bannerCount
@@ -129,7 +133,7 @@ Item {
     Flickable {
         id: shelf
         x: 344
-        y: 104
+        y: 104 + root.middle
         width: parent.width - x
         height: 504
         clip: true
@@ -196,7 +200,7 @@ Item {
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
+        y: 300 + root.middle
         width: 420
         height: 110
         radius: 26
