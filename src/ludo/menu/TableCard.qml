@@ -30,6 +30,7 @@ Rectangle {
         spacing: 6
         Text {
             text: qsTr("Table %1").arg(root.table.id)
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.titleFont
             font.pixelSize: 28
@@ -42,6 +43,7 @@ Rectangle {
                 Icon { name: "coin"; width: 26; height: 26 }
                 Text {
                     text: qsTr("Entry %1").arg(root.table.boot)
+                    textFormat: Text.PlainText
                     color: Theme.goldText
                     font.family: Theme.bodyFont
                     font.pixelSize: Theme.textBody
@@ -53,6 +55,7 @@ Rectangle {
                 TintedIcon { name: "people"; width: 26; height: 26; color: Theme.muted }
                 Text {
                     text: qsTr("%1 online").arg(root.table.members)
+                    textFormat: Text.PlainText
                     color: Theme.muted
                     font.family: Theme.bodyFont
                     font.pixelSize: Theme.textBody
