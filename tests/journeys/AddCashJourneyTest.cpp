@@ -13,16 +13,17 @@ TEST(AddCashJourney, OpensOverATableAndOnceOnTheHome)
     UiDriver app(server);
     ASSERT_TRUE(openTable(app, server, QStringLiteral("DNT")));
     Panels &panels = app.client().services().panels;
-    ASSERT_TRUE(app.tap(QStringLiteral("Add Cash")));
-    ASSERT_TRUE(app.waitFor([&] { return panels.current() == QLatin1String("AddCash"); }));
-    EXPECT_EQ(app.client().scenes().current(), QStringLiteral("DNT"));
+    // Add Cash tapped in a scene: the panel opens in the scene named.
+    const auto addCashOpensIn = [&](const QString &scene) {
+        return app.tap(QStringLiteral("Add Cash")) && app.waitForScene(scene)
+            && app.waitFor([&] { return panels.current() == QLatin1String("AddCash"); });
+    };
+    ASSERT_TRUE(addCashOpensIn(QStringLiteral("DNT")));
     panels.closeNow();
 
     app.client().scenes().open(QStringLiteral("ColorVerticle"));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("ColorVerticle")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Add Cash")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
-    ASSERT_TRUE(app.waitFor([&] { return panels.current() == QLatin1String("AddCash"); }));
+    ASSERT_TRUE(addCashOpensIn(QStringLiteral("DODAvudEduz")));
     EXPECT_EQ(app.client().config().GetAddCash(), QStringLiteral("false"));
     panels.closeNow();
 

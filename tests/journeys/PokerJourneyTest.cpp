@@ -21,13 +21,8 @@ TEST(PokerJourney, PlayAHandThroughFiveMiddleCardsToTheWinner)
 {
     DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
     UiDriver app(server);
-    ASSERT_TRUE(app.signIn(server));
-    app.clearHome();
-    ASSERT_TRUE(app.tap(QStringLiteral("Poker")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("table")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join room Goa")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Join room Goa")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("GamePlay")));
+    ASSERT_TRUE(
+        sitAtTable(app, server, QStringLiteral("Poker"), QStringLiteral("Join room Goa"), QStringLiteral("GamePlay")));
     PokerGameSocketManager *t = table(app);
     ASSERT_TRUE(t);
     ASSERT_TRUE(app.waitFor([&] { return t->gamedata().game_status == 1 && !t->mycards().isEmpty(); }, 30000));

@@ -24,13 +24,8 @@ TEST(TableHistoryJourney, APackedTeenPattiGameShowsUnderItsTab)
 {
     DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
     UiDriver app(server);
-    ASSERT_TRUE(app.signIn(server));
-    app.clearHome();
-    ASSERT_TRUE(app.tap(QStringLiteral("Teen Patti")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("TeenPatti_JoinTable")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 2")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Join table 2")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("TeenPatti_GamePlay")));
+    ASSERT_TRUE(sitAtTable(app, server, QStringLiteral("Teen Patti"), QStringLiteral("Join table 2"),
+        QStringLiteral("TeenPatti_GamePlay")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Pack"), 40000));
     ASSERT_TRUE(app.tap(QStringLiteral("Pack")));
     ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("Pack")); }));
@@ -38,10 +33,7 @@ TEST(TableHistoryJourney, APackedTeenPattiGameShowsUnderItsTab)
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
     app.clearHome(1500);
 
-    ASSERT_TRUE(app.tap(QStringLiteral("History")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Game history")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Game history")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Poker")));
+    ASSERT_TRUE(openGameHistory(app, QStringLiteral("Poker")));
     auto *history = qobject_cast<WalletHistory *>(app.client().services().panels.manager());
     ASSERT_TRUE(history);
     ASSERT_TRUE(app.tap(QStringLiteral("Teen Patti")));

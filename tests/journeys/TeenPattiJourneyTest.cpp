@@ -18,13 +18,8 @@ TEST(TeenPattiJourney, PlayAGameToItsWinnerAndLeave)
 {
     DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
     UiDriver app(server);
-    ASSERT_TRUE(app.signIn(server));
-    app.clearHome();
-    ASSERT_TRUE(app.tap(QStringLiteral("Teen Patti")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("TeenPatti_JoinTable")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 2")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Join table 2")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("TeenPatti_GamePlay")));
+    ASSERT_TRUE(sitAtTable(app, server, QStringLiteral("Teen Patti"), QStringLiteral("Join table 2"),
+        QStringLiteral("TeenPatti_GamePlay")));
     TeenPattiSocketManager *t = table(app);
     ASSERT_TRUE(t);
     ASSERT_TRUE(app.waitFor([&] { return t->TPresponseData().game_status == 1; }, 20000));

@@ -34,12 +34,8 @@ TEST(TeenPattiJourney, AskForASideShowAndLaterAcceptOne)
 {
     DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
     UiDriver app(server);
-    ASSERT_TRUE(app.signIn(server));
-    app.clearHome();
-    ASSERT_TRUE(app.tap(QStringLiteral("Teen Patti")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 3")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Join table 3")));
-    ASSERT_TRUE(app.waitForScene(QStringLiteral("TeenPatti_GamePlay")));
+    ASSERT_TRUE(sitAtTable(app, server, QStringLiteral("Teen Patti"), QStringLiteral("Join table 3"),
+        QStringLiteral("TeenPatti_GamePlay")));
     TeenPattiSocketManager *t = table(app);
     ASSERT_TRUE(t);
     const QString me = app.client().config().GetId();

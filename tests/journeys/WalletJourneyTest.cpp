@@ -140,10 +140,7 @@ TEST(WalletJourney, ABetShowsUnderItsGameTabAndEveryListOpens)
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
     app.clearHome(1500);
 
-    ASSERT_TRUE(app.tap(QStringLiteral("History")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Game history")));
-    ASSERT_TRUE(app.tap(QStringLiteral("Game history")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Dragon Tiger")));
+    ASSERT_TRUE(openGameHistory(app, QStringLiteral("Dragon Tiger")));
     auto *history = panel<WalletHistory>(app);
     ASSERT_TRUE(history);
     ASSERT_TRUE(app.tap(QStringLiteral("Dragon Tiger")));

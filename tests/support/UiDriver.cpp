@@ -284,6 +284,20 @@ bool logInSeededPlayer(DevServer &server, Client &client, const QString &wallet,
     return !client.config().GetId().isEmpty();
 }
 
+bool sitAtTable(UiDriver &app, DevServer &server, const QString &tile, const QString &join, const QString &table)
+{
+    if (!app.signIn(server))
+        return false;
+    app.clearHome();
+    return app.tap(tile) && app.waitForControl(join) && app.tap(join) && app.waitForScene(table);
+}
+
+bool openGameHistory(UiDriver &app, const QString &tab)
+{
+    return app.tap(QStringLiteral("History")) && app.waitForControl(QStringLiteral("Game history"))
+        && app.tap(QStringLiteral("Game history")) && app.waitForControl(tab);
+}
+
 bool turnUntil(const std::function<bool()> &done, int ms)
 {
     QDeadlineTimer deadline(ms);

@@ -77,3 +77,9 @@ bool turnUntil(const std::function<bool()> &done, int ms);
 // Signs the server's seeded player in through the real login call and stores
 // the session, for tests whose server must know who asks; then stores wallet.
 bool logInSeededPlayer(DevServer &server, Client &client, const QString &wallet, int ms = 5000);
+// Signs in through the real screens, clears the home, taps the game's tile
+// and its lobby's join button, and waits for the table's scene.
+bool sitAtTable(UiDriver &app, DevServer &server, const QString &tile, const QString &join, const QString &table);
+// From the home: the wallet's history, its game history page, and the wait
+// for one of its game tabs.
+bool openGameHistory(UiDriver &app, const QString &tab);
