@@ -54,7 +54,7 @@ bool WheelRound::tooDear(int amount) const
 Routine WheelRound::PostBet(WheelRound &self, QString bet, int area, int amount, int chip)
 {
     const Form form = self.betForm(bet, amount);
-    const auto reply = co_await self.m_services.api.post<JsonResponse>(self.m_game.betPath, form);
+    const auto reply = co_await self.m_services.api.post<JsonResponse>(self.m_game.betPath, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcWheel).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
@@ -183,7 +183,7 @@ Routine WheelRound::Result(WheelRound &self, QString roundId)
 {
     Form form = self.m_services.api.signedIn();
     form.add(QStringLiteral("game_id"), roundId);
-    const auto reply = co_await self.m_services.api.post<BetResult>(self.m_game.resultPath, form);
+    const auto reply = co_await self.m_services.api.post<BetResult>(self.m_game.resultPath, form, self.m_game.calls());
     if (!reply) {
         qCInfo(lcWheel).noquote() << QStringLiteral("RES_Check + Result + ") + reply.error;
         co_return;

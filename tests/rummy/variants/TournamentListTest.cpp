@@ -187,10 +187,11 @@ TEST(TournamentList, TheServersRowsJoinAndAnInfoWithoutATournamentShowsNothing)
 
     handler.setWinnersShown(false);
     handler.openInfo(99); // the server knows no such tournament: its reply has none
-    ASSERT_TRUE(f.waitFor([&] { return f.server.posts(QStringLiteral("/api/rummy-tournament/info")).size() == 1; }));
+    ASSERT_TRUE(
+        f.waitFor([&] { return f.server.socketPosts(QStringLiteral("/api/rummy-tournament/info")).size() == 1; }));
     f.waitFor([] { return false; }, 300);
     EXPECT_FALSE(handler.infoShown());
-    EXPECT_EQ(f.server.posts(QStringLiteral("/api/rummy-tournament/info")).last(),
+    EXPECT_EQ(f.server.socketPosts(QStringLiteral("/api/rummy-tournament/info")).last(),
         (QList<QPair<QString, QString>>{{QStringLiteral("tournament_id"), QStringLiteral("99")}}));
     handler.openInfo(1);
     ASSERT_TRUE(f.waitFor([&] { return handler.infoShown(); }));
