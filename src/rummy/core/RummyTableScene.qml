@@ -36,6 +36,18 @@ Item {
         font.pixelSize: 16
         visible: root.manager.info !== ""
     }
+    Text {
+        x: 98
+        y: 74
+        text: root.manager.gameidtext
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        color: Theme.muted
+        font.family: Theme.bodyFont
+        font.pixelSize: 16
+        visible: root.manager.gameidtext !== ""
+    }
     IconButton {
         x: 12
         y: 6
