@@ -30,15 +30,17 @@ TEST(TournamentRow, TheMainButtonFollowsTheStateAndACompletedOneChecksThePrize)
         const char *text;
         bool enabled;
         Click click;
+        const char *look = "plain";
     };
     const Case cases[] = {
         {0, 0, 0, "Join", true, Click::Join},
         {1, 1, 0, "Joined", false, Click::None},
-        {2, 0, 0, "Take Seat", true, Click::TakeSeat},
-        {4, 1, 0, "Take Seat", true, Click::TakeSeat},
-        {5, 1, 0, "<font color=\"#504a49\">Expired</font>", false, Click::None},
+        {2, 0, 0, "Take Seat", true, Click::TakeSeat, "green"},
+        {4, 1, 0, "Take Seat", true, Click::TakeSeat, "green"},
+        {5, 1, 0, "<font color=\"#504a49\">Expired</font>", false, Click::None, "grey"},
         {3, 0, 0, "Join", false, Click::Join},
         {3, 1, 0, "Join", true, Click::Join},
+        // Drawn as a button that works, not as an expired one.
         {5, 0, 1, "Check Prize", true, Click::Prize},
     };
     ManualClock clock;
@@ -48,6 +50,7 @@ TEST(TournamentRow, TheMainButtonFollowsTheStateAndACompletedOneChecksThePrize)
         EXPECT_EQ(row.buttonText(), QString::fromLatin1(c.text)) << c.status;
         EXPECT_EQ(row.buttonEnabled(), c.enabled) << c.status;
         EXPECT_EQ(row.click(), c.click) << c.status;
+        EXPECT_EQ(row.buttonLook(), QLatin1String(c.look)) << c.status;
     }
 }
 
