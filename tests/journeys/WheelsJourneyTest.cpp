@@ -85,6 +85,26 @@ TEST(WheelsJourney, SevenUpDownOffersCashOnceTheBalanceIsSpent)
     EXPECT_EQ(server.posts(path).size(), 2);
 }
 
+// A stake on down stays on its label while the chips are paid out, and the
+// labels read "0" only at the clear-up.
+TEST(WheelsJourney, SevenUpDownKeepsItsLabelsUntilTheClearUp)
+{
+    DevServer server;
+    UiDriver app(server);
+    QObject *round = openFromHome(app, server, QStringLiteral("7 Up Down"), QStringLiteral("New7UPDown"));
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(freshRound(app, server, round, QStringLiteral("seven_up_down")));
+    const auto down = [&] { return round->property("areaLabels").toStringList().value(0); };
+    ASSERT_TRUE(app.tap(QStringLiteral("2 - 6")));
+    ASSERT_TRUE(app.waitFor([&] { return down().startsWith(QLatin1String("10 / ")); }));
+    clock(server, QStringLiteral("seven_up_down"), QStringLiteral("last"));
+    ASSERT_TRUE(app.waitFor([&] { return !round->property("gamestart").toBool(); }, 20000));
+    // The settlement shows the wait banner as the chips fly to the winners.
+    ASSERT_TRUE(app.waitFor([&] { return round->property("waiting").toBool(); }, 10000));
+    EXPECT_TRUE(down().startsWith(QLatin1String("10 / "))) << down().toStdString();
+    ASSERT_TRUE(app.waitFor([&] { return down() == QLatin1String("0"); }, 10000));
+}
+
 // Stakes on heart and club survive a trip to the background; the six dice
 // land once although the server keeps repeating the decided round.
 TEST(WheelsJourney, JhandiMundaKeepsStakesOverAResumeAndThrowsOnce)
