@@ -157,9 +157,10 @@ TEST(WheelsJourney, RingGamesRefuseThenPayWhereTheLightStops)
     {
         const char *tile, *scene, *game, *area;
         QString refusal;
+        bool coins; // the bot seats show their coins
     } games[] = {
-        {"Animal Roulette", "Animal Roullete", "animal_roulette", "WOLF", QStringLiteral("Insufficient Balance")},
-        {"Car Roulette", "CarRoullete", "car_roulette", "BMW", QStringLiteral("No more room on this car")}};
+        {"Animal Roulette", "Animal Roullete", "animal_roulette", "WOLF", QStringLiteral("Insufficient Balance"), true},
+        {"Car Roulette", "CarRoullete", "car_roulette", "BMW", QStringLiteral("No more room on this car"), false}};
     for (const auto &g : games) {
         DevServer server;
         UiDriver app(server);
@@ -168,6 +169,13 @@ TEST(WheelsJourney, RingGamesRefuseThenPayWhereTheLightStops)
         ASSERT_TRUE(round) << g.game;
         auto *table = qobject_cast<RoundClient *>(round);
         ASSERT_TRUE(freshRound(app, server, round, game)) << g.game;
+        // Each bot seat shows its name and picture; only Animal Roulette's its coins.
+        ASSERT_TRUE(app.waitFor([&] { return !table->seats().isEmpty(); })) << g.game;
+        for (const QVariant &seat : table->seats()) {
+            const QString name = seat.toMap().value(QStringLiteral("name")).toString();
+            EXPECT_TRUE(shows(app, name)) << g.game;
+            EXPECT_EQ(shows(app, name + QStringLiteral(" has ")), g.coins) << g.game << " " << name.toStdString();
+        }
         server.control(QStringLiteral("force-reply"),
             QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("code"), 406},
                 {QStringLiteral("message"), QStringLiteral("No more room on this car")}});
