@@ -31,6 +31,10 @@ struct RoundGame
     QStringList chips = {QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("1000"),
         QStringLiteral("5000")};
 
+    // The first chip is chosen as the screen opens; otherwise it only glows
+    // and a side tap bets nothing until the player picks a chip.
+    bool firstChipChosen = true;
+
     enum class BalanceTest { Greater, AtLeast, None };
     BalanceTest balanceTest = BalanceTest::Greater;
     bool winOn103WithAmount = true; // a 103 with a positive win_amount is a win

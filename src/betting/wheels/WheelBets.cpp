@@ -153,7 +153,8 @@ Routine WheelRound::RoundEnd(WheelRound &self, RoundStatus decided, int serial)
         const bool sameRound = serial == self.m_roundSerial;
         if (step == EndStep::Settle && sameRound) {
             self.setRound(false, true);
-            self.setLabels(QStringList(self.m_game.areas.size(), QStringLiteral("0")));
+            if (self.m_rules.zeroLabelsAtSettle)
+                self.setLabels(QStringList(self.m_game.areas.size(), QStringLiteral("0")));
             self.settle(decided, self.winnerArea(decided));
         } else if (step == EndStep::Result) {
             Result(self, decided.game_data.first().id);
