@@ -1,4 +1,4 @@
-#include "SteppedClock.h"
+#include "HeldClock.h"
 #include "TeenPattiSocketManager.h"
 #include "UiDriver.h"
 
@@ -95,7 +95,7 @@ TEST(TeenPattiJourney, AskForASideShowAndLaterAcceptOne)
 TEST(TeenPattiJourney, ASideShowOfTwoOthersStaysHiddenAndCardsTurnOnTime)
 {
     DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
-    SteppedClock clock;
+    HeldClock clock; // never held: it keeps up with the wall clock, each callback at its own due time
     UiDriver::Options options;
     options.clock = &clock;
     UiDriver app(server, options);

@@ -7,9 +7,13 @@
 
 #include <utility>
 
-// The real clock, which a test may hold: while held, time stands still and
-// nothing falls due; advance() then moves it by hand, so that a wait of the
-// app is measured exactly while the server plays on in real time.
+// A hand-stepped clock that keeps up with the wall clock: every few
+// milliseconds it moves on by the real time gone, and each callback runs
+// with now() at its own due time, so a journey can read to the millisecond
+// when each step of a screen's schedule fell. A test may also hold it: while
+// held, time stands still and nothing falls due; advance() then moves it by
+// hand, so that a wait of the app is measured exactly while the server plays
+// on in real time.
 class HeldClock final : public Clock
 {
 public:
