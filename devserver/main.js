@@ -12,12 +12,12 @@ async function main() {
     process.stderr.write(`${err.message}\n`);
     process.exit(2);
   }
-  const { port, ctx, close } = await createServer(options);
+  const { port, socketPort, ctx, close } = await createServer(options);
   const { config } = ctx;
   process.stdout.write(`${JSON.stringify({
-    ready: true, port, token: config.token, aviatorToken: config.aviatorToken, mobile: config.mobile, password: config.password, otp: config.otp,
+    ready: true, port, socketPort, token: config.token, aviatorToken: config.aviatorToken, mobile: config.mobile, password: config.password, otp: config.otp,
   })}\n`);
-  ctx.log('listening on', config.baseUrl, config.control ? 'with control endpoint' : '');
+  ctx.log('listening: API base', config.baseUrl, 'socket base', config.socketBaseUrl, config.control ? 'with control endpoint' : '');
 
   let stopping = false;
   const stop = (why) => {

@@ -2,15 +2,16 @@
 // A player at a rummy table in the server tests: its connection, its emits and
 // the status call that follows a "trigger".
 const assert = require('node:assert/strict');
-const { api, control, login, PollingSocket } = require('./support');
+const { api, socketApi, control, login, PollingSocket } = require('./support');
 
 const NS = '/rummy';
 
-// `table` names another rummy table: { ns, status } (or statusPath).
+// `table` names another rummy table: { ns, status } (or statusPath), and
+// statusOnSocket when its status call goes to the socket server's base.
 class RummySeat {
-  constructor(server, user, { ns = NS, statusPath, status } = {}) {
+  constructor(server, user, { ns = NS, statusPath, status, statusOnSocket = false } = {}) {
     const path = statusPath ?? status ?? '/api/rummy/status';
-    Object.assign(this, { server, user, ns, statusPath: path, socket: new PollingSocket(server.base), tableId: '' });
+    Object.assign(this, { server, user, ns, statusPath: path, post: statusOnSocket ? socketApi : api, socket: new PollingSocket(server.socketBase), tableId: '' });
   }
 
   async connect() {
@@ -39,7 +40,7 @@ class RummySeat {
 
   async status() {
     const u = this.user;
-    const res = await api(this.server, this.statusPath, [['user_id', u.id], ['table_id', this.tableId], ['game_id', ''], ['token', u.token]]);
+    const res = await this.post(this.server, this.statusPath, [['user_id', u.id], ['table_id', this.tableId], ['game_id', ''], ['token', u.token]]);
     return res.json();
   }
 

@@ -26,7 +26,7 @@ function spawnServer(args = []) {
 
 async function startServer(options = {}) {
   const server = await createServer({ control: true, quiet: true, ...options });
-  return { ...server, base: `http://127.0.0.1:${server.port}` };
+  return { ...server, base: `http://127.0.0.1:${server.port}`, socketBase: `http://127.0.0.1:${server.socketPort}` };
 }
 
 const encode = (pairs) => pairs.map(([k, v]) => `${encodeURIComponent(k)}=${encodeURIComponent(v)}`).join('&');
@@ -49,12 +49,15 @@ function request(base, method, p, { body = '', headers = {}, timeout = 0 } = {})
   });
 }
 
-function api(server, p, pairs = [], headers = {}) {
-  return request(server.base, 'POST', p, {
+// A form post to the API base; socketApi posts to the socket server's base.
+function postForm(base, server, p, pairs, headers) {
+  return request(base, 'POST', p, {
     body: encode(pairs),
     headers: { Token: server.ctx.config.token, 'Content-Type': 'application/x-www-form-urlencoded', ...headers },
   });
 }
+const api = (server, p, pairs = [], headers = {}) => postForm(server.base, server, p, pairs, headers);
+const socketApi = (server, p, pairs = [], headers = {}) => postForm(server.socketBase, server, p, pairs, headers);
 
 async function control(base, action, body) {
   const res = await request(base, body === undefined ? 'GET' : 'POST', `/__control/${action}`, {
@@ -118,4 +121,4 @@ class PollingSocket {
   }
 }
 
-module.exports = { spawnServer, startServer, request, api, control, login, encode, PollingSocket };
+module.exports = { spawnServer, startServer, request, api, socketApi, control, login, encode, PollingSocket };

@@ -1,10 +1,11 @@
 'use strict';
-// Command line: --host H --port P --seed N --speed F --token T --mobile M
+// Command line: --host H --port P --socket-port S --seed N --speed F --token T --mobile M
 // --password W --otp C, and the flags --control --stdin-lifeline --quiet.
 
 const VALUES = {
   '--host': ['host', String],
   '--port': ['port', Number],
+  '--socket-port': ['socketPort', Number],
   '--seed': ['seed', Number],
   '--speed': ['speed', Number],
   '--token': ['token', String],

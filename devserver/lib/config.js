@@ -3,7 +3,8 @@
 
 const defaults = {
   host: '127.0.0.1',
-  port: 0,
+  port: 0, // the API base
+  socketPort: 0, // the socket server's base
   seed: 1,
   speed: 1,
   control: false,

@@ -25,13 +25,13 @@ function pipeline(ctx) {
     const pairs = parseForm(body);
     req.fields = pairs ?? [];
     req.form = fieldsObject(req.fields);
-    const record = ctx.recorder.request(req.method, req.path, req.headers, req.fields);
+    const record = ctx.recorder.request(req.base, req.method, req.path, req.headers, req.fields);
     // Whether the call moved money, for the count of calls that came twice.
     const entries = ctx.ledger.entries.length;
     res.on('finish', () => {
       record.moved = ctx.ledger.entries.length > entries;
     });
-    ctx.log(req.method, req.path, redactPairs(req.fields));
+    ctx.log(req.base, req.method, req.path, redactPairs(req.fields));
     // Some calls join the API base and the path with a doubled slash.
     req.url = req.url.replace(/^\/{2,}/, '/');
     if (pairs === null) return res.status(400).json({ code: 400, message: 'Malformed form body' });

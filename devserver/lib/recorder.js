@@ -12,8 +12,9 @@ class Recorder {
     this.seq = 0;
   }
 
-  request(method, path, headers, fields) {
-    const record = { seq: ++this.seq, at: Date.now(), method, path, headers: { ...headers }, fields, moved: false };
+  // base: 'api' or 'socket', the one of the operator's two bases that the request reached.
+  request(base, method, path, headers, fields) {
+    const record = { seq: ++this.seq, at: Date.now(), base, method, path, headers: { ...headers }, fields, moved: false };
     this.requests.push(record);
     return record;
   }
@@ -25,9 +26,9 @@ class Recorder {
     const out = [];
     for (const r of this.requests) {
       if (r.method !== 'POST' || !r.moved) continue;
-      const key = `${r.path.toLowerCase()} ${JSON.stringify(r.fields)}`;
+      const key = `${r.base} ${r.path.toLowerCase()} ${JSON.stringify(r.fields)}`;
       const before = last.get(key);
-      if (before && r.at - before.at <= ms) out.push({ first: before.seq, again: r.seq, path: r.path });
+      if (before && r.at - before.at <= ms) out.push({ first: before.seq, again: r.seq, base: r.base, path: r.path });
       last.set(key, r);
     }
     return out;

@@ -6,6 +6,7 @@ const path = require('node:path');
 const express = require('express');
 const { redactValue } = require('./log');
 
+const BASES = ['api', 'socket'];
 const SESSION_FIELDS = { user: 'user_id', profile: 'id' };
 const EXPIRED = { code: 411, message: 'Session expired, please login again' };
 
@@ -32,8 +33,9 @@ class Registry {
       post: (p, handler, opts) => this.route('post', p, handler, opts),
       get: (p, handler, opts) => this.route('get', p, handler, opts),
       namespace: (name, onConnection) => this.namespace(name, onConnection),
-      // A web page opened outside the app: handler(req) returns its HTML.
-      page: (p, handler) => this.router.get(`/${p.replace(/^\/+/, '')}`, (req, res) => res.type('html').send(handler(req))),
+      // A web page opened outside the app, under the API base: handler(req) returns its HTML.
+      page: (p, handler) => this.router.get(`/${p.replace(/^\/+/, '')}`, (req, res, next) => (
+        req.base === 'api' ? res.type('html').send(handler(req)) : next())),
       control: (action, handler) => this.controls.set(action, handler),
       onReset: (fn) => this.resets.push(fn),
     };
@@ -42,10 +44,14 @@ class Registry {
 
   // handler(form, { user, fields, req }) returns the reply record (or a promise of it).
   // opts.session: 'user' (user_id + token) or 'profile' (id + token); opts.appToken: false
-  // for the few calls made without the application token.
-  route(method, p, handler, { session = null, appToken = true } = {}) {
+  // for the few calls made without the application token. opts.base: 'api' (the
+  // default) or 'socket', the one base that serves the call; on the other it is
+  // not found, as on an operator whose two bases are different servers.
+  route(method, p, handler, { session = null, appToken = true, base = 'api' } = {}) {
     const { ctx } = this;
+    if (!BASES.includes(base)) throw new Error(`unknown base ${base} for ${p}`);
     this.router[method](`/${p.replace(/^\/+/, '')}`, async (req, res, next) => {
+      if (req.base !== base) return next();
       try {
         if (appToken && req.get('token') !== ctx.config.token) {
           return res.status(401).json({ code: 401, message: 'Invalid application token' });

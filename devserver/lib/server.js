@@ -1,6 +1,10 @@
 'use strict';
-// The HTTP server: API routes of the families, pictures, pages, Socket.IO and
-// (with --control) the control endpoint, all on one port.
+// The HTTP servers, one port for each of the operator's two bases. The API base
+// serves the families' form calls, the pictures, the pages and (with --control)
+// the control endpoint; the socket server's base serves Socket.IO and the few
+// form calls that an operator answers there. Both run one express app: each
+// request carries the base it reached, and a call asked of the other base is
+// not found.
 const http = require('node:http');
 const path = require('node:path');
 const express = require('express');
@@ -49,8 +53,12 @@ async function createServer(options = {}) {
   };
   const app = express();
   app.disable('x-powered-by');
-  const server = http.createServer(app);
-  ctx.io = new SocketServer(server, { serveClient: false });
+  const reached = (base) => (req, res) => {
+    req.base = base;
+    app(req, res);
+  };
+  const servers = { api: http.createServer(reached('api')), socket: http.createServer(reached('socket')) };
+  ctx.io = new SocketServer(servers.socket, { serveClient: false });
   const registry = new Registry(ctx);
 
   const resetAll = () => {
@@ -61,41 +69,53 @@ async function createServer(options = {}) {
     registry.reset();
   };
 
-  if (config.control) app.use('/__control', controlRouter(ctx, registry, resetAll));
+  const onApi = (router) => (req, res, next) => (req.base === 'api' ? router(req, res, next) : next());
+  if (config.control) app.use('/__control', onApi(controlRouter(ctx, registry, resetAll)));
   app.use(pipeline(ctx));
   for (const family of [...loadFamilies(path.join(__dirname, '..', 'families')), ...(config.families ?? [])]) {
     registry.add(family);
   }
   app.use(registry.router);
+  const files = express.Router();
   for (const folder of FOLDERS) {
-    app.get(`/${folder}/:name`, (req, res, next) => {
+    files.get(`/${folder}/:name`, (req, res, next) => {
       const picture = ctx.pictures.get(folder, req.params.name);
       if (!picture) return next();
       res.set('X-Content-Type-Options', 'nosniff').type(picture.type).send(picture.bytes);
     });
   }
-  mountPages(app);
+  mountPages(files);
+  app.use(onApi(files));
   app.use((req, res) => res.status(404).json({ code: 404, message: 'Not found' }));
   app.use((err, req, res, next) => {
     ctx.log('error', req.method, req.path, err.stack ?? err.message);
     res.status(500).json({ code: 500, message: 'Internal Server Error' });
   });
 
-  await new Promise((resolve, reject) => {
+  const listen = (server, port) => new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(config.port, config.host, resolve);
+    server.listen(port, config.host, () => resolve(server.address().port));
   });
-  const { port } = server.address();
+  const port = await listen(servers.api, config.port);
+  const socketPort = await listen(servers.socket, config.socketPort).catch((err) => {
+    servers.api.close();
+    throw err;
+  });
   const host = config.host.includes(':') ? `[${config.host}]` : config.host;
   config.baseUrl = `http://${host}:${port}/`;
+  config.socketBaseUrl = `http://${host}:${socketPort}`;
   resetAll();
 
   const close = () => new Promise((resolve) => {
     ctx.clock.stopAll();
-    ctx.io.close(() => resolve()); // also closes the HTTP server
-    server.closeAllConnections(); // including requests left hanging by a fault
+    let open = 2;
+    const closed = () => --open || resolve();
+    ctx.io.close(closed); // also closes the socket server's HTTP server
+    servers.api.close(closed);
+    // Including requests left hanging by a fault.
+    for (const server of Object.values(servers)) server.closeAllConnections();
   });
-  return { port, ctx, close };
+  return { port, socketPort, ctx, close };
 }
 
 module.exports = { createServer };

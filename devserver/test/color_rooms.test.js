@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, api, control, login, PollingSocket } = require('../harness/support');
+const { startServer, api, socketApi, control, login, PollingSocket } = require('../harness/support');
 const { payout } = require('../families/rounds/games/color_rooms');
 
 test('the rooms pay by their history dots', () => {
@@ -17,15 +17,16 @@ test('a room round: totals, shared paths, settled history and bet details', asyn
   const user = await login(server);
   const signed = [['user_id', user.id], ['token', user.token]];
   const post = async (p, fields = []) => (await api(server, p, [...signed, ...fields])).json();
+  const postSocket = async (p, fields = []) => (await socketApi(server, p, [...signed, ...fields])).json();
   const { round } = (await control(server.base, 'round-clock', { game: 'color_30s', to: 'next' })).body;
   const wheel = (await control(server.base, 'round-clock', { game: 'color_wheel', to: 'next' })).body.round;
   assert.notEqual(round, wheel);
 
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open('/color_prediction');
   await socket.until((p) => p.startsWith('40/color_prediction,'));
   assert.equal((await socket.event('/color_prediction'))[0], 'color_prediction_timer');
-  const bet = (code, amount, id = round) => post('/api/ColorPrediction/place_bet', [['game_id', id], ['bet', code], ['amount', amount]]);
+  const bet = (code, amount, id = round) => postSocket('/api/ColorPrediction/place_bet', [['game_id', id], ['bet', code], ['amount', amount]]);
   for (let i = 0; i < 3; i++) assert.equal((await bet('15', '10')).code, 200);
   assert.equal((await bet('10', '20')).code, 200);
   assert.equal((await bet('12', '10', wheel)).code, 200, 'the wheel takes its own round on the same path');
@@ -36,7 +37,7 @@ test('a room round: totals, shared paths, settled history and bet details', asyn
 
   await control(server.base, 'force-outcome', { game: 'color_30s', winning: '5' });
   await control(server.base, 'round-clock', { game: 'color_30s', to: 'decided' });
-  const result = await post('/api/ColorPrediction/get_result', [['game_id', round]]);
+  const result = await postSocket('/api/ColorPrediction/get_result', [['game_id', round]]);
   assert.deepEqual([result.code, result.bet_amount, result.win_amount], [102, 50, 100]);
   const mine = (await post('/api/ColorPrediction/myHistory')).game_data;
   assert.deepEqual(mine.map((b) => [b.color_prediction_id, b.bet, b.amount, b.winning_amount]),

@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, api, control, login, PollingSocket } = require('../harness/support');
+const { startServer, api, socketApi, control, login, PollingSocket } = require('../harness/support');
 const { multiplierAt } = require('../families/rounds/crash');
 
 const NS = '/aviator';
@@ -17,9 +17,9 @@ test('a crash round: countdown, take-off, bets for the next round, cancel, cash-
   const crashToken = server.ctx.config.aviatorToken;
   const form = (fields) => [['user_id', user.id], ...fields, ['token', user.token]];
   const crash = async (p, fields, token = crashToken) =>
-    (await api(server, p, form(fields), { Token: undefined, token })).json();
+    (await socketApi(server, p, form(fields), { Token: undefined, token })).json();
 
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open(NS);
   await socket.until((p) => p.startsWith(`40${NS},`));
   // The "Game" request is answered with no flight and the round that bets go to.
@@ -76,8 +76,8 @@ test('a flight blasts after its seconds, and a cash-out after that is refused', 
   t.after(() => server.close());
   const user = await login(server);
   const form = (fields) => [['user_id', user.id], ...fields, ['token', user.token]];
-  const crash = async (p, fields) => (await api(server, p, form(fields), { Token: undefined, token: server.ctx.config.aviatorToken })).json();
-  const socket = new PollingSocket(server.base);
+  const crash = async (p, fields) => (await socketApi(server, p, form(fields), { Token: undefined, token: server.ctx.config.aviatorToken })).json();
+  const socket = new PollingSocket(server.socketBase);
   await socket.open(NS);
   await socket.until((p) => p.startsWith(`40${NS},`));
   await control(server.base, 'crash-outcome', { time: 1.5, sec: 2 });

@@ -55,7 +55,7 @@ test('a scripted opponent plays a table to the end and the winner is paid', { ti
   ledger.post(account.id, 100000, 'play money');
   const token = accounts.token(account);
   const call = async (p, pairs = []) => (await api(server, `/api/Ludo/${p}`, [['user_id', account.id], ['token', token], ...pairs])).json();
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open(NS, { user_id: account.id, token, username: 'zoya' });
   const next = async (name) => (await socket.event(NS, (e) => e === name))[1];
   await next('ready');

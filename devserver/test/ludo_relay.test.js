@@ -9,7 +9,7 @@ const NS = '/ludo_rooms';
 async function player(server, name, mobile) {
   const { accounts } = server.ctx;
   const account = accounts.create({ name, mobile, password: 'x1234567' });
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open(NS, { user_id: account.id, token: accounts.token(account), username: name, version: '1.4' });
   await socket.event(NS, (e) => e === 'ready');
   return { socket, id: String(account.id), name };
@@ -21,7 +21,7 @@ const next = async (p, name) => (await p.socket.event(NS, (e) => e === name))[1]
 test('the relay checks the session, numbers the actors and forwards events in order', async (t) => {
   const server = await startServer();
   t.after(() => server.close());
-  const stranger = new PollingSocket(server.base);
+  const stranger = new PollingSocket(server.socketBase);
   await stranger.open(NS, { user_id: '1', token: 'f'.repeat(64) });
   assert.match(await stranger.until((p) => p.startsWith(`44${NS}`)), /Authentication failed/);
 
@@ -108,7 +108,7 @@ test('a dropped player keeps the seat for 10 s and gets what it missed', async (
 
   const { accounts } = server.ctx;
   const rejoin = async (p, wait) => {
-    const socket = new PollingSocket(server.base);
+    const socket = new PollingSocket(server.socketBase);
     const account = accounts.byId(p.id);
     await socket.open(NS, { user_id: p.id, token: accounts.token(account), username: p.name });
     await socket.event(NS, (e) => e === 'ready');

@@ -11,7 +11,7 @@ async function player(server, name, mobile) {
   ledger.open(account.id);
   ledger.post(account.id, 100000, 'play money'); // 1000.00
   const token = accounts.token(account);
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open(NS, { user_id: account.id, token, username: name });
   await socket.event(NS, (e) => e === 'ready');
   const call = async (p, pairs = []) => (await api(server, `/api/Ludo/${p}`, [['user_id', account.id], ['token', token], ...pairs])).json();

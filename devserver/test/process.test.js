@@ -12,9 +12,9 @@ test('prints one ready line and stops on a signal or when stdin closes', async (
   for (const [name, stop] of stops) {
     await t.test(name, async () => {
       const { child, exited, stdout, ready } = await spawnServer(['--control']);
-      assert.deepEqual(Object.keys(ready), ['ready', 'port', 'token', 'aviatorToken', 'mobile', 'password', 'otp']);
+      assert.deepEqual(Object.keys(ready), ['ready', 'port', 'socketPort', 'token', 'aviatorToken', 'mobile', 'password', 'otp']);
       assert.equal(ready.ready, true);
-      assert.ok(ready.port > 0);
+      assert.ok(ready.port > 0 && ready.socketPort > 0 && ready.socketPort !== ready.port, 'two ports');
       assert.match(ready.token, /^[0-9a-f]{128}$/);
       assert.match(ready.aviatorToken, /^[0-9a-f]{32}$/);
       assert.equal(ready.otp.length, 4);

@@ -5,7 +5,7 @@ const { startServer, api, control, login, PollingSocket } = require('../harness/
 const { rank } = require('../families/rounds/cards');
 
 async function joinGame(server, namespace) {
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open(namespace);
   await socket.until((p) => p.startsWith(`40${namespace},`));
   return socket;

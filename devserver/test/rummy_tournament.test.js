@@ -1,11 +1,11 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, api, request, control, login } = require('../harness/support');
+const { startServer, api, socketApi, request, control, login } = require('../harness/support');
 const { RummySeat, declareHand, HAND, BOT_HAND } = require('../harness/rummy');
 
-const TOURNAMENT = { ns: '/rummy_tournament', status: '/api/rummy-tournament/status' };
-const list = async (server, user) => (await api(server, '/api/rummy-tournament', [['user_id', user.id], ['token', user.token]])).json();
+const TOURNAMENT = { ns: '/rummy_tournament', status: '/api/rummy-tournament/status', statusOnSocket: true };
+const list = async (server, user) => (await socketApi(server, '/api/rummy-tournament', [['user_id', user.id], ['token', user.token]])).json();
 
 test('tournament list: a row for each button state, joining takes the fee, info and winners', async (t) => {
   const server = await startServer();
@@ -17,7 +17,7 @@ test('tournament list: a row for each button state, joining takes the fee, info 
   assert.equal(rows[4].start_time_in_second, '');
 
   const before = server.ctx.ledger.balance(user.id).wallet;
-  const join = (id) => api(server, '/api/rummy-tournament/participate', [['user_id', user.id], ['token', user.token], ['tournament_id', String(id)]]);
+  const join = (id) => socketApi(server, '/api/rummy-tournament/participate', [['user_id', user.id], ['token', user.token], ['tournament_id', String(id)]]);
   assert.equal((await (await join(1)).json()).code, 200);
   assert.equal(server.ctx.ledger.balance(user.id).wallet, before - 1000, 'the fee of 10');
   assert.equal((await (await join(1)).json()).code, 406, 'not twice');
@@ -26,10 +26,10 @@ test('tournament list: a row for each button state, joining takes the fee, info 
   await control(server.base, 'tournament-time', { tournament_id: 1, start_in: 290 });
   assert.equal((await list(server, user)).tournaments[0].tournament_status, 2, 'the seat opens five minutes before');
 
-  const info = (await (await api(server, '/api/rummy-tournament/info', [['tournament_id', '1']])).json()).tournament;
+  const info = (await (await socketApi(server, '/api/rummy-tournament/info', [['tournament_id', '1']])).json()).tournament;
   assert.deepEqual(info.rounds.map((r) => r.round), [1, 2]);
   assert.deepEqual(info.prizes.map((p) => [p.from_position, p.to_position]), [[1, 1], [2, 2], [3, 5]]);
-  const winners = await request(server.base, 'GET', '/api/rummy-tournament/winners/5');
+  const winners = await request(server.socketBase, 'GET', '/api/rummy-tournament/winners/5');
   assert.deepEqual(winners.json().winners.map((w) => w.position), [1, 2, 3, 4], 'a GET without headers');
 });
 
@@ -69,6 +69,6 @@ test('tournament table: seated from the list, rounds started by the server, "Gam
   assert.equal(last.table_users[0].total_points, '0');
   const done = (await list(server, user)).tournaments[2];
   assert.equal(done.is_completed, 1);
-  const winners = (await request(server.base, 'GET', '/api/rummy-tournament/winners/3')).json().winners;
+  const winners = (await request(server.socketBase, 'GET', '/api/rummy-tournament/winners/3')).json().winners;
   assert.equal(winners[0].user_id, Number(user.id));
 });

@@ -22,7 +22,7 @@ test('a family namespace over Socket.IO, with its emits recorded and socket faul
   t.after(() => server.close());
   assert.equal((await control(server.base, 'echo-prefix', { value: '> ' })).status, 200);
 
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open('/echo');
   await socket.until((p) => p.startsWith('40/echo,'));
   await socket.send('42/echo,["say","{\\"token\\":\\"x\\"}"]');
@@ -40,7 +40,7 @@ test('a family namespace over Socket.IO, with its emits recorded and socket faul
 test('a dropped link closes without the namespace saying goodbye', async (t) => {
   const server = await startServer({ families: [echoFamily] });
   t.after(() => server.close());
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open('/echo');
   await socket.until((p) => p.startsWith('40/echo,'));
   assert.equal((await control(server.base, 'sockets')).body['/echo'], 1);

@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, login } = require('../harness/support');
+const { startServer, login, control } = require('../harness/support');
 const { TeenPattiSeat } = require('../harness/teenpatti');
 
 const mine = (s, id) => s.game_users.find((u) => u.user_id === id);
@@ -77,4 +77,23 @@ test('an idle player is packed two seconds after his turn runs out', async (t) =
   await seat.ask('start-game');
   const s = await seat.until((x) => x.game_status === 2 || mine(x, user.id).packed === '1');
   assert.ok(s.game_status === 2 || s.game_log.some((l) => l.user_id === user.id && l.action === 'pack' && l.timeout === '1'));
+});
+
+test('the rigging holds a side show between the two bots and tells every player its hands', async (t) => {
+  const server = await startServer({ speed: 20 });
+  t.after(() => server.close());
+  const user = await login(server);
+  const seat = await new TeenPattiSeat(server, user).connect();
+  await seat.sit('10');
+  const refused = await control(server.base, 'teenpatti-side-show', { user_id: user.id });
+  assert.equal(refused.status, 400, 'no game runs yet');
+  await seat.ask('start-game');
+  const { body: held } = await control(server.base, 'teenpatti-side-show', { user_id: user.id });
+  assert.equal(held.ok, true, held.error);
+  assert.ok(held.from !== user.id && held.to !== user.id);
+  const s = await seat.status();
+  assert.deepEqual([s.slide_show[0].id, s.slide_show[0].status], [held.slide_id, '1']);
+  assert.deepEqual([s.slide_show_from_cards[0].user_id, s.slide_show_to_cards[0].user_id], [held.from, held.to]);
+  assert.ok(s.slide_show_from_cards[0].card1 && s.slide_show_to_cards[0].card1);
+  assert.equal(s.game_users.filter((u) => u.packed === '1').length, 1, 'the loser packs');
 });

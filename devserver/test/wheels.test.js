@@ -7,7 +7,7 @@ const form = (user, fields) => [['user_id', user.id], ['token', user.token], ...
 const post = async (server, p, user, fields) => (await api(server, p, form(user, fields))).json();
 
 async function join(server, namespace) {
-  const socket = new PollingSocket(server.base);
+  const socket = new PollingSocket(server.socketBase);
   await socket.open(namespace);
   await socket.until((p) => p.startsWith(`40${namespace},`));
   return socket;

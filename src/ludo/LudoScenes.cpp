@@ -30,8 +30,7 @@ ludo::LudoSession &registerLudo(SceneRegistry &registry, Services &services, Pro
     });
     registry.add(QStringLiteral("GameScene"),
         {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Ludo/Game/GameScene.qml")), Orientation::Portrait,
-            [session, &profiles](
-                QObject *parent) { return new ludo::GameGUIController(*session, profiles, {}, parent); }});
+            [session](QObject *parent) { return new ludo::GameGUIController(*session, {}, parent); }});
     // The two-player result screen; nothing opens it yet.
     registry.add(QStringLiteral("WinnerScene"),
         {QUrl(QStringLiteral("qrc:/qt/qml/Cardroom/Ludo/Game/WinnerScene.qml")), Orientation::Portrait,

@@ -50,6 +50,8 @@ public:
     QString totalbet() const { return m_totalbet; }
     // Five codes, empty for a card not yet out.
     QStringList middlecards() const { return m_middle; }
+    // The row of the status's middle cards that place (0 … 4) shows when n are out.
+    static int middleRow(int n, int place);
     QStringList mycards() const { return m_mycards; }
     QString typetext() const { return m_typetext; }
     int panel() const { return m_panel; }

@@ -43,6 +43,14 @@ Routine PokerGameSocketManager::dealHole(PokerGameSocketManager &self, QStringLi
     self.drawSeats();
 }
 
+// The list holds the newest card first and the flop, in its own order, last:
+// of n cards out, places 1 to 3 show rows n-3 to n-1, the turn row n-4 and
+// the river row 0.
+int PokerGameSocketManager::middleRow(int n, int place)
+{
+    return place < 3 ? n - 3 + place : n - 1 - place;
+}
+
 // Middle cards from … to-1 (in the order they came out) fly to their places.
 Routine PokerGameSocketManager::dealMiddle(PokerGameSocketManager &self, int from, int to)
 {
@@ -55,7 +63,7 @@ Routine PokerGameSocketManager::dealMiddle(PokerGameSocketManager &self, int fro
     }
     co_await self.m_services.clock.sleep(400);
     for (int k = from; k < to && k < n; ++k)
-        self.m_middle[k] = rows.at(n - 1 - k).card.toLower();
+        self.m_middle[k] = rows.at(middleRow(n, k)).card.toLower();
     emit self.tableChanged();
 }
 

@@ -54,7 +54,8 @@ TeenPattiSocketManager::~TeenPattiSocketManager()
 void TeenPattiSocketManager::enter()
 {
     m_services.device.setOrientation(Orientation::Landscape);
-    if (!m_services.config.GetTableID().isEmpty())
+    // A private table leaves its number in the store until the player leaves it.
+    if (m_services.config.holds("table_id"))
         m_tableText = QStringLiteral("Table ID: ") + m_services.config.GetTableID();
     drawSeats();
     m_session.on(QStringLiteral("get-table"), [this](const QByteArray &t) { onGetTable(t); });
@@ -165,10 +166,10 @@ void TeenPattiSocketManager::leave()
         return;
     m_leaving = true;
     Configuration &config = m_services.config;
-    config.setText("create", {});
-    config.setText("join", {});
+    config.remove("create");
+    config.remove("join");
     emitEvent(QStringLiteral("leave-table"));
-    config.setText("table_id", {});
+    config.remove("table_id");
     config.save();
     // Without a connection no answer can come: the player goes home at once.
     if (!m_session.connected())

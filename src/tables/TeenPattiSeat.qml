@@ -19,7 +19,7 @@ Item {
         x: 96
         y: 4
         spacing: -40
-        // A card that comes face up turns over, the three one after another.
+        // A card that comes face up turns over; the table says when each one does.
         Repeater {
             model: 3
             PlayingCard {
@@ -45,7 +45,6 @@ Item {
                 }
                 SequentialAnimation {
                     id: flip
-                    PauseAnimation { duration: 100 + 200 * card.index }
                     NumberAnimation { target: turn; property: "xScale"; to: 0; duration: 110; easing.type: Easing.InQuad }
                     PropertyAction { target: card; property: "shown"; value: card.wanted }
                     NumberAnimation { target: turn; property: "xScale"; to: 1; duration: 110; easing.type: Easing.OutQuad }

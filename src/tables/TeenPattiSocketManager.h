@@ -9,6 +9,7 @@
 #include "TeenPattiRules.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -128,6 +129,10 @@ private:
     static Routine gameEnd(TeenPattiSocketManager &self, QString game);
     static Routine leaveAfter(TeenPattiSocketManager &self);
     static Routine hideMove(TeenPattiSocketManager &self, QString move);
+    static Routine ownReveal(TeenPattiSocketManager &self, int serial);
+    void revealSideShow(const TPGameResponseData &status);
+    bool dealtIn(const QString &userId) const;
+    QStringList cardsOf(int seat, const TPUserData &row) const;
 
     Services &m_services;
     const TeenPattiData m_choice;
@@ -144,6 +149,14 @@ private:
     QStringList m_rules;
     QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame, m_clearedGame;
     QStringList m_ownCards;
+    int m_ownShown = 0;  // how many of the own cards are face up
+    int m_ownReveal = 0; // a new hand ends the running reveal
+    // The two hands of a side show the player took part in, for this game.
+    QMap<QString, QStringList> m_sideHands;
+    QString m_showFrom, m_showTo, m_showcardid;
+    // At a game's end, how many cards of each hand have turned.
+    QMap<QString, int> m_endShown;
+    bool m_gameover = false, m_winnerShown = false;
     // The latest move's label on its seat, for 2 s.
     QString m_moveKey, m_moveText, m_moveUser;
     teenpatti::Actions m_actions;

@@ -73,8 +73,14 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
     if (status.active_game_id != m_status.active_game_id) {
         m_seen = false;
         m_ownCards.clear();
+        m_ownShown = 0;
+        ++m_ownReveal;
         m_handLabel.clear();
         m_answeredSideShow.clear();
+        m_sideHands.clear();
+        m_showFrom.clear();
+        m_showTo.clear();
+        m_endShown.clear();
     }
     m_status = status;
     m_placement = *placement;
@@ -89,7 +95,13 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
     if (!status.cards.isEmpty()) {
         const TPCard &c = status.cards.first();
         m_seen = true;
-        m_ownCards = lowered(c.card1, c.card2, c.card3);
+        const QStringList cards = lowered(c.card1, c.card2, c.card3);
+        // A new hand turns card by card; a repeat leaves the faces as they are.
+        if (cards != m_ownCards) {
+            m_ownCards = cards;
+            m_ownShown = 0;
+            ownReveal(*this, ++m_ownReveal);
+        }
         const tablehands::Hand hand = tablehands::teenPatti(m_ownCards);
         if (hand.ok())
             m_handLabel = hand.label;
@@ -123,6 +135,8 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
         deal(*this, status.active_game_id);
     if (status.game_status == 2 && !status.winner_user_id.isEmpty() && m_endedGame != status.active_game_id)
         gameEnd(*this, status.active_game_id);
+    if (!m_gameover)
+        revealSideShow(status);
     // The own turn ends unless this status names the player again.
     if (status.game_status != 1 || status.chaal != own) {
         m_panelShown = false;
@@ -179,22 +193,67 @@ void TeenPattiSocketManager::drawSeats()
         const bool dealtIn = badge != teenpatti::Badge::Waiting && badge != teenpatti::Badge::None
             && m_dealtGame == s.active_game_id && !m_dealing;
         seat.insert(QStringLiteral("dealt"), dealtIn);
-        QStringList cards{QString(), QString(), QString()};
-        if (i == 0 && !m_ownCards.isEmpty())
-            cards = m_ownCards;
-        for (const TPGameUser &u : s.game_users)
-            if (u.user_id == row.user_id && ended && !u.card1.isEmpty())
-                cards = lowered(u.card1, u.card2, u.card3);
-        const bool mineInSide = !s.slide_show_from_cards.isEmpty() && !s.slide_show_to_cards.isEmpty();
-        for (const auto *side : {&s.slide_show_from_cards, &s.slide_show_to_cards})
-            if (mineInSide && side->first().user_id == row.user_id)
-                cards = lowered(side->first().card1, side->first().card2, side->first().card3);
-        seat.insert(QStringLiteral("cards"), cards);
+        seat.insert(QStringLiteral("cards"), cardsOf(i, row));
         seat.insert(QStringLiteral("turn"), row.user_id == m_turn);
         seat.insert(QStringLiteral("move"), row.user_id == m_moveUser ? m_moveText : QString());
-        seat.insert(QStringLiteral("winner"), ended && row.user_id == s.winner_user_id);
+        seat.insert(QStringLiteral("winner"), ended && m_winnerShown && row.user_id == s.winner_user_id);
         view.append(seat);
     }
     m_seatsView = view;
     emit tableChanged();
+}
+
+// The faces a seat shows: the own cards as they turn, the hands of a side
+// show the player took part in, and at the end each hand as it turns.
+QStringList TeenPattiSocketManager::cardsOf(int seat, const TPUserData &row) const
+{
+    QStringList cards{QString(), QString(), QString()};
+    if (seat == 0)
+        for (int k = 0; k < m_ownShown && k < m_ownCards.size(); ++k)
+            cards[k] = m_ownCards.at(k);
+    if (const auto side = m_sideHands.constFind(row.user_id); side != m_sideHands.constEnd())
+        cards = *side;
+    if (m_status.game_status != 2)
+        return cards;
+    const int turned = m_endShown.value(row.user_id);
+    for (const TPGameUser &u : m_status.game_users) {
+        if (u.user_id != row.user_id || u.card1.isEmpty())
+            continue;
+        const QStringList shown = lowered(u.card1, u.card2, u.card3);
+        for (int k = 0; k < turned && k < 3; ++k)
+            cards[k] = shown.at(k);
+    }
+    return cards;
+}
+
+bool TeenPattiSocketManager::dealtIn(const QString &userId) const
+{
+    if (seatOf(userId) < 0)
+        return false;
+    for (const TPGameUser &u : m_status.game_users)
+        if (u.user_id == userId)
+            return true;
+    return false;
+}
+
+// A finished side show turns both its hands, once, and only on the devices
+// of its two players: everyone else at the table sees nothing of it.
+void TeenPattiSocketManager::revealSideShow(const TPGameResponseData &s)
+{
+    if (!s.slide_show_from_cards.isEmpty() && dealtIn(s.slide_show_from_cards.first().user_id))
+        m_showFrom = s.slide_show_from_cards.first().user_id;
+    if (!s.slide_show_to_cards.isEmpty() && dealtIn(s.slide_show_to_cards.first().user_id))
+        m_showTo = s.slide_show_to_cards.first().user_id;
+    const QString own = m_services.config.GetId();
+    if (m_showFrom.isEmpty() || m_showTo.isEmpty() || s.slide_show.isEmpty() || m_showcardid == s.slide_show.last().id
+        || (m_showFrom != own && m_showTo != own))
+        return;
+    m_seen = true;
+    const SlideShowCard &to = s.slide_show_to_cards.first();
+    const SlideShowCard &from = s.slide_show_from_cards.first();
+    m_sideHands.insert(m_showTo, lowered(to.card1, to.card2, to.card3));
+    m_sideHands.insert(m_showFrom, lowered(from.card1, from.card2, from.card3));
+    m_showcardid = s.slide_show.last().id;
+    m_showFrom.clear();
+    m_showTo.clear();
 }

@@ -83,30 +83,66 @@ QVariantMap TeenPattiSocketManager::showSide(const TPGameUser &u, const QString 
         {QStringLiteral("lost"), u.user_id != winner}};
 }
 
-// The winner is shown, the pot flies to him, and after a countdown the next
-// game is asked for: once per game, however many statuses repeat the end.
+// The own cards turn one by one: 0.1, 0.3 and 0.5 s after the status that
+// brought them, each at its time on the clock.
+Routine TeenPattiSocketManager::ownReveal(TeenPattiSocketManager &self, int serial)
+{
+    Clock &clock = self.m_services.clock;
+    const qint64 start = clock.now();
+    for (int card = 0; card < 3; ++card) {
+        co_await clock.sleep(start + 100 + 200 * card - clock.now());
+        if (serial != self.m_ownReveal)
+            co_return;
+        self.m_ownShown = card + 1;
+        self.drawSeats();
+    }
+}
+
+// The end of a game, once however many statuses repeat it: the action panel
+// closes; a show between two puts both hands side by side; then the seats'
+// hands turn, the winner is shown, the pot flies to him and after a
+// countdown the next game is asked for.
 Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString game)
 {
+    Clock &clock = self.m_services.clock;
     self.m_endedGame = game;
     self.m_panelShown = false;
     self.m_sideShowId.clear();
-    const QString winner = self.m_status.winner_user_id;
+    const TPGameResponseData ended = self.m_status;
+    const QString winner = ended.winner_user_id;
     const bool won = winner == self.m_services.config.GetId();
-    if (const auto pair = teenpatti::showPair(self.m_status, self.m_services.config.GetId())) {
+    co_await clock.sleep(500);
+    self.m_gameover = true;
+    if (const auto pair = teenpatti::showPair(ended, self.m_services.config.GetId())) {
         QVariantMap panel;
         panel.insert(QStringLiteral("mine"), self.showSide(pair->mine, winner));
         panel.insert(QStringLiteral("other"), self.showSide(pair->other, winner));
         self.m_showPanel = panel;
         emit self.tableChanged();
-        co_await self.m_services.clock.sleep(4000);
+        // Two seconds side by side, two more with the winner raised.
+        co_await clock.sleep(4000);
         self.m_showPanel.clear();
         emit self.tableChanged();
     } else {
-        co_await self.m_services.clock.sleep(2000);
+        co_await clock.sleep(2000);
     }
+    // Only now do the seats' hands turn, a card every 0.1 s.
+    for (const TPGameUser &u : ended.game_users) {
+        if (u.card1.isEmpty() || self.seatOf(u.user_id) < 0)
+            continue;
+        for (int card = 1; card <= 3; ++card) {
+            co_await clock.sleep(100);
+            self.m_endShown.insert(u.user_id, card);
+            self.drawSeats();
+        }
+    }
+    self.m_winnerShown = true;
     self.m_services.sound.PlayClip(won ? QStringLiteral("win") : QStringLiteral("lose"));
-    co_await self.m_services.clock.sleep(4000);
+    self.drawSeats();
+    co_await clock.sleep(4000);
     // The table clears and the pile goes to the winner, a chip every 0.1 s.
+    self.m_winnerShown = false;
+    self.m_gameover = false;
     self.m_handLabel.clear();
     self.m_amount = QStringLiteral("0.0");
     self.m_clearedGame = game;
@@ -116,15 +152,17 @@ Routine TeenPattiSocketManager::gameEnd(TeenPattiSocketManager &self, QString ga
         emit self.chipsToWinner(seat);
     }
     self.drawSeats();
-    co_await self.m_services.clock.sleep(PotChips * 100 + 800);
-    co_await self.m_services.clock.sleep(1000);
+    co_await clock.sleep(PotChips * 100 + 800);
+    co_await clock.sleep(1000);
     for (int left = 5; left > 0; --left) {
         self.m_countdown = left;
         emit self.tableChanged();
         self.m_services.sound.PlayClip(QStringLiteral("tick"));
-        co_await self.m_services.clock.sleep(1000);
+        co_await clock.sleep(1000);
     }
     self.m_countdown = 0;
+    self.m_showFrom.clear();
+    self.m_showTo.clear();
     emit self.tableChanged();
     self.emitEvent(QStringLiteral("start-game"));
 }

@@ -70,18 +70,20 @@ def main():
     note(f"reference window: first frame {reference_start:.3f} s, peak {reference_kib} KiB")
 
     server, ready = devserver()
+    # The operator's two bases, as the server serves them: the API and the socket server.
     base = f"http://127.0.0.1:{ready['port']}"
+    socket_base = f"http://127.0.0.1:{ready['socketPort']}"
     try:
         with tempfile.TemporaryDirectory() as folder:
             config = os.path.join(folder, "config.json")
             with open(config, "w") as f:
-                json.dump({"BaseUrl": base + "/", "BaseSocketUrl": base, "TokenLoginHeader": ready["token"],
+                json.dump({"BaseUrl": base + "/", "BaseSocketUrl": socket_base, "TokenLoginHeader": ready["token"],
                            "AviatorToken": ready["aviatorToken"]}, f)
             starts = [until_frame("start", config, os.path.join(folder, f"data{i}"))[0] for i in range(repeats)]
         app_start = statistics.median(starts)
         note(f"app: first frame {app_start:.3f} s")
 
-        flood = subprocess.Popen(["node", FLOOD, "server", base], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        flood = subprocess.Popen(["node", FLOOD, "server", socket_base], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                  stderr=subprocess.DEVNULL, text=True)
         port = flood.stdout.readline().split()[1]
         count = "20000"

@@ -1,8 +1,9 @@
 // The socket benchmark's other end, and the reference client.
 //
-//   node flood.js server DEVSERVER_BASE   takes one real status event of the
-//       development server's Andar Bahar round, then serves it: a client that
-//       emits "go" N on "/ander_bahar" gets it N times. Prints "listening PORT".
+//   node flood.js server SOCKET_BASE   takes one real status event of the
+//       development server's Andar Bahar round from its socket server's base,
+//       then serves it: a client that emits "go" N on "/ander_bahar" gets it
+//       N times. Prints "listening PORT".
 //   node flood.js client PORT N           receives N of them with socket.io-client,
 //       parses each, prints "cpu_us" of the whole.
 // The server ends when its standard input closes.
@@ -55,6 +56,6 @@ const [mode, a, b] = process.argv.slice(2);
 if (mode === 'server') serve(a);
 else if (mode === 'client') receive(Number(a), Number(b));
 else {
-  console.error('usage: flood.js server BASE | client PORT N');
+  console.error('usage: flood.js server SOCKET_BASE | client PORT N');
   process.exit(2);
 }

@@ -11,13 +11,13 @@
 
 #include <memory>
 
-// A card round's manager on a manual clock, fed status and timer events by
-// hand, its calls answered by a scripted operator.
-template <typename Game> struct CardFixture
+// A card round's manager on a clock stepped by hand, fed status and timer
+// events by hand, its calls answered by a scripted operator.
+template <typename Game, typename StepClock = ManualClock> struct CardFixture
 {
     ScriptedOperator op;
     QTemporaryDir data;
-    ManualClock clock;
+    StepClock clock;
     RecordingDevice device;
     std::unique_ptr<Client> client;
     std::unique_ptr<Game> game;

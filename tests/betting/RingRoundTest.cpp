@@ -1,4 +1,5 @@
 #include "CarRouletteManager.h"
+#include "LateClock.h"
 #include "WheelFixture.h"
 #include "animalroulette_Manager.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 using Animal = CardFixture<animalroulette_Manager>;
 using Car = CardFixture<CarRouletteManager>;
+using LateAnimal = CardFixture<animalroulette_Manager, LateClock>;
+using LateCar = CardFixture<CarRouletteManager, LateClock>;
 
 QByteArray status(const QString &id, const QString &state, int light = 0)
 {
@@ -73,6 +76,57 @@ TEST(CarRoulette, TheLightAndTheCarStopOnTheWinner)
         EXPECT_FALSE(g.game->carShown());
         EXPECT_TRUE(g.game->lit().isEmpty());
     }
+}
+
+// On a busy machine every step fires late; each still keeps its own time from
+// the round's end, so the light stops on the server's light one lag after its
+// time, not a lag for every step after it.
+template <typename Fixture> void stopsOnTimeWhenLate(int stepMs, int laps)
+{
+    for (const int light : {1, 13, RingRound::Lights}) {
+        const int stopAt = 1000 + stepMs * (laps * RingRound::Lights + light - 1);
+        Fixture f;
+        decide(f, light);
+        f.clock.advance(stopAt - stepMs / 2);
+        EXPECT_NE(f.game->light(), light - 1) << light;
+        f.clock.advance(stepMs / 2 + f.clock.lag());
+        EXPECT_EQ(f.game->light(), light - 1) << light;
+        f.clock.advance(2000);
+        EXPECT_EQ(f.game->light(), light - 1) << light;
+    }
+}
+
+TEST(AnimalRoulette, TheLightKeepsItsScheduleWhenStepsFireLate)
+{
+    stopsOnTimeWhenLate<LateAnimal>(100, 2);
+    // The winner still blinks 0.6 s after the second lap: at 6.4 s, one lag on.
+    LateAnimal f;
+    decide(f, 24);
+    f.clock.advance(6400 - 1);
+    EXPECT_TRUE(f.game->lit().isEmpty());
+    f.clock.advance(1 + f.clock.lag());
+    EXPECT_EQ(f.game->lit(), QList<int>{7});
+}
+
+TEST(CarRoulette, TheLightKeepsItsScheduleWhenStepsFireLate)
+{
+    stopsOnTimeWhenLate<LateCar>(50, 3);
+}
+
+// Car Roulette's bot seats carry a name and a picture but no coins; Animal
+// Roulette's show their coins.
+TEST(CarRoulette, BotSeatsShowNoCoins)
+{
+    Car car;
+    Animal animal;
+    car.game->onStatus(status(QStringLiteral("r1"), QStringLiteral("0")));
+    animal.game->onStatus(status(QStringLiteral("r1"), QStringLiteral("0")));
+    ASSERT_EQ(car.game->seats().size(), 6);
+    for (const QVariant &seat : car.game->seats()) {
+        EXPECT_FALSE(seat.toMap().value(QStringLiteral("name")).toString().isEmpty());
+        EXPECT_TRUE(seat.toMap().value(QStringLiteral("coin")).toString().isEmpty());
+    }
+    EXPECT_EQ(animal.game->seats().first().toMap().value(QStringLiteral("coin")).toString(), QStringLiteral("1.5k"));
 }
 
 // Only a 200 places a bet; the chips go to the player only when this round's

@@ -89,6 +89,32 @@ TEST(SevenUpDown, OnlyA200PlacesAndARefusalShowsTheNotice)
     EXPECT_EQ(game.lastwinning(), QStringList{QStringLiteral("2")});
 }
 
+// The labels keep the round's stakes through the settlement and read "0"
+// only at the clear-up, 8.5 s after the decision.
+TEST(SevenUpDown, TheLabelsReadZeroAtTheClearUp)
+{
+    SevenUpDown f;
+    sevenupdownmanager &game = *f.game;
+    f.config().setText("wallet", QStringLiteral("5000"));
+    f.op.reply(bets, QByteArrayLiteral(R"({"code":200,"message":"ok","wallet":"4990"})"));
+    game.enter();
+    game.onTimer(QStringLiteral("15"));
+    game.onStatus(status(QStringLiteral("r1"), QStringLiteral("0")));
+    game.ClickedSevenUp();
+    ASSERT_TRUE(SevenUpDown::waitFor([&] { return game.stakes().value(1) == 10; }));
+    const QStringList staked{QStringLiteral("0 / 300"), QStringLiteral("10 / 700"), QStringLiteral("0 / 50")};
+    EXPECT_EQ(game.areaLabels(), staked);
+    game.onStatus(status(QStringLiteral("r1"), QStringLiteral("1"), {QStringLiteral("9")}));
+    f.clock.advance(6000); // the settlement starts
+    EXPECT_TRUE(game.waiting());
+    EXPECT_EQ(game.areaLabels(), staked);
+    f.clock.advance(2499);
+    EXPECT_EQ(game.areaLabels(), staked);
+    f.clock.advance(1);
+    EXPECT_EQ(game.areaLabels(), QStringList(3, QStringLiteral("0")));
+    EXPECT_EQ(game.stakes(), QList<int>(3, 0));
+}
+
 // The next round opening before the clear-up keeps its own stakes; a purse
 // below every chip offers to add cash.
 TEST(SevenUpDown, TheClearUpLeavesTheNextRoundAlone)

@@ -1,6 +1,7 @@
 #include "UiDriver.h"
 
 #include <QJsonObject>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,19 @@ TEST(AndarBaharJourney, ABetOnTheWinningSidePaysOut)
     server.control(QStringLiteral("force-outcome"), forced);
 
     const QString before = app.client().config().GetWallet();
-    ASSERT_TRUE(app.tap(QStringLiteral("Chip 50")));
+    // No chip is chosen as the table opens: a tap on a side before one is
+    // picked bets nothing.
+    QObject *round = app.client().scenes().manager();
+    EXPECT_EQ(round->property("chosenChip").toInt(), -1);
+    QQuickItem *first = app.find(QStringLiteral("Chip 10"));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->property("chosen").toBool());
     ASSERT_TRUE(app.tap(QStringLiteral("ANDAR")));
-    ASSERT_TRUE(app.waitFor([&] { return server.posts(QStringLiteral("/api/AnderBahar/place_bet")).size() == 1; }));
+    ASSERT_TRUE(app.tap(QStringLiteral("Chip 50")));
+    EXPECT_TRUE(app.find(QStringLiteral("Chip 50"))->property("chosen").toBool());
+    ASSERT_TRUE(app.tap(QStringLiteral("ANDAR")));
+    ASSERT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() != before; }));
+    ASSERT_EQ(server.posts(QStringLiteral("/api/AnderBahar/place_bet")).size(), 1);
     const auto bet = server.posts(QStringLiteral("/api/AnderBahar/place_bet")).first();
     QStringList names, values;
     for (const auto &[name, value] : bet) {

@@ -39,7 +39,8 @@ struct CrashJourney
     {
         return app.waitFor([this] { return game->phase() == Aviator_Socket::Crashed; }, ms);
     }
-    qsizetype posts(const QString &path) { return server.posts(path).size(); }
+    // The bets, cancels and cash-outs go to the socket server's base.
+    qsizetype posts(const QString &path) { return server.socketPosts(path).size(); }
     static QString field(const QList<QPair<QString, QString>> &fields, const QString &name)
     {
         for (const auto &[key, value] : fields) {
@@ -66,7 +67,7 @@ TEST(AviatorJourney, OneSlotCashesOutAndTheOtherIsLost)
     ASSERT_TRUE(j.app.waitFor([&] { return j.game->multiplier() >= 1.3; }));
     ASSERT_TRUE(j.app.tap(QStringLiteral("Cash out 1")));
     ASSERT_TRUE(j.app.waitFor([&] { return j.game->slot1()->resultText().startsWith(QLatin1String("You won")); }));
-    const auto redeem = j.server.posts(Redeem).first();
+    const auto redeem = j.server.socketPosts(Redeem).first();
     const double multiplier = CrashJourney::field(redeem, QStringLiteral("amount")).toDouble();
     EXPECT_GE(multiplier, 1.3);
     EXPECT_EQ(CrashJourney::field(redeem, QStringLiteral("game_id")), j.game->gameId()); // the latest id

@@ -53,7 +53,8 @@ TEST(ColourRoomsJourney, BigIsTakenSmallRefusedResultAndDetails)
     ASSERT_TRUE(betThroughPanel(app, QStringLiteral("Big"), QStringLiteral("10"), 3));
     ASSERT_TRUE(
         app.waitFor([&] { return game->markers().value(QStringLiteral("15")).toString() == QLatin1String("30"); }));
-    const auto bets = server.posts(QStringLiteral("/api/ColorPrediction/place_bet"));
+    // Bets and results go to the socket server's base, the lists to the API base.
+    const auto bets = server.socketPosts(QStringLiteral("/api/ColorPrediction/place_bet"));
     ASSERT_EQ(bets.size(), 1);
     EXPECT_EQ(bets[0][2].second, period);
     EXPECT_EQ(bets[0][3].second, QStringLiteral("15"));
@@ -64,7 +65,7 @@ TEST(ColourRoomsJourney, BigIsTakenSmallRefusedResultAndDetails)
     ASSERT_TRUE(app.tap(QStringLiteral("Bet Small")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("You cannot place the bet on Small")));
     EXPECT_FALSE(game->panelShown());
-    EXPECT_EQ(server.posts(QStringLiteral("/api/ColorPrediction/place_bet")).size(), 1);
+    EXPECT_EQ(server.socketPosts(QStringLiteral("/api/ColorPrediction/place_bet")).size(), 1);
 
     control(server, "round-clock", "color_30s", "to", "decided");
     ASSERT_TRUE(app.waitFor([&] { return game->highlight() == 7; }, 5000));
@@ -75,6 +76,10 @@ TEST(ColourRoomsJourney, BigIsTakenSmallRefusedResultAndDetails)
     ASSERT_TRUE(app.waitFor([&] { return game->result().isEmpty(); }, 5000));
     EXPECT_TRUE(game->markers().isEmpty());
     EXPECT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("10030.00"); }));
+    const auto results = server.socketPosts(QStringLiteral("/api/ColorPrediction/get_result"));
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0][2], qMakePair(QStringLiteral("game_id"), period));
+    EXPECT_FALSE(server.posts(QStringLiteral("/api/User/profile")).isEmpty());
 
     // The new round has its own period; the details still show the bet's.
     control(server, "round-clock", "color_30s", "to", "next");
@@ -127,8 +132,8 @@ TEST(ColourRoomsJourney, SwitchLateBetResumeAndAddCash)
     ASSERT_TRUE(betThroughPanel(app, QStringLiteral("3"), QStringLiteral("100"), 2));
     ASSERT_TRUE(
         app.waitFor([&] { return game->markers().value(QStringLiteral("3")).toString() == QLatin1String("200"); }));
-    EXPECT_EQ(server.posts(QStringLiteral("/api/ColorPrediction5Min/place_bet")).size(), 1);
-    EXPECT_TRUE(server.posts(QStringLiteral("/api/ColorPrediction/place_bet")).isEmpty());
+    EXPECT_EQ(server.socketPosts(QStringLiteral("/api/ColorPrediction5Min/place_bet")).size(), 1);
+    EXPECT_TRUE(server.socketPosts(QStringLiteral("/api/ColorPrediction/place_bet")).isEmpty());
 
     game->pause();
     app.settle(300);

@@ -15,7 +15,8 @@ void roundClock(DevServer &server, const char *to)
 } // namespace
 
 // Bet on 5 and on red; red wins: both coins fly back, the win is toasted
-// and the balance follows.
+// and the balance follows. Bets and the result go to the socket server's
+// base, the balance refresh to the API base.
 TEST(ColourWheelJourney, ARedWinPaysThePocketAndTheColour)
 {
     DevServer server;
@@ -35,12 +36,13 @@ TEST(ColourWheelJourney, ARedWinPaysThePocketAndTheColour)
     ASSERT_TRUE(app.tap(QStringLiteral("5")));
     ASSERT_TRUE(app.tap(QStringLiteral("RED")));
     ASSERT_TRUE(app.waitFor([&] { return game->coins()->count() == 2; }));
-    const auto bets = server.posts(QStringLiteral("/api/ColorPrediction/place_bet"));
+    const auto bets = server.socketPosts(QStringLiteral("/api/ColorPrediction/place_bet"));
     ASSERT_EQ(bets.size(), 2);
     EXPECT_EQ(bets[0][3].second, QStringLiteral("5"));
     EXPECT_EQ(bets[1][3].second, QStringLiteral("12"));
     EXPECT_EQ(app.client().config().GetWallet(), QStringLiteral("9800.00"));
 
+    const qsizetype refreshes = server.posts(QStringLiteral("/api/User/profile")).size();
     roundClock(server, "decided");
     ASSERT_TRUE(app.waitFor([&] { return game->wheelWinning() == 12; }, 8000));
     ASSERT_TRUE(app.waitFor(
@@ -52,6 +54,14 @@ TEST(ColourWheelJourney, ARedWinPaysThePocketAndTheColour)
         8000));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("congratulation!! You Won 400"), 8000));
     EXPECT_TRUE(app.waitFor([&] { return app.client().config().GetWallet() == QLatin1String("10200.00"); }));
+    // The round the screen saw decided before this one has its result asked for too.
+    const auto results = server.socketPosts(QStringLiteral("/api/ColorPrediction/get_result"));
+    EXPECT_EQ(results.count(QList<QPair<QString, QString>>{{QStringLiteral("user_id"), bets[0][0].second},
+                  {QStringLiteral("token"), bets[0][1].second}, {QStringLiteral("game_id"), bets[0][2].second}}),
+        1);
+    const auto refreshed = server.posts(QStringLiteral("/api/User/profile"));
+    ASSERT_GT(refreshed.size(), refreshes);
+    EXPECT_EQ(refreshed.last()[1], qMakePair(QStringLiteral("app_version"), QStringLiteral("1")));
     EXPECT_TRUE(app.waitFor([&] { return game->ownBalance() == QLatin1String("10.2k"); }));
     ASSERT_TRUE(app.tap(QStringLiteral("Results history")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Close")));

@@ -61,16 +61,47 @@ TEST(DealRummyJourney, TwoDealsWithThePointsBetweenThenTheFinalText)
     ASSERT_TRUE(app.tap(QStringLiteral("Close")));
     ASSERT_TRUE(app.waitFor([&] { return app.client().services().panels.current().isEmpty(); }));
 
-    // The bot opens the second deal and takes the deck's first card.
+    // The bot opens the second deal and takes the deck's first card; the
+    // deal brings the Drop button back.
     stack = stackDeal(server, app, Winning, "BPQ RS9");
     botOpensFromDeck(server, app);
     ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
+    EXPECT_TRUE(app.find(QStringLiteral("Drop")));
     ASSERT_NO_FATAL_FAILURE(finishWith(app, QStringLiteral("Card RS9")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Congratulations!! You won!"), 20000));
     app.settle(16000);
     EXPECT_TRUE(table(app)->resultShown()) << "no countdown after the series";
     ASSERT_TRUE(app.tap(QStringLiteral("Leave")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz"), 5000));
+}
+
+// The bot declares: Declare shows for the player's own show, and Drop stays
+// beside it, so that he may still drop instead.
+TEST(DealRummyJourney, AnotherPlayersDeclareKeepsDropBesideDeclare)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
+    const QString me = app.client().config().GetId();
+    const QJsonObject stack = stackDeal(server, app, "RP4 RP5 RP6 BL3 BL7 BL8 RS3 RS4 RS5 BP10 BPJ BPQ BPK", "BL9 RS6");
+    ASSERT_NO_FATAL_FAILURE(openDealTable(app));
+    ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, "RP7 RP8 RP9 BL4 BL5 BL6 RS10 RSJ RSQ RSK RPA BLA BPA"));
+    EXPECT_TRUE(app.find(QStringLiteral("Drop")));
+    // The bot's next turn: the six of diamonds from the deck, thrown on the
+    // finish desk with a winning hand.
+    QJsonObject script = userOnly(me);
+    script.insert(QStringLiteral("moves"),
+        QJsonArray{QJsonObject{{QStringLiteral("take"), QStringLiteral("deck")},
+            {QStringLiteral("drop"), QStringLiteral("drawn")}, {QStringLiteral("declare"), true}}});
+    server.control(QStringLiteral("rummy-script"), script);
+    ASSERT_NO_FATAL_FAILURE(drawFromDeck(app));
+    ASSERT_TRUE(app.drag(QStringLiteral("Card BL3"), centreOf(app, QStringLiteral("Open pile"))));
+
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Declare"), 20000));
+    ASSERT_TRUE(app.find(QStringLiteral("Drop")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Drop")));
+    EXPECT_TRUE(app.waitFor(
+        [&] { return emitted(server, QStringLiteral("/rummy_deal")).contains(QStringLiteral("pack-game")); }));
 }
 
 TEST(DealRummyJourney, DeclareChecksThenTheLobbyReturnsToTheSeat)

@@ -2,7 +2,10 @@
 #include "GameGUIController.h"
 #include "LudoTable.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -38,31 +41,61 @@ bool playUntil(UiDriver &app, const std::function<bool()> &done, int ms)
         ms);
 }
 
+UiDriver::Options withDevice(Device &device)
+{
+    UiDriver::Options options;
+    options.device = &device;
+    return options;
+}
+
+// The signed-in app and a second player in a two-seat room, both boards up.
+struct Duel
+{
+    DevServer server;
+    RecordingDevice device;
+    UiDriver app{server, withDevice(device)};
+    std::unique_ptr<ludotable::Peer> peer;
+    std::unique_ptr<QSignalSpy> heard; // what the other player hears from this board
+    GameGUIController *game = nullptr;
+    int mine = 0;
+    int theirs = 1;
+
+    bool open(const QString &room)
+    {
+        if (!server.running() || !app.signIn(server))
+            return false;
+        const ludotable::Account account =
+            ludotable::signUp(server, QStringLiteral("Isha"), QStringLiteral("9100000021"));
+        peer = std::make_unique<ludotable::Peer>(server, account, QStringLiteral("Isha"));
+        if (!peer->waitConnected() || !ludotable::enterRoom(app, room, true, 2) || !peer->join(room)
+            || !app.waitFor([&] { return app.client().ludo().rooms().room().players.size() == 2; }))
+            return false;
+        // The other board is up before this one: its ready is held for the board.
+        peer->raise(wire::BoardReady, wire::Content::integer(0));
+        heard = std::make_unique<QSignalSpy>(&peer->rooms(), &RoomService::eventReceived);
+        if (!ludotable::openBoard(app, ludotable::Table{}))
+            return false;
+        game = board(app);
+        if (!game || !app.waitFor([&] { return !game->waiting(); }) || game->match()->seatCount() != 2)
+            return false;
+        mine = game->match()->myIndex();
+        theirs = 1 - mine;
+        return true;
+    }
+};
+
 } // namespace
 
 TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
 {
-    DevServer server;
-    ASSERT_TRUE(server.running());
-    RecordingDevice device;
-    UiDriver::Options options;
-    options.device = &device;
-    UiDriver app(server, options);
-    ASSERT_TRUE(app.signIn(server));
-    const ludotable::Account account = ludotable::signUp(server, QStringLiteral("Isha"), QStringLiteral("9100000021"));
-    ludotable::Peer peer(server, account, QStringLiteral("Isha"));
-    ASSERT_TRUE(peer.waitConnected());
-    ASSERT_TRUE(ludotable::enterRoom(app, QStringLiteral("journey-duel"), true, 2));
-    ASSERT_TRUE(peer.join(QStringLiteral("journey-duel")));
-    ASSERT_TRUE(app.waitFor([&] { return app.client().ludo().rooms().room().players.size() == 2; }));
-    // The other board is up before this one: its ready is held for the board.
-    peer.raise(wire::BoardReady, wire::Content::integer(0));
-    QSignalSpy heard(&peer.rooms(), &RoomService::eventReceived);
-    ludotable::Table duel;
-    ASSERT_TRUE(ludotable::openBoard(app, duel));
-    GameGUIController *game = board(app);
-    ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(app.waitFor([&] { return !game->waiting(); }));
+    Duel duel;
+    ASSERT_TRUE(duel.open(QStringLiteral("journey-duel")));
+    UiDriver &app = duel.app;
+    ludotable::Peer &peer = *duel.peer;
+    const QSignalSpy &heard = *duel.heard;
+    GameGUIController *game = duel.game;
+    const int mine = duel.mine;
+    const int theirs = duel.theirs;
     // The room's owner announces its board as well as its readiness.
     ASSERT_TRUE(app.waitFor([&] {
         bool ready = false;
@@ -76,16 +109,13 @@ TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
         return ready && owner;
     }));
     const Match &match = *game->match();
-    ASSERT_EQ(match.seatCount(), 2);
-    const int mine = match.myIndex();
-    const int theirs = 1 - mine;
     EXPECT_EQ(game->firstPrize(), QStringLiteral("100"));
     EXPECT_TRUE(game->secondPrize().isEmpty());
     // The share carries the store link after the text.
     ASSERT_TRUE(app.tap(QStringLiteral("Share")));
-    EXPECT_TRUE(device.calls.contains(
+    EXPECT_TRUE(duel.device.calls.contains(
         QStringLiteral("share:Play Ludo Kelvara ") + app.client().config().settings().BaseUrl.toString()))
-        << device.calls.join(QLatin1Char(' ')).toStdString();
+        << duel.device.calls.join(QLatin1Char(' ')).toStdString();
 
     // A move of the own seat forged by the other player is dropped; its own
     // turn, written ahead, waits for its seat and is then replayed.
@@ -134,4 +164,66 @@ TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
     EXPECT_FALSE(app.client().ludo().rooms().inRoom());
     // The count of games starts at one: the first game played makes it two.
     EXPECT_EQ(app.client().config().store().integer(QStringLiteral("GamesPlayed")), 2);
+}
+
+// Three sixes in a row: the third moves nothing and the turn passes, so a
+// move the other device sends after its third six is dropped.
+TEST(LudoBoardJourney, AMoveAfterAThirdSixIsDropped)
+{
+    Duel duel;
+    ASSERT_TRUE(duel.open(QStringLiteral("journey-sixes")));
+    const Match &match = *duel.game->match();
+    const int theirs = duel.theirs;
+    for (int roll = 0; roll < 3; ++roll) {
+        duel.peer->raise(wire::Rolled, wire::Content::numbers({6, theirs}));
+        duel.peer->raise(wire::Moved, wire::Content::numbers({0, theirs, 6}));
+    }
+    duel.peer->raise(wire::TurnEnded, wire::Content::integer(theirs));
+    const Pawn &pawn = match.board().seat(theirs).pawns.at(0);
+    // Their pawn has left its base and the turn is back here: their turn is over.
+    ASSERT_TRUE(playUntil(
+        duel.app, [&] { return pawn.position != InBase && match.current() == duel.mine; }, 30000));
+    EXPECT_EQ(pawn.position, 6); // out on the first six, six cells on with the second, no further
+    for (int other = 1; other < PawnsPerSeat; ++other)
+        EXPECT_EQ(match.board().seat(theirs).pawns.at(size_t(other)).position, InBase);
+}
+
+// The leave goes to the operator first; only once it is through is the
+// profile refreshed and the home shown. A leave that fails keeps the board.
+TEST(LudoBoardJourney, LeavingTellsTheOperatorBeforeTheBalanceIsRead)
+{
+    Duel duel;
+    ASSERT_TRUE(duel.open(QStringLiteral("journey-leave")));
+    UiDriver &app = duel.app;
+    DevServer &server = duel.server;
+    const QString leavePath = QStringLiteral("/api/Ludo/leave_table_kelvara");
+    const QString profilePath = QStringLiteral("/api/User/profile");
+    server.control(QStringLiteral("clear"), QJsonObject{});
+    server.control(QStringLiteral("fault"),
+        QJsonObject{{QStringLiteral("path"), leavePath}, {QStringLiteral("kind"), QStringLiteral("cut")}});
+    ASSERT_TRUE(app.tap(QStringLiteral("Leave")));
+    ASSERT_TRUE(app.waitFor([&] { return server.posts(leavePath).size() == 1 && !duel.game->leaving(); }));
+    EXPECT_EQ(app.client().scenes().current(), QStringLiteral("GameScene"));
+    EXPECT_TRUE(server.posts(profilePath).isEmpty());
+
+    server.control(QStringLiteral("clear"), QJsonObject{});
+    ASSERT_TRUE(app.tap(QStringLiteral("Leave")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz"), 10000));
+    QStringList order;
+    QString version;
+    for (const DevServer::Request &request : server.requests()) {
+        if (request.base != QLatin1String("api"))
+            continue;
+        if (request.path == leavePath) {
+            order << QStringLiteral("leave");
+            EXPECT_EQ(request.fields.value(1), qMakePair(QStringLiteral("room_code"), QStringLiteral("journey-leave")));
+        } else if (request.path == profilePath) {
+            order << QStringLiteral("profile");
+            if (version.isNull())
+                version = request.fields.value(1).second;
+        }
+    }
+    ASSERT_GE(order.size(), 2);
+    EXPECT_EQ(order.mid(0, 2), (QStringList{QStringLiteral("leave"), QStringLiteral("profile")}));
+    EXPECT_EQ(version, QStringLiteral("1"));
 }

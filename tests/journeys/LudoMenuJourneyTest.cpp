@@ -40,6 +40,9 @@ TEST(LudoMenuJourney, ABotFillsAQuickRoomAndTheNextTapSkipsTheSplash)
     QObject::connect(&app.client().scenes(), &Navigator::opened, [&](const QString &name) { opened << name; });
     ASSERT_TRUE(openMenu(app));
     EXPECT_TRUE(opened.contains(QStringLiteral("LoginSplash")));
+    // The balance reads as the store holds it, never shortened.
+    ASSERT_EQ(app.client().config().GetWallet(), QStringLiteral("10000.00"));
+    EXPECT_NE(app.find(QStringLiteral("Balance 10000.00")), nullptr);
 
     ASSERT_TRUE(app.tap(QStringLiteral("2 Players")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Quick")));

@@ -30,8 +30,17 @@ TEST(PokerJourney, PlayAHandThroughFiveMiddleCardsToTheWinner)
     EXPECT_FALSE(t->typetext().isEmpty());
 
     bool raised = false, called = false, checked = false;
+    // The board as the statuses bring it, the newest card first: the flop's
+    // three rows, then the turn's and the river's row 0.
+    QStringList board;
     ASSERT_TRUE(app.waitFor(
         [&] {
+            const auto &middle = t->gamedata().middle_card;
+            if (middle.size() == 3 && board.isEmpty())
+                for (const PokerMiddleCard &card : middle)
+                    board.append(card.card.toLower());
+            if (middle.size() == board.size() + 1 && board.size() >= 3)
+                board.append(middle.first().card.toLower());
             if (t->panel() == PokerGameSocketManager::CheckPanel && app.find(QStringLiteral("CHECK"))) {
                 checked = app.tap(QStringLiteral("CHECK")) || checked;
             } else if (t->panel() == PokerGameSocketManager::CallPanel && !raised) {
@@ -53,8 +62,8 @@ TEST(PokerJourney, PlayAHandThroughFiveMiddleCardsToTheWinner)
                 return true;
         return false;
     }));
-    EXPECT_EQ(t->middlecards().size(), 5);
-    EXPECT_FALSE(t->middlecards().contains(QString()));
+    EXPECT_EQ(board.size(), 5);
+    EXPECT_EQ(t->middlecards(), board);
     ASSERT_TRUE(app.waitFor([&] { return t->countdown() > 0; }, 20000));
     ASSERT_TRUE(app.waitFor([&] { return t->gamedata().game_status == 1; }, 20000));
 

@@ -133,3 +133,47 @@ TEST(PoolRummyJourney, ThreeDealtInOneBotEliminatedTheOtherTwoPlayOnWithTheirCol
     app.settle(600);
     ASSERT_TRUE(app.tap(QStringLiteral("Close")));
 }
+
+// A pool table that no longer seats the player answers without his row: the
+// table stays, its seats show the rows as they come and the turn's ring and
+// seconds are on the seat whose turn it is.
+TEST(PoolRummyJourney, AStatusWithoutThePlayerKeepsTheTableWithTheOthersSeats)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
+    const QString me = app.client().config().GetId();
+    const QJsonObject stack = stackDeal(server, app, Winning, "RS9");
+    ASSERT_NO_FATAL_FAILURE(joinPool(app));
+    ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, BotHand));
+    // The bot sits its turn out, so that the turn stays on it.
+    QJsonObject script = userOnly(me);
+    script.insert(QStringLiteral("moves"), QJsonArray{QJsonObject{{QStringLiteral("idle"), true}}});
+    const QString bot = server.control(QStringLiteral("rummy-script"), script)[QStringLiteral("bot_id")].toString();
+    QString botName;
+    for (const TableUser &user : table(app)->lastStatus().table_users) {
+        if (user.user_id == bot)
+            botName = user.name;
+    }
+    ASSERT_FALSE(botName.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(drawFromDeck(app));
+    ASSERT_TRUE(app.drag(QStringLiteral("Card RS9"), centreOf(app, QStringLiteral("Open pile"))));
+    ASSERT_TRUE(app.waitFor([&] { return table(app)->lastStatus().chaal == bot; }, 10000));
+
+    QJsonObject watching = userOnly(me);
+    ASSERT_TRUE(server.control(QStringLiteral("rummy-watching"), watching)[QStringLiteral("ok")].toBool());
+    ASSERT_TRUE(app.waitFor([&] { return table(app)->lastStatus().table_users.size() == 1; }));
+    EXPECT_EQ(app.scene(), QStringLiteral("Pool_Rummy"));
+    const QVariantMap first = table(app)->seats().value(0).toMap();
+    EXPECT_EQ(first.value(QStringLiteral("name")).toString(), botName);
+    EXPECT_TRUE(first.value(QStringLiteral("turn")).toBool());
+    EXPECT_FALSE(table(app)->seats().value(1).toMap().value(QStringLiteral("occupied")).toBool());
+    EXPECT_TRUE(app.find(QStringLiteral("Seat ") + botName));
+    EXPECT_TRUE(app.find(QStringLiteral("Empty seat")));
+    EXPECT_FALSE(app.find(QStringLiteral("Seat ") + app.client().config().GetName()));
+    // The seconds beside the bot's ring are the server's.
+    ASSERT_TRUE(app.waitFor([&] {
+        const int left = table(app)->chaaltimer();
+        return left > 0 && app.find(QStringLiteral("%1 seconds left").arg(left));
+    }));
+}

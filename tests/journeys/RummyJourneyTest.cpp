@@ -16,6 +16,7 @@ TEST(RummyJourney, PlayATurnAgainstTheBotAndLeave)
                     {QStringLiteral("drop"), QStringLiteral("drawn")}}}}});
     GameManager *h = hand(app);
     EXPECT_FALSE(h->labels().isEmpty());
+    EXPECT_TRUE(app.find(QStringLiteral("Game_ID: ") + table(app)->lastStatus().active_game_id));
 
     // Drag: the nine of hearts after the two of clubs.
     ASSERT_TRUE(app.drag(QStringLiteral("Card RP9"), leftOf(app, QStringLiteral("Card BL2"))));
@@ -32,6 +33,11 @@ TEST(RummyJourney, PlayATurnAgainstTheBotAndLeave)
     EXPECT_EQ(h->hand().size(), 13);
 
     ASSERT_TRUE(app.waitFor([&] { return h->ischaal(); }, 10000));
+    // The own turn's seconds beside the ring are the server's.
+    ASSERT_TRUE(app.waitFor([&] {
+        const int left = table(app)->chaaltimer();
+        return left > 0 && app.find(QStringLiteral("%1 seconds left").arg(left));
+    }));
     ASSERT_TRUE(app.tap(QStringLiteral("Deck")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Card RSK")));
     app.settle(700);

@@ -1,3 +1,4 @@
+#include "HeldClock.h"
 #include "RummyJourney.h"
 
 using namespace rummyjourney;
@@ -98,4 +99,48 @@ TEST(RummyTurnsJourney, RefusedMovesReturnThenTheBotDeclaresAndThePlayerDeclares
     ASSERT_TRUE(app.waitForControl(name + QStringLiteral(" Looser"), 20000));
     EXPECT_TRUE(emitted(server).contains(QStringLiteral("declare-back")));
     EXPECT_FALSE(emitted(server).contains(QStringLiteral("declare")));
+}
+
+// After an accepted discard the deck and the open pile take no tap for 2.5 s,
+// even when the turn comes straight back: measured on the app's clock, which
+// stands while the bot plays its turn on the server.
+TEST(RummyTurnsJourney, TheDeckAndThePileRestTwoAndAHalfSecondsAfterAnAcceptedDiscard)
+{
+    DevServer server;
+    HeldClock clock;
+    UiDriver::Options options;
+    options.clock = &clock;
+    UiDriver app(server, options);
+    ASSERT_NO_FATAL_FAILURE(
+        sitDown(server, app, "RP4 RP5 RP6 BL3 BL7 BL8 RS3 RS4 RS5 BP10 BPJ BPQ BPK", "RSK BL10 RP3"));
+    const QString me = app.client().config().GetId();
+    GameManager *h = hand(app);
+    botOpensFromDeck(server, app); // its next turn: a card from the deck, thrown at once
+    ASSERT_NO_FATAL_FAILURE(drawFromDeck(app));
+    // The second after a draw, in which the open card stands, is over.
+    ASSERT_TRUE(app.waitFor([&] { return !h->placeholderclicked(); }));
+
+    clock.hold();
+    ASSERT_TRUE(app.drag(QStringLiteral("Card BL3"), centreOf(app, QStringLiteral("Open pile"))));
+    ASSERT_TRUE(app.waitFor([&] { return h->hand().size() == 13 && !app.find(QStringLiteral("Card BL3")); }));
+    // The bot's turn passes and the status names the player again.
+    ASSERT_TRUE(app.waitFor([&] { return table(app)->openCard() == QStringLiteral("bl10"); }, 15000));
+    ASSERT_TRUE(app.waitFor([&] { return table(app)->lastStatus().chaal == me; }, 10000));
+    clock.advance(500); // the turn is granted half a second after its status
+    ASSERT_TRUE(h->ischaal());
+    const qsizetype asked = emitted(server).count(QStringLiteral("get-card"));
+
+    ASSERT_TRUE(app.tap(QStringLiteral("Deck")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Open pile")));
+    clock.advance(1999);
+    ASSERT_TRUE(app.tap(QStringLiteral("Deck")));
+    EXPECT_FALSE(h->placeholderclicked());
+    EXPECT_TRUE(h->warning().isEmpty()) << "no tap reached the hand";
+    clock.advance(1);
+    ASSERT_TRUE(app.tap(QStringLiteral("Deck")));
+    EXPECT_TRUE(h->placeholderclicked());
+    clock.release();
+    ASSERT_TRUE(app.waitFor([&] { return h->hand().size() == 14; }));
+    EXPECT_EQ(emitted(server).count(QStringLiteral("get-card")), asked + 1);
+    EXPECT_FALSE(emitted(server).contains(QStringLiteral("get-drop-card")));
 }

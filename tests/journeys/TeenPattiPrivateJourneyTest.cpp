@@ -61,6 +61,12 @@ TEST(TeenPattiPrivateJourney, AFriendJoinsByTheSharedNumberAndBothPlay)
     ASSERT_TRUE(inGame(friendApp, 2));
     EXPECT_EQ(table(friendApp)->seats().at(1).toMap().value(QStringLiteral("name")).toString(),
         host.client().config().GetName());
+
+    // Leaving forgets the private table: its keys go from the store.
+    ASSERT_TRUE(friendApp.tap(QStringLiteral("Leave table")));
+    ASSERT_TRUE(friendApp.waitForScene(QStringLiteral("DODAvudEduz")));
+    for (const char *key : {"table_id", "join", "create"})
+        EXPECT_FALSE(friendApp.client().config().holds(key)) << key;
 }
 
 // A seat refused at the table sends the player home; a lost connection

@@ -155,3 +155,29 @@ TEST(TournamentJourney, TheLastRoundToGameCompletedThenTheWinners)
     EXPECT_EQ(list(app)->winnerRows().value(0).toMap().value(QStringLiteral("name")).toString(),
         app.client().config().GetName());
 }
+
+// A finished tournament that the player did not join: its Check Prize is
+// drawn as a button that works, and every tap opens the winners again, also
+// after the panel was closed.
+TEST(TournamentJourney, CheckPrizeOpensTheWinnersEveryTime)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signUp(server, QStringLiteral("Ravi"), QStringLiteral("9123456781")));
+    app.clearHome();
+    ASSERT_TRUE(app.tap(QStringLiteral("Rummy")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Rummy Tournament")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Select Tournament")));
+    const QString check = QStringLiteral("Check Prize Diwali Special");
+    ASSERT_TRUE(app.waitForControl(check));
+    app.settle(600);
+    EXPECT_EQ(app.find(check)->property("look").toString(), QStringLiteral("plain"));
+    for (int time = 1; time <= 2; ++time) {
+        ASSERT_TRUE(app.tap(check)) << time;
+        ASSERT_TRUE(app.waitForControl(QStringLiteral("Close"))) << time;
+        EXPECT_EQ(list(app)->winnerRows().size(), 4);
+        app.settle(400);
+        ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+        ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("Close")); })) << time;
+    }
+}

@@ -85,6 +85,26 @@ TEST(WheelsJourney, SevenUpDownOffersCashOnceTheBalanceIsSpent)
     EXPECT_EQ(server.posts(path).size(), 2);
 }
 
+// A stake on down stays on its label while the chips are paid out, and the
+// labels read "0" only at the clear-up.
+TEST(WheelsJourney, SevenUpDownKeepsItsLabelsUntilTheClearUp)
+{
+    DevServer server;
+    UiDriver app(server);
+    QObject *round = openFromHome(app, server, QStringLiteral("7 Up Down"), QStringLiteral("New7UPDown"));
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(freshRound(app, server, round, QStringLiteral("seven_up_down")));
+    const auto down = [&] { return round->property("areaLabels").toStringList().value(0); };
+    ASSERT_TRUE(app.tap(QStringLiteral("2 - 6")));
+    ASSERT_TRUE(app.waitFor([&] { return down().startsWith(QLatin1String("10 / ")); }));
+    clock(server, QStringLiteral("seven_up_down"), QStringLiteral("last"));
+    ASSERT_TRUE(app.waitFor([&] { return !round->property("gamestart").toBool(); }, 20000));
+    // The settlement shows the wait banner as the chips fly to the winners.
+    ASSERT_TRUE(app.waitFor([&] { return round->property("waiting").toBool(); }, 10000));
+    EXPECT_TRUE(down().startsWith(QLatin1String("10 / "))) << down().toStdString();
+    ASSERT_TRUE(app.waitFor([&] { return down() == QLatin1String("0"); }, 10000));
+}
+
 // Stakes on heart and club survive a trip to the background; the six dice
 // land once although the server keeps repeating the decided round.
 TEST(WheelsJourney, JhandiMundaKeepsStakesOverAResumeAndThrowsOnce)
@@ -137,9 +157,10 @@ TEST(WheelsJourney, RingGamesRefuseThenPayWhereTheLightStops)
     {
         const char *tile, *scene, *game, *area;
         QString refusal;
+        bool coins; // the bot seats show their coins
     } games[] = {
-        {"Animal Roulette", "Animal Roullete", "animal_roulette", "WOLF", QStringLiteral("Insufficient Balance")},
-        {"Car Roulette", "CarRoullete", "car_roulette", "BMW", QStringLiteral("No more room on this car")}};
+        {"Animal Roulette", "Animal Roullete", "animal_roulette", "WOLF", QStringLiteral("Insufficient Balance"), true},
+        {"Car Roulette", "CarRoullete", "car_roulette", "BMW", QStringLiteral("No more room on this car"), false}};
     for (const auto &g : games) {
         DevServer server;
         UiDriver app(server);
@@ -148,6 +169,13 @@ TEST(WheelsJourney, RingGamesRefuseThenPayWhereTheLightStops)
         ASSERT_TRUE(round) << g.game;
         auto *table = qobject_cast<RoundClient *>(round);
         ASSERT_TRUE(freshRound(app, server, round, game)) << g.game;
+        // Each bot seat shows its name and picture; only Animal Roulette's its coins.
+        ASSERT_TRUE(app.waitFor([&] { return !table->seats().isEmpty(); })) << g.game;
+        for (const QVariant &seat : table->seats()) {
+            const QString name = seat.toMap().value(QStringLiteral("name")).toString();
+            EXPECT_TRUE(shows(app, name)) << g.game;
+            EXPECT_EQ(shows(app, name + QStringLiteral(" has ")), g.coins) << g.game << " " << name.toStdString();
+        }
         server.control(QStringLiteral("force-reply"),
             QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("code"), 406},
                 {QStringLiteral("message"), QStringLiteral("No more room on this car")}});

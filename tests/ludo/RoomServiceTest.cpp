@@ -24,7 +24,7 @@ using ludotable::signUp;
 struct RoomDevice
 {
     RoomDevice(const DevServer &server, const Account &account, const QString &name)
-        : service(QUrl(server.base()), clock, random)
+        : service(QUrl(server.socketBase()), clock, random)
     {
         service.connectAs(account.id, name, account.token, QStringLiteral("1.4"));
     }

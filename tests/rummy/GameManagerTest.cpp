@@ -171,6 +171,36 @@ TEST(GameManager, ADiscardIsHeldUntilTheAnswer)
     expectWhole(f, 13);
 }
 
+// The deck and the pile take no tap for 2.5 s after an accepted drop, and a
+// tap in that time does not use up the turn's draw; a refusal closes nothing.
+TEST(GameManager, AnAcceptedDropClosesTheDeckAndThePileForTwoAndAHalfSeconds)
+{
+    HandFixture f;
+    f.table.pile = QStringLiteral("rs9");
+    f.dealt("rp4 rp5 rp6 bl2 bl3 rs9 rs10 rsj bpk bpq jkr1 jkr2 rp9");
+    f.draw("bl5");
+    f.hand.dropOnPile(f.serial("bl5"));
+    f.hand.dropAnswered(false, QStringLiteral("Not your turn"));
+    f.table.calls.clear();
+    f.hand.dropOnPile(f.serial("bl5"));
+    ASSERT_EQ(f.table.calls, QStringList{QStringLiteral("drop-card BL5")}) << "a refusal leaves the pile open";
+    f.hand.dropAnswered(true, {});
+    f.table.calls.clear();
+
+    f.hand.setTurn(true); // the turn comes straight back
+    f.hand.tapDeck();
+    f.hand.tapPile();
+    f.clock.advance(2499);
+    f.hand.tapDeck();
+    f.hand.tapPile();
+    EXPECT_TRUE(f.table.calls.isEmpty());
+    EXPECT_TRUE(f.hand.warning().isEmpty());
+    EXPECT_FALSE(f.hand.placeholderclicked());
+    f.clock.advance(1);
+    f.hand.tapPile();
+    EXPECT_EQ(f.table.calls, QStringList{QStringLiteral("get-drop-card")});
+}
+
 TEST(GameManager, DeclaresAreJudgedOnTheThirteenLeft)
 {
     struct Case

@@ -43,6 +43,7 @@ TEST(TableConnection, SeatsPutThePlayerFirstAndIgnoreSurplusRows)
     EXPECT_TRUE(two.seat(1).value(QStringLiteral("turn")).toBool());
     EXPECT_EQ(two.table->openCard(), QStringLiteral("rs9"));
     EXPECT_EQ(two.table->info(), QStringLiteral("#5002     Point Rummy    10"));
+    EXPECT_EQ(two.table->gameidtext(), QStringLiteral("Game_ID: 5002"));
 
     TableFixture six;
     six.feed(body);
@@ -87,6 +88,15 @@ TEST(TableConnection, TimerTextsAndAnotherPlayersDeclare)
         f.table->onTimer(QLatin1String(c.seconds));
         EXPECT_EQ(f.table->joinText(), QLatin1String(c.shown));
     }
+    // The seat whose turn it is shows the seconds beside its ring, none at 0.
+    f.feed(TableFixture::status("9001"));
+    f.table->onTimer(QStringLiteral("12"));
+    EXPECT_EQ(f.seat(1).value(QStringLiteral("seconds")).toInt(), 12);
+    EXPECT_TRUE(f.seat(1).value(QStringLiteral("timerShown")).toBool());
+    EXPECT_FALSE(f.seat(0).value(QStringLiteral("timerShown")).toBool());
+    f.table->onTimer(QStringLiteral("0"));
+    EXPECT_FALSE(f.seat(1).value(QStringLiteral("timerShown")).toBool());
+
     QJsonObject body = TableFixture::status("9001");
     body.insert(QStringLiteral("declare"), true);
     body.insert(QStringLiteral("declare_user_id"), 9001);

@@ -39,6 +39,8 @@ void andarBahar(UiDriver &app, DevServer &server, Shots &shots)
 {
     const QString scene = QStringLiteral("AndarBahar_NewSecene");
     QObject *round = openRound(app, server, shots, scene, QStringLiteral("andar_bahar"), QStringLiteral("1"));
+    // As it opens: no chip chosen yet, the first one glowing.
+    shots.take(app, scene + QStringLiteral("-open"), 600);
     tapAll(app, {chip("100"), QStringLiteral("BAHAR"), chip("50"), QStringLiteral("ANDAR")});
     shots.take(app, scene, 5000);
     moveClock(server, QStringLiteral("andar_bahar"), "last");

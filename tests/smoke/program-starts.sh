@@ -30,7 +30,8 @@ import json, sys
 work = sys.argv[1]
 ready = json.loads(open(f"{work}/ready").readline())
 base = f"http://127.0.0.1:{ready['port']}"
-json.dump({"BaseUrl": base + "/", "BaseSocketUrl": base, "TokenLoginHeader": ready["token"]},
+json.dump({"BaseUrl": base + "/", "BaseSocketUrl": f"http://127.0.0.1:{ready['socketPort']}",
+           "TokenLoginHeader": ready["token"]},
           open(f"{work}/config.json", "w"))
 PY
 

@@ -16,14 +16,15 @@
 
 DevServer::DevServer(const QStringList &arguments) : m_arguments(arguments)
 {
-    start(QStringLiteral("0"), arguments);
+    start(0, 0, arguments);
 }
 
-void DevServer::start(const QString &port, const QStringList &arguments)
+void DevServer::start(int port, int socketPort, const QStringList &arguments)
 {
     m_process.setProgram(QStringLiteral("node"));
     m_process.setArguments(QStringList{QStringLiteral(CARDROOM_SOURCE_DIR "/devserver/main.js"),
-                               QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port,
+                               QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                               QString::number(port), QStringLiteral("--socket-port"), QString::number(socketPort),
                                QStringLiteral("--control"), QStringLiteral("--stdin-lifeline")}
         + arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -38,6 +39,7 @@ void DevServer::start(const QString &port, const QStringList &arguments)
     if (!ready.value(QStringLiteral("ready")).toBool())
         return;
     m_port = ready.value(QStringLiteral("port")).toInt();
+    m_socketPort = ready.value(QStringLiteral("socketPort")).toInt();
     m_token = ready.value(QStringLiteral("token")).toString();
     m_mobile = ready.value(QStringLiteral("mobile")).toString();
     m_password = ready.value(QStringLiteral("password")).toString();
@@ -62,15 +64,21 @@ void DevServer::stop()
 bool DevServer::restart()
 {
     const int port = m_port;
+    const int socketPort = m_socketPort;
     stop();
-    m_port = 0;
-    start(QString::number(port), m_arguments + QStringList{QStringLiteral("--token"), m_token});
-    return m_port == port;
+    m_port = m_socketPort = 0;
+    start(port, socketPort, m_arguments + QStringList{QStringLiteral("--token"), m_token});
+    return m_port == port && m_socketPort == socketPort;
 }
 
 QString DevServer::base() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QString DevServer::socketBase() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_socketPort);
 }
 
 QJsonValue DevServer::control(const QString &action, const QJsonValue &body)
@@ -93,25 +101,45 @@ QJsonValue DevServer::control(const QString &action, const QJsonValue &body)
     return answer.isArray() ? QJsonValue(answer.array()) : QJsonValue(answer.object());
 }
 
-QList<QList<QPair<QString, QString>>> DevServer::posts(const QString &path)
+QList<DevServer::Request> DevServer::requests()
 {
-    QList<QList<QPair<QString, QString>>> out;
+    QList<Request> out;
     const QJsonArray requests = control(QStringLiteral("requests")).toArray();
     for (const QJsonValue &request : requests) {
-        if (request[QStringLiteral("path")].toString().compare(path, Qt::CaseInsensitive) != 0)
-            continue;
-        QList<QPair<QString, QString>> fields;
+        Request one{request[QStringLiteral("base")].toString(), request[QStringLiteral("method")].toString(),
+            request[QStringLiteral("path")].toString(), {}};
         for (const QJsonValue &field : request[QStringLiteral("fields")].toArray())
-            fields.append({field[0].toString(), field[1].toString()});
-        out.append(fields);
+            one.fields.append({field[0].toString(), field[1].toString()});
+        out.append(one);
+    }
+    return out;
+}
+
+QList<DevServer::Fields> DevServer::posts(const QString &path)
+{
+    return received(path, QStringLiteral("api"));
+}
+
+QList<DevServer::Fields> DevServer::socketPosts(const QString &path)
+{
+    return received(path, QStringLiteral("socket"));
+}
+
+QList<DevServer::Fields> DevServer::received(const QString &path, const QString &base)
+{
+    QList<Fields> out;
+    for (const Request &request : requests()) {
+        if (request.base == base && request.path.compare(path, Qt::CaseInsensitive) == 0)
+            out.append(request.fields);
     }
     return out;
 }
 
 QByteArray DevServer::settingsJson() const
 {
-    return QJsonDocument(QJsonObject{{QStringLiteral("BaseUrl"), QString(base() + QLatin1Char('/'))},
-                             {QStringLiteral("BaseSocketUrl"), base()}, {QStringLiteral("TokenLoginHeader"), m_token},
-                             {QStringLiteral("AviatorToken"), m_aviatorToken}})
+    return QJsonDocument(
+        QJsonObject{{QStringLiteral("BaseUrl"), QString(base() + QLatin1Char('/'))},
+            {QStringLiteral("BaseSocketUrl"), socketBase()}, {QStringLiteral("TokenLoginHeader"), m_token},
+            {QStringLiteral("AviatorToken"), m_aviatorToken}})
         .toJson();
 }

@@ -87,7 +87,7 @@ bool openBoard(UiDriver &app, const Table &table)
 }
 
 Peer::Peer(const DevServer &server, const Account &account, const QString &name)
-    : m_service(QUrl(server.base()), m_clock, m_random)
+    : m_service(QUrl(server.socketBase()), m_clock, m_random)
 {
     m_service.connectAs(account.id, name, account.token, QStringLiteral("1"));
 }

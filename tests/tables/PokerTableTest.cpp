@@ -95,21 +95,41 @@ TEST(PokerTable, OwnSeatFirstEmptyRowsDroppedOneCountdownAndOneDealPerGame)
     EXPECT_EQ(t.table.totalbet(), QStringLiteral("Total Bet: 75.00"));
 }
 
-TEST(PokerTable, MiddleCardsOfAMissedStageStillAppearInTheirOrder)
+// The newest middle card comes first in the list: the flop's rows 0, 1 and 2
+// go to places 1, 2 and 3, the turn and the river to places 4 and 5, whether
+// the board comes out stage by stage, jumps a stage or is whole at the first
+// status the player sees.
+TEST(PokerTable, TheBoardReadsFlopTurnRiver)
 {
+    const QString a = QStringLiteral("bl9"), b = QStringLiteral("rsk"), c = QStringLiteral("rp5"),
+                  d = QStringLiteral("bp7"), e = QStringLiteral("rs9");
+    const QList<QStringList> flop{{a, b, c}}, turn{{d, a, b, c}}, river{{e, d, a, b, c}};
+    const struct
+    {
+        const char *name;
+        QList<QStringList> statuses;
+        QStringList board;
+    } cases[] = {
+        {"stage by stage", {flop.first(), turn.first(), river.first()}, {a, b, c, d, e}},
+        {"flop only", {flop.first()}, {a, b, c, {}, {}}},
+        {"the flop missed", {turn.first()}, {a, b, c, d, {}}},
+        {"a whole board at first", {river.first()}, {a, b, c, d, e}},
+    };
+    for (const auto &k : cases) {
+        PokerTest t;
+        t.start();
+        for (const QStringList &middle : k.statuses) {
+            t.table.onStatus(t.status(1, QStringLiteral("b1"), 0, middle));
+            t.f.clock.advance(1500);
+        }
+        EXPECT_EQ(t.table.middlecards(), k.board) << k.name;
+    }
     PokerTest t;
     t.start();
-    const QStringList four{QStringLiteral("bl9"), QStringLiteral("rsk"), QStringLiteral("rp5"), QStringLiteral("bp7")};
-    t.table.onStatus(t.status(1, QStringLiteral("b1"), 0, four));
-    t.f.clock.advance(1000);
-    EXPECT_EQ(t.table.middlecards(),
-        (QStringList{QStringLiteral("bp7"), QStringLiteral("rp5"), QStringLiteral("rsk"), QStringLiteral("bl9"), {}}));
-    t.table.onStatus(t.status(1, QStringLiteral("b1"), 0, QStringList{QStringLiteral("rs9")} + four));
-    t.f.clock.advance(1000);
-    EXPECT_EQ(t.table.middlecards().at(4), QStringLiteral("rs9"));
+    t.table.onStatus(t.status(1, QStringLiteral("b1"), 0, river.first()));
     EXPECT_EQ(t.table.typetext(), QStringLiteral("TWO PAIR"));
     // A card that cannot be read keeps the last reading and the redraw goes on.
-    t.table.onStatus(t.status(1, t.me, 0, QStringList{QStringLiteral("rsz")} + four));
+    t.table.onStatus(t.status(1, t.me, 0, QStringList{QStringLiteral("rsz")} + turn.first()));
     EXPECT_EQ(t.table.typetext(), QStringLiteral("TWO PAIR"));
     EXPECT_EQ(t.table.panel(), int(PokerGameSocketManager::CallPanel));
 }

@@ -76,12 +76,17 @@ TEST(TeenPattiTable, OneDealAndOneWinnerSequencePerGame)
     t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
     t.table.onStatus(t.status(2, {}, QStringLiteral("9001"), QStringLiteral("b2")));
     EXPECT_EQ(t.table.amounttext(), QStringLiteral("60"));
-    // The winner is shown for 4 s before the pile goes to him.
+    // Without a show the winner is crowned 2.5 s into the end and shown for
+    // 4 s before the pile goes to him.
     const auto seat2 = [&](const char *key) { return t.table.seats().at(2).toMap().value(QLatin1String(key)); };
-    t.f.clock.advance(5900);
+    t.f.clock.advance(2499);
+    EXPECT_FALSE(seat2("winner").toBool());
+    t.f.clock.advance(1);
+    EXPECT_TRUE(seat2("winner").toBool());
+    t.f.clock.advance(3999);
     EXPECT_EQ(won.count(), 0);
     EXPECT_TRUE(seat2("winner").toBool());
-    t.f.clock.advance(100);
+    t.f.clock.advance(1);
     EXPECT_EQ(won.count(), 1);
     EXPECT_EQ(won.first().first().toInt(), 2);
     EXPECT_EQ(t.table.amounttext(), QStringLiteral("0.0"));
@@ -113,9 +118,13 @@ TEST(TeenPattiTable, LeavingWithoutAConnectionGoesHomeAtOnceAndForgetsThePrivate
     t.f.clock.advance(1400);
     EXPECT_TRUE(t.f.config().GetTableID() == QStringLiteral("501"));
     t.f.clock.advance(100);
-    EXPECT_TRUE(t.f.config().GetTableID().isEmpty());
-    EXPECT_TRUE(t.f.config().getcreate().isEmpty());
+    // The keys go, so the next table shows no number of its own.
+    EXPECT_FALSE(t.f.config().holds("table_id"));
+    EXPECT_FALSE(t.f.config().holds("create"));
     EXPECT_TRUE(t.f.waitFor([&] { return t.f.scene() == QStringLiteral("DODAvudEduz"); }));
+    TeenPattiSocketManager next{t.f.services(), t.choice};
+    next.enter();
+    EXPECT_TRUE(next.tableIDText().isEmpty());
 }
 
 TEST(TeenPattiTable, ASideShowQuestionGoesWithItsRequest)
@@ -143,14 +152,97 @@ TEST(TeenPattiTable, AShowBetweenTwoPutsTheOwnHandFirstAndGreysTheLoser)
     ended.game_users[1].card1 = QStringLiteral("RPA");
     ended.game_users[2].card1 = QStringLiteral("BL2");
     t.table.onStatus(ended);
+    // The panel comes as the action panel has closed; the seats' hands turn
+    // only once it has gone, each card 0.1 s after the last, in the order of
+    // the players.
+    const auto cards = [&](int seat) {
+        return t.table.seats().at(seat).toMap().value(QStringLiteral("cards")).toStringList();
+    };
+    const QStringList none{QString(), QString(), QString()};
+    EXPECT_TRUE(t.table.showPanel().isEmpty());
+    t.f.clock.advance(500);
     const QVariantMap panel = t.table.showPanel();
     ASSERT_FALSE(panel.isEmpty());
+    EXPECT_EQ(cards(2), none);
     EXPECT_EQ(panel.value(QStringLiteral("mine")).toMap().value(QStringLiteral("cards")).toStringList().first(),
         QStringLiteral("rpa"));
     EXPECT_FALSE(panel.value(QStringLiteral("mine")).toMap().value(QStringLiteral("lost")).toBool());
     EXPECT_TRUE(panel.value(QStringLiteral("other")).toMap().value(QStringLiteral("lost")).toBool());
-    t.f.clock.advance(4000);
+    t.f.clock.advance(3999);
+    EXPECT_FALSE(t.table.showPanel().isEmpty());
+    t.f.clock.advance(1);
     EXPECT_TRUE(t.table.showPanel().isEmpty());
+    EXPECT_EQ(cards(0), none);
+    EXPECT_EQ(cards(2), none);
+    t.f.clock.advance(100);
+    EXPECT_EQ(cards(0), (QStringList{QStringLiteral("rpa"), QString(), QString()}));
+    t.f.clock.advance(299);
+    EXPECT_EQ(cards(2), none);
+    t.f.clock.advance(1);
+    EXPECT_EQ(cards(2), (QStringList{QStringLiteral("bl2"), QString(), QString()}));
+    EXPECT_FALSE(t.table.seats().at(0).toMap().value(QStringLiteral("winner")).toBool());
+    t.f.clock.advance(200);
+    EXPECT_TRUE(t.table.seats().at(0).toMap().value(QStringLiteral("winner")).toBool());
+}
+
+// After See the own cards turn one by one, 0.1, 0.3 and 0.5 s after the
+// status that brings them; a status repeating them turns nothing back.
+TEST(TeenPattiTable, TheOwnCardsTurnOneByOne)
+{
+    TableTest t;
+    auto seen = t.status(1, QStringLiteral("b1"));
+    seen.cards = {TPCard{QStringLiteral("RPA"), QStringLiteral("BL2"), QStringLiteral("RS9")}};
+    t.table.onStatus(seen);
+    const auto own = [&] { return t.table.seats().at(0).toMap().value(QStringLiteral("cards")).toStringList(); };
+    const QString a = QStringLiteral("rpa"), b = QStringLiteral("bl2"), c = QStringLiteral("rs9");
+    const struct
+    {
+        int at;
+        QStringList faces;
+    } steps[] = {{0, {{}, {}, {}}}, {99, {{}, {}, {}}}, {100, {a, {}, {}}}, {299, {a, {}, {}}}, {300, {a, b, {}}},
+        {499, {a, b, {}}}, {500, {a, b, c}}};
+    int now = 0;
+    for (const auto &step : steps) {
+        t.f.clock.advance(step.at - now);
+        now = step.at;
+        EXPECT_EQ(own(), step.faces) << step.at;
+    }
+    EXPECT_FALSE(t.table.handLabel().isEmpty());
+    t.table.onStatus(seen);
+    EXPECT_EQ(own(), (QStringList{a, b, c}));
+}
+
+// A side show turns both its hands on the devices of its two players only,
+// and they stay face up for the rest of the game.
+TEST(TeenPattiTable, ASideShowShowsItsHandsOnlyToItsTwoPlayers)
+{
+    TableTest t;
+    const auto cards = [&](int seat) {
+        return t.table.seats().at(seat).toMap().value(QStringLiteral("cards")).toStringList();
+    };
+    const QStringList none{QString(), QString(), QString()};
+    const auto sideShow = [&](const QString &id, const QString &from, const QString &to) {
+        auto s = t.status(1, QStringLiteral("b1"));
+        s.slide_show = {SlideShowItem{id, from, to, QStringLiteral("9001"), QStringLiteral("1")}};
+        s.slide_show_from_cards = {
+            SlideShowCard{from, QStringLiteral("RP5"), QStringLiteral("RP6"), QStringLiteral("RP7")}};
+        s.slide_show_to_cards = {
+            SlideShowCard{to, QStringLiteral("BLK"), QStringLiteral("BLQ"), QStringLiteral("BLJ")}};
+        return s;
+    };
+    // Seats: the player, then b1 and b2.
+    t.table.onStatus(sideShow(QStringLiteral("7"), QStringLiteral("b2"), QStringLiteral("b1")));
+    EXPECT_EQ(cards(1), none);
+    EXPECT_EQ(cards(2), none);
+    t.table.onStatus(sideShow(QStringLiteral("8"), t.me, QStringLiteral("b2")));
+    const QStringList theirs{QStringLiteral("blk"), QStringLiteral("blq"), QStringLiteral("blj")};
+    EXPECT_EQ(cards(2), theirs);
+    EXPECT_EQ(cards(0), (QStringList{QStringLiteral("rp5"), QStringLiteral("rp6"), QStringLiteral("rp7")}));
+    EXPECT_EQ(cards(1), none);
+    t.table.onStatus(t.status(1, QStringLiteral("b1")));
+    EXPECT_EQ(cards(2), theirs);
+    t.table.onStatus(t.status(1, QStringLiteral("b1"), QStringLiteral("9002")));
+    EXPECT_EQ(cards(2), none);
 }
 
 TEST(TeenPattiTable, AStakeFliesFromItsSeatAndLabelsItForTwoSeconds)

@@ -1,6 +1,7 @@
 'use strict';
-// The crash game's calls: bets, cancels and cash-outs carry the game's own
-// header token; the crash points and the bet lists the application token.
+// The crash game's calls: bets, cancels and cash-outs go to the socket server's
+// base with the game's own header token; the crash points and the bet lists to
+// the API base with the application token.
 const { stamp } = require('../../lib/dates');
 const { createRandom } = require('../../lib/random');
 const { CrashEngine, multiplierAt } = require('./crash');
@@ -27,7 +28,7 @@ function register(family) {
   const crashCall = (p, handler) => family.post(p, (form, args) => {
     if (args.req.get('token') !== ctx.config.aviatorToken) return { code: 401, message: 'Invalid token' };
     return handler(form, args);
-  }, { session: 'user', appToken: false });
+  }, { session: 'user', appToken: false, base: 'socket' });
 
   crashCall('api/aviator/place_bet', (form, { user }) => {
     if (String(form.game_id ?? '') !== engine.upcoming.id) return refuse('Please wait for the next round');

@@ -34,7 +34,6 @@ module.exports = {
     const { ctx } = family;
     const engines = new Map();
     const dealers = new Map();
-    const opts = { session: 'user' };
     GAMES.forEach((row) => {
       let engine = null;
       // Timer requests go unanswered: an answer would reopen betting on the
@@ -50,6 +49,7 @@ module.exports = {
     const byApi = new Map();
     for (const engine of engines.values()) byApi.set(engine.row.api, [...(byApi.get(engine.row.api) ?? []), engine]);
     for (const [api, shared] of byApi) {
+      const opts = { session: 'user', base: shared[0].row.restBase ?? 'api' };
       const owner = (id) => shared.find((e) => e.round?.id === String(id ?? '') || e.results.has(String(id ?? ''))) ?? shared[0];
       family.post(`api/${api}/place_bet`, (f, { user }) => placeBet(owner(f.game_id), user, f), opts);
       const resultApi = shared[0].row.resultApi ?? api;

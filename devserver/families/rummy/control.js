@@ -1,6 +1,7 @@
 'use strict';
 // Test rigging of the rummy tables: a stacked next deal, scripted bot turns,
-// refused emits, a countdown ended now, and a fresh start.
+// refused emits, a countdown ended now, a player left out of his own seat
+// rows, and a fresh start.
 const { checkStack } = require('./deal');
 const moves = require('./moves');
 
@@ -21,7 +22,7 @@ function register(family, engines) {
   const { ctx } = family;
   const [engine] = engines;
   const share = () => {
-    for (const e of engines) Object.assign(e, { stacks: engine.stacks, refusals: engine.refusals });
+    for (const e of engines) Object.assign(e, { stacks: engine.stacks, refusals: engine.refusals, watching: engine.watching });
   };
   share();
   family.control('rummy-stack', ({ user_id, cards, hands = {}, joker, deck }) => {
@@ -43,6 +44,15 @@ function register(family, engines) {
   family.control('rummy-refuse', ({ event, user_id, message, code = 406 }) => {
     if (typeof event !== 'string' || !event) throw new Error('event is required');
     engine.refusals.push({ event, user_id: user_id === undefined ? null : String(user_id), message, code: Number(code) });
+  });
+  // A player the table no longer seats but still answers, as a pool table
+  // does: his status replies leave his own seat row out.
+  family.control('rummy-watching', ({ user_id, on = true }) => {
+    const table = tableFor(engines, { user_id });
+    if (on) engine.watching.add(String(user_id));
+    else engine.watching.delete(String(user_id));
+    table.trigger();
+    return { ok: true, table_id: table.id };
   });
   family.control('rummy-end-turn', (body) => {
     const table = tableFor(engines, body);

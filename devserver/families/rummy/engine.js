@@ -21,7 +21,7 @@ class RummyEngine {
   reset(seed) {
     for (const table of this.tables?.values() ?? []) table.close();
     this.random.reseed(seed);
-    Object.assign(this, { tables: new Map(), nextTable: 101, gameSeq: 5001, nextBot: BOT_ID_BASE, stacks: new Map(), refusals: [] });
+    Object.assign(this, { tables: new Map(), nextTable: 101, gameSeq: 5001, nextBot: BOT_ID_BASE, stacks: new Map(), refusals: [], watching: new Set() });
   }
 
   open(options) {

@@ -25,7 +25,7 @@ function mount(family, variant) {
     const table = id ? engine.tables.get(id) : engine.tableOf(user.id);
     if (!table || !table.seatOf(user.id)) return { message: 'You are not at this table', code: 403 };
     return statusReply(engine, table, user.id);
-  }, { session: 'user' });
+  }, { session: 'user', base: variant.statusBase ?? 'api' });
   return engine;
 }
 

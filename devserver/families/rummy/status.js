@@ -49,7 +49,8 @@ function statusReply(engine, table, viewerId) {
   const { game } = table;
   const ended = game.status === 2;
   const current = engine.current(game);
-  const rows = table.seats.map((s, i) => seatRow(table, s, i));
+  const seated = table.seats.map((s, i) => seatRow(table, s, i));
+  const rows = engine.watching.has(String(viewerId)) ? seated.filter((r) => String(r.user_id) !== String(viewerId)) : seated;
   const pot = table.ctx.money.toText(table.boot * game.players.filter((p) => !p.bot).length);
   const users = game.players.map((p) => gameUser(table, p, ended));
   // A series table keeps its points and names its winner only at the series' end.

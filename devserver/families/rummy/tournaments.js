@@ -153,9 +153,10 @@ class Tournaments {
   register(family) {
     const { ctx } = family;
     const byId = (f) => this.list.get(Number(f.tournament_id));
+    // Every tournament call goes to the socket server's base.
     family.post('api/rummy-tournament', (f, { user }) => ({
       message: 'Success', tournaments: [...this.list.values()].map((t) => this.row(t, user.id)), code: 200,
-    }), { session: 'user' });
+    }), { session: 'user', base: 'socket' });
     family.post('api/rummy-tournament/participate', (f, { user }) => {
       const t = byId(f);
       if (!t) return { message: 'No such tournament', code: 404 };
@@ -164,15 +165,15 @@ class Tournaments {
       if (!ctx.ledger.post(user.id, -t.fee * 100, `Tournament ${t.name} fee`)) return { message: 'Insufficient balance to join', code: 406 };
       t.players.add(user.id);
       return { message: 'You have joined the tournament', code: 200 };
-    }, { session: 'user' });
+    }, { session: 'user', base: 'socket' });
     family.post('api/rummy-tournament/info', (f) => {
       const t = byId(f);
       return t ? { message: 'Success', tournament: this.info(t), code: 200 } : { message: 'No such tournament', code: 404 };
-    });
+    }, { base: 'socket' });
     family.get('api/rummy-tournament/winners/:id', (f, { req }) => {
       const t = this.list.get(Number(req.params.id));
       return { message: 'Success', winners: t ? t.winners : [], code: 200 };
-    }, { appToken: false });
+    }, { appToken: false, base: 'socket' });
     // Test rigging: the seconds to a tournament's start (or next round).
     family.control('tournament-time', ({ tournament_id, start_in }) => {
       const t = this.list.get(Number(tournament_id));

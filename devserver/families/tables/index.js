@@ -61,6 +61,25 @@ module.exports = {
       return { message: 'Success', table_id: table.id, table_data: rows(table), table_code: '', code: 200 };
     }, opts);
 
+    // Rigging: the two bots at a player's table hold a side show, accepted at
+    // once, and every player at the table is told its hands, as an operator
+    // may tell them; the players' clients decide who sees them.
+    family.control('teenpatti-side-show', ({ user_id }) => {
+      const table = engine.tableOf(String(user_id));
+      if (!table || table.game.status !== 1) throw new Error('no game runs at the player\'s table');
+      const bots = table.live().filter((p) => p.seat.bot);
+      if (bots.length < 2) throw new Error('two bots must still play');
+      const [asked, asker] = bots;
+      const item = { id: String(engine.nextSlideId()), user_id: asker.userId, prev_id: asked.userId,
+        game_id: table.game.id, status: '0', name: asker.seat.name };
+      table.game.slide = [item];
+      const error = table.answerSideShow(asked, item.id, true);
+      if (error) throw new Error(error);
+      table.game.sideCards.toAll = true;
+      table.trigger(table.game.id);
+      return { ok: true, from: asker.userId, to: asked.userId, slide_id: item.id };
+    });
+
     family.onReset(() => engine.reset());
   },
 };

@@ -1,7 +1,7 @@
 'use strict';
 // The status reply of a teen patti table, as one player sees it: his own
-// cards once seen, a side show's hands for its two players only, and every
-// unpacked hand after a show.
+// cards once seen, a side show's hands for its two players only (for all at
+// the table when the rigging says so), and every unpacked hand after a show.
 const { stamp } = require('../../lib/dates');
 
 const cardsOf = (p) => ({ card1: p.cards[0], card2: p.cards[1], card3: p.cards[2] });
@@ -23,7 +23,7 @@ function statusReply(table, userId) {
   const money = (v) => ctx.money.toText(v);
   const me = table.playerOf(userId);
   const side = game.sideCards;
-  const inSide = side && (side.from.userId === userId || side.to.userId === userId);
+  const inSide = side && (side.toAll || side.from.userId === userId || side.to.userId === userId);
   const sideRow = (p) => ({ id: game.slide[0]?.id ?? '', game_id: game.id, user_id: p.userId, ...cardsOf(p),
     packed: p.packed ? '1' : '0', seen: '1', name: p.seat.name });
   const rows = table.seats.map((s, i) => seatRow(table, s, i));

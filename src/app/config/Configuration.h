@@ -43,6 +43,8 @@ public:
 
     QString text(const char *key) const { return m_store.text(QLatin1String(key)); }
     void setText(const char *key, const QString &value) { m_store.setText(QLatin1String(key), value); }
+    bool holds(const char *key) const { return m_store.contains(QLatin1String(key)); }
+    void remove(const char *key) { m_store.remove(QLatin1String(key)); }
     int integer(const char *key) const { return m_store.integer(QLatin1String(key)); }
     void setInteger(const char *key, int value) { m_store.setInteger(QLatin1String(key), value); }
     // The session token goes to the secret store, never into the plain file.

@@ -17,6 +17,8 @@ template <typename T> struct Reply
     std::optional<T> record;
     QString error;
     QByteArray body;
+    // The exchange succeeded at the transport level, whatever the body held.
+    bool delivered = false;
 
     explicit operator bool() const { return record.has_value(); }
     const T &operator*() const { return *record; }
@@ -48,6 +50,7 @@ public:
         HttpResult result = m_call.await_resume();
         Reply<T> reply;
         reply.body = result.body;
+        reply.delivered = result.ok;
         if (!result.ok) {
             reply.error = result.error;
             qCInfo(lcApi).noquote() << QStringLiteral("RES_Check + www response + ") + result.error << m_path;

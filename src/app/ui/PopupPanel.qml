@@ -26,11 +26,15 @@ Item {
 
     function open() { shown = true }
     function rest() { card.scale = 1 }
+    // The owner hears of it first: a panel whose `shown` follows the
+    // owner's flag keeps that binding when the owner clears the flag, and
+    // opens again the next time the flag is set.
     function close() {
         if (!shown)
             return
-        shown = false
         closed()
+        if (shown)
+            shown = false
     }
 
     onShownChanged: {

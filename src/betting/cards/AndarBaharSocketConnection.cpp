@@ -25,6 +25,7 @@ RoundGame AndarBaharSocketConnection::game()
     game.roundKey = QStringLiteral("abid");
     game.areas = {{QStringLiteral("0"), QStringLiteral("ANDAR"), QStringLiteral("ander_bet")},
         {QStringLiteral("1"), QStringLiteral("BAHAR"), QStringLiteral("bahar_bet")}};
+    game.firstChipChosen = false;
     game.balanceTest = RoundGame::BalanceTest::Greater;
     game.winOn103WithAmount = true;
     return game;

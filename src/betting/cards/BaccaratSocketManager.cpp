@@ -126,7 +126,7 @@ Routine BaccaratSocketManager::PutBet(BaccaratSocketManager &self, QString bet, 
     Services &s = self.m_services;
     const int amount = self.m_game.chips.at(chip).toInt();
     const Form form = self.betForm(bet, amount);
-    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
+    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcBaccarat).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;

@@ -50,7 +50,7 @@ Routine DNTManager::endgame(DNTManager &self)
     self.showWinner(-1);
     Form form = s.api.signedIn();
     form.add(QStringLiteral("game_id"), decided);
-    const auto reply = co_await s.api.post<BetResult>(self.m_game.resultPath, form);
+    const auto reply = co_await s.api.post<BetResult>(self.m_game.resultPath, form, self.m_game.calls());
     if (reply)
         self.announce(*reply);
     else

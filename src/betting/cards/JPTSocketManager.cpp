@@ -126,7 +126,7 @@ Routine JPTSocketManager::PutBet(JPTSocketManager &self, QString bet, int area, 
 {
     Services &s = self.m_services;
     const Form form = self.betForm(bet, amount);
-    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
+    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcJackpot).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;

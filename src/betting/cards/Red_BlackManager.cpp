@@ -159,7 +159,7 @@ Routine Red_BlackManager::PutBet(Red_BlackManager &self, QString bet, int area, 
     Services &s = self.m_services;
     const int amount = self.m_rule.betamount.toInt();
     const Form form = self.betForm(bet, amount);
-    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
+    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcRedBlack).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;

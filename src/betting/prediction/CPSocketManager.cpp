@@ -21,6 +21,7 @@ RoundGame wheelGame()
     game.statusEvent = QStringLiteral("color_prediction_status");
     game.betPath = QStringLiteral("api/ColorPrediction/place_bet");
     game.resultPath = QStringLiteral("api/ColorPrediction/get_result");
+    game.restBase = Base::Socket;
     game.roundKey = QStringLiteral("cpid");
     const QStringList names = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
         QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
@@ -204,7 +205,7 @@ Routine CPSocketManager::placebet(CPSocketManager &self, BetSent bet)
     form.add(QStringLiteral("game_id"), bet.round)
         .add(QStringLiteral("bet"), bet.code)
         .add(QStringLiteral("amount"), bet.amount);
-    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
+    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcColourWheel).noquote() << QStringLiteral("place bet: ") + reply.error;
         co_return;

@@ -166,7 +166,7 @@ Routine CPV_Socket_Manager::GetResult(
     const QString periodLabel = self.m_room->periodLabel;
     Form form = s.api.signedIn();
     form.add(QStringLiteral("game_id"), roundId);
-    const auto reply = co_await s.api.post<BetResult>(path, form);
+    const auto reply = co_await s.api.post<BetResult>(path, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcColourRooms).noquote() << QStringLiteral("result: ") + reply.error;
     } else if (reply->code == 102 || reply->code == 103) {

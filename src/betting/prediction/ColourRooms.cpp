@@ -39,6 +39,7 @@ RoundGame game(const ColourRoom &room)
     game.statusEvent = room.statusEvent;
     game.betPath = QStringLiteral("api/") + room.prefix + QStringLiteral("/place_bet");
     game.resultPath = QStringLiteral("api/") + room.prefix + QStringLiteral("/get_result");
+    game.restBase = Base::Socket;
     game.roundKey = QStringLiteral("cpid");
     const QStringList names = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
         QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),

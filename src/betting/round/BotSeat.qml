@@ -1,7 +1,7 @@
 import QtQuick
 import Cardroom.Ui
 
-// A player at the table: picture, name and coins.
+// A player at the table: picture, name and, where the game shows them, coins.
 Item {
     id: seat
     property string name
@@ -42,7 +42,9 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: seat.coin !== ""
                 text: seat.coin
+                Accessible.name: qsTr("%1 has %2").arg(seat.name).arg(seat.coin)
                 textFormat: Text.PlainText
                 color: Theme.goldText
                 font.family: Theme.bodyFont

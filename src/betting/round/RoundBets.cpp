@@ -71,7 +71,7 @@ QPointF RoundClient::randomPoint()
 Routine RoundClient::PutBet(RoundClient &self, QString bet, int area, int amount)
 {
     const Form form = self.betForm(bet, amount);
-    const auto reply = co_await self.m_services.api.post<JsonResponse>(self.m_game.betPath, form);
+    const auto reply = co_await self.m_services.api.post<JsonResponse>(self.m_game.betPath, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcRound).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;

@@ -74,7 +74,13 @@ void RoundClient::enter()
     m_services.device.setOrientation(Orientation::Landscape);
     emit ownChanged();
     connectSocket();
-    chooseChip(0);
+    if (m_game.firstChipChosen) {
+        chooseChip(0);
+        return;
+    }
+    m_chosen = -1;
+    m_glowing = 0;
+    emit chipChanged();
 }
 
 void RoundClient::connectSocket()

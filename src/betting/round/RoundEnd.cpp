@@ -52,7 +52,7 @@ Routine RoundClient::GetResult(RoundClient &self, QString roundId)
     Services &s = self.m_services;
     Form form = s.api.signedIn();
     form.add(QStringLiteral("game_id"), roundId);
-    const auto reply = co_await s.api.post<BetResult>(self.m_game.resultPath, form);
+    const auto reply = co_await s.api.post<BetResult>(self.m_game.resultPath, form, self.m_game.calls());
     if (reply)
         self.announce(*reply);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OperatorApi.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,10 +23,17 @@ struct RoundGame
     QString statusEvent;
     QString betPath;    // api/<Game>/place_bet
     QString resultPath; // api/<Game>/get_result
-    QString roundKey;   // the stored id of the last round handled
+    // The base of the bet and result posts: the API base for most games, the
+    // socket server's base for colour prediction.
+    Base restBase = Base::Api;
+    QString roundKey; // the stored id of the last round handled
     QList<RoundArea> areas;
     QStringList chips = {QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("1000"),
         QStringLiteral("5000")};
+
+    // The first chip is chosen as the screen opens; otherwise it only glows
+    // and a side tap bets nothing until the player picks a chip.
+    bool firstChipChosen = true;
 
     enum class BalanceTest { Greater, AtLeast, None };
     BalanceTest balanceTest = BalanceTest::Greater;
@@ -46,4 +55,12 @@ struct RoundGame
     int settleAt = 5500;
     int zeroAt = 7500;
     int clearAt = 8000;
+
+    // The options of the bet and result posts.
+    CallOptions calls() const
+    {
+        CallOptions options;
+        options.base = restBase;
+        return options;
+    }
 };

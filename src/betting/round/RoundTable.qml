@@ -249,6 +249,7 @@ Item {
                     Accessible.role: Accessible.Button
                     onClicked: { Shell.click(); table.manager.chooseChip(index) }
                     Rectangle {
+                        id: ring
                         anchors.centerIn: parent
                         width: 88
                         height: 88
@@ -256,10 +257,12 @@ Item {
                         color: "transparent"
                         border.color: Theme.goldLight
                         border.width: 4
-                        visible: chipButton.chosen
-                        opacity: table.manager.glowingChip === chipButton.index ? 1 : 0.55
+                        readonly property bool glowing: table.manager.glowingChip === chipButton.index
+                        // A chip may glow before it is chosen; only a chosen one is drawn full.
+                        visible: chipButton.chosen || glowing
+                        opacity: !chipButton.chosen ? 0.45 : glowing ? 1 : 0.55
                         SequentialAnimation on scale {
-                            running: table.manager.glowingChip === chipButton.index
+                            running: ring.glowing
                             loops: Animation.Infinite
                             NumberAnimation { to: 1.08; duration: 600; easing.type: Easing.InOutSine }
                             NumberAnimation { to: 1.0; duration: 600; easing.type: Easing.InOutSine }

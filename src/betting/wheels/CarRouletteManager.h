@@ -44,6 +44,8 @@ signals:
 
 protected:
     void GetTimer() override;
+    // The bot seats show a name and a picture, no coins.
+    QString botCoin(const QString &) const override { return {}; }
     void revealRound(const RoundStatus &decided, const QJsonObject &raw) override;
     void started(const RoundStatus &decided) override;
 

@@ -38,13 +38,13 @@ protected:
     void revealRound(const RoundStatus &decided, const QJsonObject &raw) override;
     void settle(const RoundStatus &decided, int winner) override;
     void clearReveal() override;
-    // The stop is armed: the laps are done.
-    virtual void armed(const RoundStatus &) { }
+    // The stop is armed: the laps are done, at the time `at` on the clock.
+    virtual void armed(const RoundStatus &, qint64 /*at*/) { }
     // One second into the end, as the light sets off.
     virtual void started(const RoundStatus &) { }
 
 private:
-    static Routine HighlightSequence(RingRound &self, RoundStatus decided, int chase);
+    static Routine HighlightSequence(RingRound &self, RoundStatus decided, int chase, qint64 end);
     void setLight(int light);
 
     const Chase m_chase;

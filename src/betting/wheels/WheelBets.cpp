@@ -54,7 +54,7 @@ bool WheelRound::tooDear(int amount) const
 Routine WheelRound::PostBet(WheelRound &self, QString bet, int area, int amount, int chip)
 {
     const Form form = self.betForm(bet, amount);
-    const auto reply = co_await self.m_services.api.post<JsonResponse>(self.m_game.betPath, form);
+    const auto reply = co_await self.m_services.api.post<JsonResponse>(self.m_game.betPath, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcWheel).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
@@ -153,7 +153,8 @@ Routine WheelRound::RoundEnd(WheelRound &self, RoundStatus decided, int serial)
         const bool sameRound = serial == self.m_roundSerial;
         if (step == EndStep::Settle && sameRound) {
             self.setRound(false, true);
-            self.setLabels(QStringList(self.m_game.areas.size(), QStringLiteral("0")));
+            if (self.m_rules.zeroLabelsAtSettle)
+                self.setLabels(QStringList(self.m_game.areas.size(), QStringLiteral("0")));
             self.settle(decided, self.winnerArea(decided));
         } else if (step == EndStep::Result) {
             Result(self, decided.game_data.first().id);
@@ -183,7 +184,7 @@ Routine WheelRound::Result(WheelRound &self, QString roundId)
 {
     Form form = self.m_services.api.signedIn();
     form.add(QStringLiteral("game_id"), roundId);
-    const auto reply = co_await self.m_services.api.post<BetResult>(self.m_game.resultPath, form);
+    const auto reply = co_await self.m_services.api.post<BetResult>(self.m_game.resultPath, form, self.m_game.calls());
     if (!reply) {
         qCInfo(lcWheel).noquote() << QStringLiteral("RES_Check + Result + ") + reply.error;
         co_return;

@@ -38,5 +38,6 @@ struct WheelRules
     int resetAt = 7000;
     enum class Profile { WithResult, AfterWinOrLoss, AtReset }; // when the balance is asked for
     Profile profile = Profile::WithResult;
-    bool clearAtReset = false; // the chips still out go at the reset
+    bool clearAtReset = false;      // the chips still out go at the reset
+    bool zeroLabelsAtSettle = true; // otherwise the labels read "0" from the reset
 };

@@ -56,13 +56,13 @@ WheelRules animalroulette_Manager::rules()
 }
 
 // The winner blinks 0.6 s after the second lap, whether or not the light has stopped.
-void animalroulette_Manager::armed(const RoundStatus &decided)
+void animalroulette_Manager::armed(const RoundStatus &decided, qint64 at)
 {
-    HighlightWinner(*this, winnerArea(decided));
+    HighlightWinner(*this, winnerArea(decided), at + 600);
 }
 
-Routine animalroulette_Manager::HighlightWinner(animalroulette_Manager &self, int area)
+Routine animalroulette_Manager::HighlightWinner(animalroulette_Manager &self, int area, qint64 at)
 {
-    co_await self.m_services.clock.sleep(600);
+    co_await self.m_services.clock.sleep(at - self.m_services.clock.now());
     Blink(self, area, 4);
 }

@@ -26,8 +26,8 @@ public:
     Q_INVOKABLE void ClickedLion() { placebet(QStringLiteral("8")); }
 
 protected:
-    void armed(const RoundStatus &decided) override;
+    void armed(const RoundStatus &decided, qint64 at) override;
 
 private:
-    static Routine HighlightWinner(animalroulette_Manager &self, int area);
+    static Routine HighlightWinner(animalroulette_Manager &self, int area, qint64 at);
 };

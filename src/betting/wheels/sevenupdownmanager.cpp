@@ -46,6 +46,7 @@ WheelRules sevenupdownmanager::rules()
     rules.resetAt = 8500;
     rules.profile = WheelRules::Profile::AtReset;
     rules.clearAtReset = true;
+    rules.zeroLabelsAtSettle = false;
     return rules;
 }
 

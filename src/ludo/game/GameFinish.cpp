@@ -2,7 +2,8 @@
 
 #include "LudoGameRecords.h"
 
-#include "ProfileManager.h"
+#include "ProfileRequest.h"
+#include "Records.h"
 #include "Services.h"
 
 #include <QJsonObject>
@@ -79,19 +80,45 @@ void GameGUIController::LeaveGame(bool)
         return;
     m_leaving = true;
     emit leavingChanged();
-    m_profiles.GetProfileDetails(*this, [this](ProfileManager::Outcome outcome) { left(int(outcome)); });
+    leaveTable(*this);
 }
 
-void GameGUIController::left(int outcome)
+// The operator hears of the leave first; the balance read after it is the
+// one the home shows. Either call failing keeps the player on the board.
+Routine GameGUIController::leaveTable(GameGUIController &self)
+{
+    Services &s = self.m_session.services();
+    const Form form = RoomServiceManager::roomCall(s.config, s.config.GetRoomCode());
+    const auto leave = co_await s.api.post<messageprint>(QStringLiteral("api/Ludo/leave_table_kelvara"), form);
+    if (!leave.delivered) {
+        qCInfo(lcLudoBoard).noquote() << QStringLiteral("RES_Value + leave Room Error ") + leave.error;
+        self.stayOnBoard();
+        co_return;
+    }
+    qCDebug(lcLudoBoard).noquote() << QStringLiteral("RES_Value + Response leave Room : ")
+            + QString::fromUtf8(leave.body);
+    const auto reply = co_await profile::request(s.api, QStringLiteral("1"));
+    const UserDatum *user = reply ? profile::userOf(*reply) : nullptr;
+    if (!user) {
+        qCInfo(lcLudoBoard).noquote() << QStringLiteral("RES_Value + error ") + reply.error;
+        self.stayOnBoard();
+        co_return;
+    }
+    s.config.SetWallet(user->wallet);
+    s.config.save();
+    self.left();
+}
+
+void GameGUIController::stayOnBoard()
+{
+    m_session.services().toasts.show(QStringLiteral("Could not leave the table, please try again"));
+    m_leaving = false;
+    emit leavingChanged();
+}
+
+void GameGUIController::left()
 {
     Services &s = m_session.services();
-    if (ProfileManager::Outcome(outcome) != ProfileManager::Outcome::Home) {
-        qCInfo(lcLudoBoard) << "the profile could not be refreshed; the board stays";
-        s.toasts.show(QStringLiteral("Could not leave the table, please try again"));
-        m_leaving = false;
-        emit leavingChanged();
-        return;
-    }
     // No games counted yet reads as one, as the menu's rate prompt counts them.
     Store &store = s.config.store();
     const int played = store.contains(QStringLiteral("GamesPlayed")) ? store.integer(QStringLiteral("GamesPlayed")) : 1;

@@ -11,8 +11,8 @@ Q_LOGGING_CATEGORY(lcLudoBoard, "cardroom.ludo.board")
 
 namespace ludo {
 
-GameGUIController::GameGUIController(LudoSession &session, ProfileManager &profiles, Options options, QObject *parent)
-    : Scene(parent), m_session(session), m_profiles(profiles), m_options(options)
+GameGUIController::GameGUIController(LudoSession &session, Options options, QObject *parent)
+    : Scene(parent), m_session(session), m_options(options)
 { }
 
 GameGUIController::~GameGUIController()

@@ -12,8 +12,6 @@
 
 #include <memory>
 
-class ProfileManager;
-
 namespace ludo {
 
 // The board screen: the seats around the board, the pawns as they walk, the
@@ -48,7 +46,7 @@ public:
     {
         BoardPlay::Timing timing;
     };
-    GameGUIController(LudoSession &session, ProfileManager &profiles, Options options, QObject *parent = nullptr);
+    GameGUIController(LudoSession &session, Options options, QObject *parent = nullptr);
     ~GameGUIController() override;
 
     void enter() override;
@@ -120,14 +118,15 @@ private:
     void botReaction(int owner);
     void showFinishWindow(const QString &first, const QString &second);
     QString ownNickname() const;
-    void left(int outcome);
+    void stayOnBoard();
+    void left();
 
     static Routine walk(GameGUIController &self, QList<PawnRef> movers, bool entered, int generation);
     static Routine reaction(GameGUIController &self, int owner);
     static Routine winReport(GameGUIController &self);
+    static Routine leaveTable(GameGUIController &self);
 
     LudoSession &m_session;
-    ProfileManager &m_profiles;
     Options m_options;
     std::unique_ptr<BoardPlay> m_play;
     QList<SeatView> m_seatViews;

@@ -15,10 +15,7 @@ namespace ludo {
 Routine InitMenuScript::opening(InitMenuScript &self)
 {
     Services &s = self.m_services;
-    Form form;
-    form.add(QStringLiteral("user_id"), s.config.GetId())
-        .add(QStringLiteral("room_code"), s.config.GetRoomCode())
-        .add(QStringLiteral("token"), s.config.GetToken());
+    const Form form = RoomServiceManager::roomCall(s.config, s.config.GetRoomCode());
     const auto reply = co_await s.api.post<messageprint>(QStringLiteral("api/Ludo/leave_table_kelvara"), form);
     if (!reply && !reply.body.isEmpty()) {
         qCDebug(lcLudoMenu).noquote() << reply.error; // answered, though not as a record

@@ -66,7 +66,7 @@ Item {
             anchors.right: settingsButton.left
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            amount: Money.short_(root.manager.balance)
+            amount: root.manager.balance // the stored text, as stored
         }
         IconButton {
             id: settingsButton

@@ -9,7 +9,10 @@ bool Match::acceptRoll(int actor, int seat, int value)
 {
     if (m_over || seat != m_current || seat == m_me || seatOfActor(actor) != seat || value < 1 || value > 6)
         return false;
-    m_roll = value;
+    // The six rule holds for every device: the third six in a row moves
+    // nothing, so a move sent after it is dropped like any impossible one.
+    m_sixes = value == 6 ? m_sixes + 1 : 0;
+    m_roll = m_sixes == 3 ? 0 : value;
     return true;
 }
 

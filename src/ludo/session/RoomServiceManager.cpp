@@ -188,13 +188,19 @@ void RoomServiceManager::post(const QString &path, const QString &roomCode)
     postLogged(*this, path, roomCode);
 }
 
+Form RoomServiceManager::roomCall(const Configuration &config, const QString &roomCode)
+{
+    Form form;
+    form.add(QStringLiteral("user_id"), config.GetId())
+        .add(QStringLiteral("room_code"), roomCode)
+        .add(QStringLiteral("token"), config.GetToken());
+    return form;
+}
+
 Routine RoomServiceManager::postLogged(RoomServiceManager &self, QString path, QString roomCode)
 {
     Services &s = self.m_services;
-    Form form;
-    form.add(QStringLiteral("user_id"), s.config.GetId())
-        .add(QStringLiteral("room_code"), roomCode)
-        .add(QStringLiteral("token"), s.config.GetToken());
+    const Form form = roomCall(s.config, roomCode);
     const auto reply = co_await s.api.post<messageprint>(path, form);
     if (!reply)
         qCDebug(lcLudoRooms).noquote() << path << reply.error;

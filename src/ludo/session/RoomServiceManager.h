@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "Form.h"
 #include "LudoMatch.h"
 #include "RoomService.h"
 #include "Routine.h"
@@ -9,6 +10,7 @@
 #include <QVariantList>
 
 struct Services;
+class Configuration;
 
 namespace ludo {
 
@@ -33,6 +35,10 @@ class RoomServiceManager final : public QObject
 public:
     RoomServiceManager(Services &services, RoomService &rooms, LudoMatch &match, QObject *parent = nullptr);
     ~RoomServiceManager() override;
+
+    // The form of the operator's room calls (join by code, leave): the stored
+    // user id, the room code and the stored token.
+    static Form roomCall(const Configuration &config, const QString &roomCode);
 
     bool ready() const { return m_inMaster && m_inLobby; }
     bool signedIn() const { return m_signedIn; }

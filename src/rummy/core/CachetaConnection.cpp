@@ -175,9 +175,12 @@ void CachetaConnection::showpoints()
         for (const GameUser &user : m_last.game_users)
             columns.append(user.user_id);
     }
+    // A row per finished round, not for the one in play.
+    const int rounds = m_variant.pointsNeedRound ? m_last.round - 1 : -1;
     m_services.panels.open(QStringLiteral("RummyPoints"),
         {{QStringLiteral("points"), rows}, {QStringLiteral("cell"), m_variant.pointsCell},
-            {QStringLiteral("header"), m_variant.pointsHeader}, {QStringLiteral("columns"), columns}});
+            {QStringLiteral("header"), m_variant.pointsHeader}, {QStringLiteral("columns"), columns},
+            {QStringLiteral("rounds"), rounds}});
 }
 
 void CachetaConnection::leave()

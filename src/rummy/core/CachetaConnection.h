@@ -32,6 +32,8 @@ class CachetaConnection : public Scene, public HandTable
     Q_PROPERTY(int seatCount READ seatCount CONSTANT)
     Q_PROPERTY(QVariantList seats READ seats NOTIFY seatsChanged)
     Q_PROPERTY(QString info READ info NOTIFY tableChanged)
+    // "Game_ID: " and the game of the last status; empty before the first.
+    Q_PROPERTY(QString gameidtext READ gameidtext NOTIFY tableChanged)
     Q_PROPERTY(QString openCard READ openCard NOTIFY tableChanged)
     Q_PROPERTY(QString joinText READ joinText NOTIFY tableChanged)
     Q_PROPERTY(bool countdownShown READ countdownShown NOTIFY tableChanged)
@@ -65,6 +67,7 @@ public:
     int seatCount() const { return m_seatCount; }
     QVariantList seats() const { return m_seats; }
     QString info() const { return m_info; }
+    QString gameidtext() const { return m_gameidtext; }
     QString openCard() const { return m_openCard; }
     QString joinText() const { return m_joinText; }
     bool countdownShown() const { return m_countdownShown; }
@@ -175,7 +178,7 @@ private:
     bool m_haveTable = false;
     CachetaGameData m_last;
     QVariantList m_seats;
-    QString m_gameID, m_info, m_openCard, m_joinText, m_connectiontext;
+    QString m_gameID, m_info, m_gameidtext, m_openCard, m_joinText, m_connectiontext;
     QString m_currentchaalid;
     QStringList m_cardNames, m_cardsdropped;
     QVariantList m_resultRows;

@@ -165,6 +165,10 @@ private:
     static Routine flyIn(GameManager &self, int serial, int generation);
     static Routine hideWarning(GameManager &self, int serial);
     static Routine afterDeckTap(GameManager &self, int generation);
+    // After an accepted drop the deck and the pile take nothing for a while,
+    // so that a turn that comes straight back is not drawn on at once.
+    void closePiles();
+    static Routine reopenPiles(GameManager &self, int generation);
     static Routine removeLater(GameManager &self, int serial, int generation);
 
     Clock &m_clock;
@@ -184,7 +188,8 @@ private:
     int m_discarding = -1;
     int m_desk = -1;
     int m_drawn = -1;
-    int m_detached = -1; // the finish card, left out of the groups text
+    int m_detached = -1;   // the finish card, left out of the groups text
+    int m_pilesClosed = 0; // closings of the deck and pile not yet over
     bool m_active = false;
     bool m_dealing = false;
     bool m_canplay = false;

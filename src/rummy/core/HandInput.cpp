@@ -96,6 +96,10 @@ void GameManager::dropNowhere(int serial)
 void GameManager::dropOnPile(int serial)
 {
     endDrag();
+    if (m_pilesClosed > 0) {
+        dropNowhere(serial);
+        return;
+    }
     if (m_hand.size() != 14) {
         showtext(Thirteen);
         dropNowhere(serial);

@@ -127,7 +127,7 @@ bool GameManager::mayDraw()
 
 void GameManager::tapDeck()
 {
-    if (!mayDraw())
+    if (m_pilesClosed > 0 || !mayDraw())
         return;
     m_placeholderclicked = true;
     afterDeckTap(*this, m_generation);
@@ -144,7 +144,7 @@ Routine GameManager::afterDeckTap(GameManager &self, int generation)
 
 void GameManager::tapPile()
 {
-    if (!mayDraw())
+    if (m_pilesClosed > 0 || !mayDraw())
         return;
     const QString top = m_table.pileTop();
     if (top.isEmpty() || printedJoker(top) || (wildRank() > 0 && cards::read(top).rank == wildRank())) {
@@ -179,6 +179,19 @@ Routine GameManager::flyIn(GameManager &self, int serial, int generation)
         co_return;
     self.relayout(true, 100);
     self.setPlace(serial, QStringLiteral("hand"), 500);
+}
+
+void GameManager::closePiles()
+{
+    ++m_pilesClosed;
+    reopenPiles(*this, m_generation);
+}
+
+Routine GameManager::reopenPiles(GameManager &self, int generation)
+{
+    co_await self.m_clock.sleep(2500);
+    if (generation == self.m_generation)
+        --self.m_pilesClosed;
 }
 
 void GameManager::discard(int serial)

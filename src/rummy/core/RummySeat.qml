@@ -42,6 +42,34 @@ Item {
             }
         }
     }
+    // The turn's seconds, on a plate beside the ring so that they read on
+    // the felt and on the rim alike.
+    Rectangle {
+        id: secondsPlate
+        readonly property bool low: (seat.info.seconds || 30) <= 5
+        anchors.left: ring.right
+        anchors.leftMargin: -4
+        y: 4
+        z: 3
+        width: Math.max(36, secondsText.implicitWidth + 14)
+        height: 28
+        radius: 14
+        color: "#F0120C2C"
+        border.color: low ? Theme.red : "#2BD98B"
+        border.width: 2
+        visible: seat.occupied && seat.info.turn === true && seat.info.timerShown === true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("%1 seconds left").arg(seat.info.seconds)
+        Text {
+            id: secondsText
+            anchors.centerIn: parent
+            text: seat.info.seconds
+            color: Theme.text
+            font.family: Theme.bodyFont
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
+    }
     // Seated but not dealt into the game in play.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -36,6 +36,29 @@ Item {
         font.pixelSize: 16
         visible: root.manager.info !== ""
     }
+    // The game's id sits on a plate, as the seats' words do, so that it
+    // reads where the rim comes close.
+    Rectangle {
+        x: 90
+        y: 74
+        width: gameId.implicitWidth + 16
+        height: 26
+        radius: 10
+        color: "#B3120C2C"
+        border.color: Theme.line
+        visible: root.manager.gameidtext !== ""
+        Text {
+            id: gameId
+            anchors.centerIn: parent
+            text: root.manager.gameidtext
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            color: Theme.muted
+            font.family: Theme.bodyFont
+            font.pixelSize: 16
+        }
+    }
     IconButton {
         x: 12
         y: 6

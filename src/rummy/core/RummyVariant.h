@@ -33,7 +33,7 @@ struct RummyVariant
     bool startGameSetsGameId = true;
     bool missingSelfGoesHome = true;
     bool pointsPanel = false;
-    bool pointsNeedRound = false;                          // refused before round 2, else before the first row
+    bool pointsNeedRound = false; // refused before round 2 and a row per finished round, else a row per deal listed
     bool pointsByDealtPlayers = false;                     // a column per player of the deal, else per player listed
     QString pointsCell = QStringLiteral("%1 (%2)");        // total, then the deal's points
     QString pointsHeader = QStringLiteral("Player %1 %2"); // column, then name

@@ -16,13 +16,15 @@ Item {
         height: Theme.hit
         text: qsTr("Drop")
         variant: "primary"
-        visible: controls.manager.dropShown && controls.hand.canplay && !controls.manager.declareBackShown
+        visible: controls.manager.dropShown && controls.hand.canplay
         onClicked: controls.manager.API_CALL_pack_game()
     }
+    // Another player has declared: Drop may stay beside it, and the turn,
+    // with its Discard button, is over.
     AppButton {
-        x: 24
+        x: 1086
         y: 640
-        width: 210
+        width: 170
         height: Theme.hit
         text: qsTr("Declare")
         variant: "gold"

@@ -42,6 +42,11 @@ void CachetaConnection::onMyCard(const QByteArray &text)
         m_cardNames.append(card.card.toLower());
     if (!reply->cards.isEmpty())
         m_services.sound.PlayClip(QStringLiteral("card"));
+    // Each deal brings the Drop button, which a series table hides at its reset.
+    if (!m_dropShown) {
+        m_dropShown = true;
+        emit tableChanged();
+    }
     m_hand->deal(m_cardNames, m_last.joker);
 }
 

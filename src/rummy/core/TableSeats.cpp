@@ -17,7 +17,8 @@ void CachetaConnection::ownSeat()
 }
 
 // The own row first; rows beyond the table's seats are ignored. False when
-// the player is no longer at the table.
+// the player is no longer at the table and goes home; a table that keeps him
+// watching shows the rows as they come.
 bool CachetaConnection::drawSeats()
 {
     const QString own = m_services.config.GetId();
@@ -27,23 +28,25 @@ bool CachetaConnection::drawSeats()
         if (users.at(i).user_id == own)
             mine = i;
     }
-    if (mine < 0) {
-        if (m_variant.missingSelfGoesHome)
-            m_services.scenes.open(m_variant.home);
+    if (mine < 0 && m_variant.missingSelfGoesHome) {
+        m_services.scenes.open(m_variant.home);
         return false;
     }
-    users.move(mine, 0);
+    if (mine > 0)
+        users.move(mine, 0);
     for (int i = 0; i < m_seatCount; ++i) {
         Seat &seat = m_seat[i];
         const TableUser user = i < users.size() ? users.at(i) : TableUser{QStringLiteral("0"), {}, {}, {}, {}};
         if (user.user_id == QLatin1String("0") || user.user_id.isEmpty()) {
             seat.occupied = false;
             seat.timer.enabled = false;
+            seat.timer.own = false;
             seat.timer.id.clear();
             continue;
         }
         seat.timer.enabled = true;
         seat.timer.id = user.user_id;
+        seat.timer.own = user.user_id == own;
         seat.occupied = true;
         seat.name = m_variant.seatNameWithTotal
             ? user.name + QStringLiteral(" (") + user.total_points + QLatin1Char(')')

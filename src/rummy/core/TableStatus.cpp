@@ -62,6 +62,7 @@ void CachetaConnection::onStatus(const QByteArray &body, int link)
     }
     if (!v.active_game_id.isEmpty())
         m_gameID = v.active_game_id;
+    m_gameidtext = QStringLiteral("Game_ID: ") + v.active_game_id;
     if (!v.table_detail.tournament_id.isEmpty())
         m_tournamentId = v.table_detail.tournament_id;
     m_info = m_variant.infoLine ? m_variant.infoLine(v)

@@ -4,7 +4,7 @@ namespace points {
 
 // A deal ends when a player's column repeats: the rows list every player of
 // one deal before the next deal's.
-Board board(const QList<Row> &rows, const QString &cell, const QString &header, const QStringList &columns)
+Board board(const QList<Row> &rows, const QString &cell, const QString &header, const QStringList &columns, int rounds)
 {
     Board b;
     QStringList ids = columns;
@@ -19,6 +19,16 @@ Board board(const QList<Row> &rows, const QString &cell, const QString &header, 
                 name = row.name;
         }
         b.headers.append(header.arg(QString::number(i + 1), name));
+    }
+    if (rounds >= 0) {
+        b.cells = QList<QStringList>(rounds, QStringList(ids.size(), QString()));
+        QList<int> filled(ids.size(), 0);
+        for (const Row &row : rows) {
+            const qsizetype column = ids.indexOf(row.user_id);
+            if (column >= 0 && filled[column] < rounds)
+                b.cells[filled[column]++][column] = cell.arg(row.total_points, row.points);
+        }
+        return b;
     }
     QStringList deal;
     for (const Row &row : rows) {

@@ -21,8 +21,10 @@ struct Board
 
 // `cell` takes the total, then the deal's points ("%1 (%2)"); `header` the
 // column's number, then the player's name ("Player %1 %2"). Rows of players
-// outside `columns`, when given, are left out.
+// outside `columns`, when given, are left out. With `rounds` given, the board
+// has that many rows, the k-th row of each player filling row k, and a
+// player's rows beyond them are left out.
 Board board(const QList<Row> &rows, const QString &cell, const QString &header = QStringLiteral("Player %1 %2"),
-    const QStringList &columns = {});
+    const QStringList &columns = {}, int rounds = -1);
 
 } // namespace points

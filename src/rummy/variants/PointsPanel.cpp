@@ -12,7 +12,8 @@ PointsPanel::PointsPanel(const QVariantMap &arguments, QObject *parent) : QObjec
     }
     const QString header = arguments.value(QStringLiteral("header"), QStringLiteral("Player %1 %2")).toString();
     const points::Board board = points::board(rows, arguments.value(QStringLiteral("cell")).toString(), header,
-        arguments.value(QStringLiteral("columns")).toStringList());
+        arguments.value(QStringLiteral("columns")).toStringList(),
+        arguments.value(QStringLiteral("rounds"), -1).toInt());
     m_headers = board.headers;
     for (const QStringList &cells : board.cells)
         m_rows.append(QVariant(cells));

@@ -89,6 +89,8 @@ void TurnamentList::SetData(const Tournament &tournament)
     }
     if (tournament.is_completed == 1) {
         m_ButtonText = QStringLiteral("Check Prize");
+        // It works, so it is not drawn as an expired one.
+        m_look = QStringLiteral("plain");
         m_enabled = true;
         m_click = Click::Prize;
     }

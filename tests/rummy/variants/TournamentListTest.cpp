@@ -30,15 +30,17 @@ TEST(TournamentRow, TheMainButtonFollowsTheStateAndACompletedOneChecksThePrize)
         const char *text;
         bool enabled;
         Click click;
+        const char *look = "plain";
     };
     const Case cases[] = {
         {0, 0, 0, "Join", true, Click::Join},
         {1, 1, 0, "Joined", false, Click::None},
-        {2, 0, 0, "Take Seat", true, Click::TakeSeat},
-        {4, 1, 0, "Take Seat", true, Click::TakeSeat},
-        {5, 1, 0, "<font color=\"#504a49\">Expired</font>", false, Click::None},
+        {2, 0, 0, "Take Seat", true, Click::TakeSeat, "green"},
+        {4, 1, 0, "Take Seat", true, Click::TakeSeat, "green"},
+        {5, 1, 0, "<font color=\"#504a49\">Expired</font>", false, Click::None, "grey"},
         {3, 0, 0, "Join", false, Click::Join},
         {3, 1, 0, "Join", true, Click::Join},
+        // Drawn as a button that works, not as an expired one.
         {5, 0, 1, "Check Prize", true, Click::Prize},
     };
     ManualClock clock;
@@ -48,6 +50,7 @@ TEST(TournamentRow, TheMainButtonFollowsTheStateAndACompletedOneChecksThePrize)
         EXPECT_EQ(row.buttonText(), QString::fromLatin1(c.text)) << c.status;
         EXPECT_EQ(row.buttonEnabled(), c.enabled) << c.status;
         EXPECT_EQ(row.click(), c.click) << c.status;
+        EXPECT_EQ(row.buttonLook(), QLatin1String(c.look)) << c.status;
     }
 }
 
@@ -187,10 +190,11 @@ TEST(TournamentList, TheServersRowsJoinAndAnInfoWithoutATournamentShowsNothing)
 
     handler.setWinnersShown(false);
     handler.openInfo(99); // the server knows no such tournament: its reply has none
-    ASSERT_TRUE(f.waitFor([&] { return f.server.posts(QStringLiteral("/api/rummy-tournament/info")).size() == 1; }));
+    ASSERT_TRUE(
+        f.waitFor([&] { return f.server.socketPosts(QStringLiteral("/api/rummy-tournament/info")).size() == 1; }));
     f.waitFor([] { return false; }, 300);
     EXPECT_FALSE(handler.infoShown());
-    EXPECT_EQ(f.server.posts(QStringLiteral("/api/rummy-tournament/info")).last(),
+    EXPECT_EQ(f.server.socketPosts(QStringLiteral("/api/rummy-tournament/info")).last(),
         (QList<QPair<QString, QString>>{{QStringLiteral("tournament_id"), QStringLiteral("99")}}));
     handler.openInfo(1);
     ASSERT_TRUE(f.waitFor([&] { return handler.infoShown(); }));

@@ -23,6 +23,8 @@ const room = (key, suffix, api, seconds, firstId) => ({
   timerEvent: `color_prediction${suffix}_timer`,
   statusEvent: `color_prediction${suffix}_status`,
   api,
+  // Bets and results go to the socket server's base; the lists to the API base.
+  restBase: 'socket',
   room: true,
   cardRound: 'color_prediction_id',
   bettingSeconds: seconds,

@@ -21,6 +21,8 @@ module.exports = {
   timerEvent: 'color_prediction_timer',
   statusEvent: 'color_prediction_status',
   api: 'ColorPrediction',
+  // Bets and results go to the socket server's base.
+  restBase: 'socket',
   cardRound: 'color_prediction_id',
   bettingSeconds: 30,
   // Round ids apart from the rooms', whose paths the wheel shares.

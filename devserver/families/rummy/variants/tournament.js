@@ -69,6 +69,7 @@ function unseat({ table, user, socket }) {
 
 module.exports = {
   key: 'tournament_rummy', title: 'Tournament rummy', namespace: '/rummy_tournament', statusPath: 'api/rummy-tournament/status',
+  statusBase: 'socket',
   seatFamily: 'tournament_rummy', penalty: point.penalty, points: point.points, settle, recordDeal, series, decorate,
   holdsStart: () => true, seating: { seatPlayer, unseat }, SEATS, SEAT_OPENS, LAST_DEAL,
 };

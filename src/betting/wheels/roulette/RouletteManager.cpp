@@ -165,7 +165,7 @@ Routine RouletteManager::PutBet(RouletteManager &self, int area, int amount, boo
 {
     Services &s = self.m_services;
     const Form form = self.betForm(self.m_game.areas.at(area).code, amount);
-    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form);
+    const auto reply = co_await s.api.post<JsonResponse>(self.m_game.betPath, form, self.m_game.calls());
     if (!reply) {
         qCWarning(lcRoulette).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
