@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -11,20 +12,93 @@
 #include <boost/mp11.hpp>
 
 #include <optional>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-// Maps JSON onto plain described structs, field by field and by name. Numbers
-// and numeric text are taken alike; missing or mistyped fields stay empty.
+// Maps JSON onto plain described structs, field by field and by name, read
+// once and straight from the UTF-8 bytes that arrived. Numbers and numeric
+// text are taken alike; missing or mistyped fields stay empty.
 //
 //   struct Wallet { QString message; QString wallet; int code = 0; };
 //   BOOST_DESCRIBE_STRUCT(Wallet, (), (message, wallet, code))
+//   const std::optional<Wallet> reply = json::parse<Wallet>(body);
 namespace json {
 
+// A callable passed down for the length of one call, without an allocation.
+template <typename Signature> class Callback;
+template <typename R, typename... Args> class Callback<R(Args...)>
+{
+public:
+    template <typename F>
+    requires(!std::is_same_v<std::decay_t<F>, Callback>)
+        Callback(F &&f) // NOLINT: implicit, so that a lambda can be passed as it is
+        : m_object(const_cast<void *>(static_cast<const void *>(&f))), m_call([](void *object, Args... args) -> R {
+              return (*static_cast<std::remove_reference_t<F> *>(object))(std::forward<Args>(args)...);
+          })
+    { }
+    R operator()(Args... args) const { return m_call(m_object, std::forward<Args>(args)...); }
+
+private:
+    void *m_object;
+    R (*m_call)(void *, Args...);
+};
+
+// One value of a document being read. Each value is read once, while the
+// read that handed it over lasts; reading it as something it is not gives
+// the empty value of that type.
+class Value
+{
+public:
+    explicit Value(void *cursor) : m_cursor(cursor) { }
+
+    enum class Kind { Invalid, Null, Flag, Number, String, Array, Object };
+    Kind kind();
+
+    QString text();
+    qint64 integer();
+    double real();
+    bool flag();
+    // Any value as Qt's JSON type, for code that looks fields up by name.
+    QJsonValue qt();
+    // A string as its UTF-8 text, null as nothing, anything else as its JSON text.
+    QByteArray bytes();
+    // False when the value is not an array or not an object.
+    bool items(Callback<void(Value &)> each);
+    bool fields(Callback<void(std::string_view name, Value &)> each);
+
+private:
+    void *m_cursor;
+};
+
+// Reads text that must hold one JSON object and hands its value to read;
+// false when the text is not one well-formed object.
+bool readObject(QByteArrayView utf8, Callback<void(Value &)> read);
+// The same for text that must hold one JSON array, item by item.
+bool readArray(QByteArrayView utf8, Callback<void(Value &)> each);
+// Any JSON text as Qt's JSON type; empty when it is not well-formed.
+std::optional<QJsonValue> readAny(QByteArrayView utf8);
+
+// A member of this type keeps the fields of its object that no other member
+// names, for records whose screens read some fields by a name of their own.
+struct OtherFields
+{
+    QJsonObject fields;
+};
+
+// The same readings for values already held as Qt's JSON type.
 QString textOf(const QJsonValue &value);
 qint64 integerOf(const QJsonValue &value);
 double realOf(const QJsonValue &value);
 bool flagOf(const QJsonValue &value);
+
+template <typename T> struct IsOptional : std::false_type
+{
+};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type
+{
+};
 
 template <typename T> struct IsList : std::false_type
 {
@@ -36,86 +110,79 @@ template <typename T> struct IsList<std::vector<T>> : std::true_type
 {
 };
 
-template <typename T> void read(const QJsonValue &value, T &out);
+template <typename T> void read(Value &value, T &out);
 
-template <typename T> T from(const QJsonValue &value)
+template <typename T> void readFields(Value &value, T &out)
 {
-    T out{};
-    read(value, out);
-    return out;
+    using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+    value.fields([&](std::string_view name, Value &field) {
+        bool named = false;
+        boost::mp11::mp_for_each<Members>([&](auto member) {
+            using Field = std::decay_t<decltype(out.*member.pointer)>;
+            if constexpr (!std::is_same_v<Field, OtherFields>) {
+                if (!named && name == member.name) {
+                    named = true;
+                    read(field, out.*member.pointer);
+                }
+            }
+        });
+        if (named)
+            return;
+        boost::mp11::mp_for_each<Members>([&](auto member) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(out.*member.pointer)>, OtherFields>)
+                (out.*member.pointer).fields.insert(QString::fromUtf8(name.data(), qsizetype(name.size())), field.qt());
+        });
+    });
 }
 
-template <typename T> void read(const QJsonValue &value, T &out)
+template <typename T> void read(Value &value, T &out)
 {
     if constexpr (std::is_same_v<T, QString>) {
-        out = textOf(value);
+        out = value.text();
     } else if constexpr (std::is_same_v<T, bool>) {
-        out = flagOf(value);
+        out = value.flag();
     } else if constexpr (std::is_integral_v<T>) {
-        out = T(integerOf(value));
+        out = T(value.integer());
     } else if constexpr (std::is_floating_point_v<T>) {
-        out = T(realOf(value));
-    } else if constexpr (std::is_same_v<T, QJsonObject>) {
-        out = value.toObject();
+        out = T(value.real());
     } else if constexpr (std::is_same_v<T, QJsonValue>) {
-        out = value;
+        out = value.qt();
+    } else if constexpr (std::is_same_v<T, QJsonObject>) {
+        out = value.qt().toObject();
+    } else if constexpr (std::is_same_v<T, QJsonArray>) {
+        out = value.qt().toArray();
+    } else if constexpr (IsOptional<T>::value) {
+        // Present only when the value is of the kind the type reads.
+        using Inner = typename T::value_type;
+        const Value::Kind kind = value.kind();
+        const bool fits = boost::describe::has_describe_members<Inner>::value ? kind == Value::Kind::Object
+                                                                              : kind != Value::Kind::Null;
+        if (fits) {
+            Inner inner{};
+            read(value, inner);
+            out = std::move(inner);
+        }
     } else if constexpr (IsList<T>::value) {
         out.clear();
-        const QJsonArray array = value.toArray();
-        for (const QJsonValue &item : array)
-            out.push_back(from<typename T::value_type>(item));
-    } else if constexpr (boost::describe::has_describe_members<T>::value) {
-        const QJsonObject object = value.toObject();
-        using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
-        boost::mp11::mp_for_each<Members>([&](auto member) {
-            const auto found = object.constFind(QLatin1String(member.name));
-            if (found != object.constEnd())
-                read(*found, out.*member.pointer);
+        value.items([&](Value &item) {
+            typename T::value_type element{};
+            read(item, element);
+            out.push_back(std::move(element));
         });
-    } else {
-        static_assert(sizeof(T) == 0, "no JSON mapping for this type");
-    }
-}
-
-template <typename T> QJsonValue write(const T &in)
-{
-    if constexpr (
-        std::is_same_v<T,
-            QString> || std::is_same_v<T, bool> || std::is_same_v<T, QJsonObject> || std::is_same_v<T, QJsonValue>) {
-        return QJsonValue(in);
-    } else if constexpr (std::is_integral_v<T>) {
-        return QJsonValue(qint64(in));
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return QJsonValue(double(in));
-    } else if constexpr (IsList<T>::value) {
-        QJsonArray array;
-        for (const auto &item : in)
-            array.append(write(item));
-        return array;
     } else if constexpr (boost::describe::has_describe_members<T>::value) {
-        QJsonObject object;
-        using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
-        boost::mp11::mp_for_each<Members>(
-            [&](auto member) { object.insert(QLatin1String(member.name), write(in.*member.pointer)); });
-        return object;
+        readFields(value, out);
     } else {
         static_assert(sizeof(T) == 0, "no JSON mapping for this type");
     }
 }
 
 // Parses a reply or event text. Empty when the text is not a JSON object.
-template <typename T> std::optional<T> parse(const QByteArray &text)
+template <typename T> std::optional<T> parse(QByteArrayView utf8)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    T out{};
+    if (!readObject(utf8, [&](Value &value) { read(value, out); }))
         return std::nullopt;
-    return from<T>(document.object());
-}
-
-template <typename T> QByteArray serialise(const T &in)
-{
-    return QJsonDocument(write(in).toObject()).toJson(QJsonDocument::Compact);
+    return out;
 }
 
 // Text fields as one JSON object with its keys in the order given, for peers

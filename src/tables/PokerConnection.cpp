@@ -21,8 +21,10 @@ PokerGameSocketManager::PokerGameSocketManager(Services &services, const PokerDa
 {
     connect(&m_services.sound, &NewAudioManager::changed, this, &PokerGameSocketManager::audioChanged);
     connect(&m_session, &TableSession::timerChanged, this, &PokerGameSocketManager::timerChanged);
-    connect(&m_session, &TableSession::statusReady, this,
-        [this](const QJsonObject &reply) { onStatus(json::from<PokerGameData>(reply)); });
+    connect(&m_session, &TableSession::statusReady, this, [this](const QByteArray &reply) {
+        if (const auto status = json::parse<PokerGameData>(reply))
+            onStatus(*status);
+    });
     connect(&m_session, &TableSession::connectionChanged, this, [](bool up) {
         if (!up)
             qCInfo(lcPoker) << "the poker table's connection is down";
@@ -38,11 +40,13 @@ void PokerGameSocketManager::enter()
 {
     m_services.device.setOrientation(Orientation::Landscape);
     drawSeats();
-    m_session.on(QStringLiteral("table-users"), [this](const QString &t) { onTableUsers(t); });
-    m_session.on(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
-    m_session.on(QStringLiteral("leave-table"), [this](const QString &t) { onLeave(t); });
-    m_session.on(QStringLiteral("chaal"), [](const QString &t) { qCDebug(lcPoker).noquote() << "chaal" << t; });
-    m_session.on(QStringLiteral("pack-game"), [](const QString &t) { qCDebug(lcPoker).noquote() << "pack" << t; });
+    m_session.on(QStringLiteral("table-users"), [this](const QByteArray &t) { onTableUsers(t); });
+    m_session.on(QStringLiteral("start-game"), [this](const QByteArray &t) { onStartGame(t); });
+    m_session.on(QStringLiteral("leave-table"), [this](const QByteArray &t) { onLeave(t); });
+    m_session.on(QStringLiteral("chaal"),
+        [](const QByteArray &t) { qCDebug(lcPoker).noquote() << "chaal" << QString::fromUtf8(t); });
+    m_session.on(QStringLiteral("pack-game"),
+        [](const QByteArray &t) { qCDebug(lcPoker).noquote() << "pack" << QString::fromUtf8(t); });
     m_session.open(m_choice.Blind1_Value);
 }
 
@@ -51,9 +55,9 @@ void PokerGameSocketManager::emitEvent(const QString &event, json::Fields fields
     m_session.emitEvent(event, std::move(fields));
 }
 
-void PokerGameSocketManager::onTableUsers(const QString &text)
+void PokerGameSocketManager::onTableUsers(const QByteArray &text)
 {
-    const auto reply = json::parse<PokerJoinTableResponse>(text.toUtf8());
+    const auto reply = json::parse<PokerJoinTableResponse>(text);
     if (!reply) {
         qCWarning(lcPoker) << "a table-users reply that cannot be read";
         return;
@@ -68,9 +72,9 @@ void PokerGameSocketManager::onTableUsers(const QString &text)
 }
 
 // A start the server refused leaves the table free to count down again.
-void PokerGameSocketManager::onStartGame(const QString &text)
+void PokerGameSocketManager::onStartGame(const QByteArray &text)
 {
-    const auto reply = json::parse<PokerJoinTableResponse>(text.toUtf8());
+    const auto reply = json::parse<PokerJoinTableResponse>(text);
     if (reply && reply->code != 200 && m_status.game_status != 1) {
         m_gamestart = false;
         m_betsShown = false;
@@ -78,9 +82,9 @@ void PokerGameSocketManager::onStartGame(const QString &text)
     }
 }
 
-void PokerGameSocketManager::onLeave(const QString &text)
+void PokerGameSocketManager::onLeave(const QByteArray &text)
 {
-    const auto reply = json::parse<PokerJoinTableResponse>(text.toUtf8());
+    const auto reply = json::parse<PokerJoinTableResponse>(text);
     if (reply && reply->code == 200)
         home();
 }

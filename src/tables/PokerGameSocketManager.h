@@ -81,9 +81,9 @@ public:
     Q_INVOKABLE void CALL_Leave_table();
 
     // The event handlers, public so that tests can feed a table by hand.
-    void onTableUsers(const QString &text);
-    void onStartGame(const QString &text);
-    void onLeave(const QString &text);
+    void onTableUsers(const QByteArray &text);
+    void onStartGame(const QByteArray &text);
+    void onLeave(const QByteArray &text);
     void onStatus(const PokerGameData &status);
 
 signals:

@@ -19,8 +19,10 @@ TPSocketManager::TPSocketManager(Services &services, const TeenPattiData &choice
               QStringLiteral("timer"), QStringLiteral("api/game/status"), QStringLiteral("table_id")})
 {
     connect(&m_session, &TableSession::timerChanged, this, &TPSocketManager::timerChanged);
-    connect(&m_session, &TableSession::statusReady, this,
-        [this](const QJsonObject &reply) { onStatus(json::from<TPGameResponseData>(reply)); });
+    connect(&m_session, &TableSession::statusReady, this, [this](const QByteArray &reply) {
+        if (const auto status = json::parse<TPGameResponseData>(reply))
+            onStatus(*status);
+    });
 }
 
 TPSocketManager::~TPSocketManager()
@@ -30,14 +32,14 @@ TPSocketManager::~TPSocketManager()
 
 void TPSocketManager::open()
 {
-    m_session.on(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
+    m_session.on(QStringLiteral("get-table"), [this](const QByteArray &t) { onGetTable(t); });
     m_session.open(m_choice.boot_value);
 }
 
 // A refusal is only told: the screen stays.
-void TPSocketManager::onGetTable(const QString &text)
+void TPSocketManager::onGetTable(const QByteArray &text)
 {
-    const auto reply = json::parse<TPApiResponse>(text.toUtf8());
+    const auto reply = json::parse<TPApiResponse>(text);
     if (!reply) {
         qCWarning(lcTeenPatti) << "a get-table reply that cannot be read";
         return;

@@ -27,7 +27,7 @@ public:
     int chaaltimer() const { return m_session.chaaltimer; }
     TableSession &session() { return m_session; }
 
-    void onGetTable(const QString &text);
+    void onGetTable(const QByteArray &text);
     void onStatus(const TPGameResponseData &status);
 
 signals:

@@ -4,6 +4,17 @@
 
 Q_LOGGING_CATEGORY(lcTableSession, "cardroom.tables.session")
 
+namespace {
+
+// The status reply is read by the table into its own record; here it only
+// has to be a JSON object.
+struct StatusBody
+{
+};
+BOOST_DESCRIBE_STRUCT(StatusBody, (), ())
+
+} // namespace
+
 TableSession::TableSession(Services &services, TableKind kind, QObject *parent)
     : QObject(parent), m_services(services), m_kind(std::move(kind))
 { }
@@ -14,7 +25,7 @@ TableSession::~TableSession()
     close();
 }
 
-void TableSession::on(const QString &event, std::function<void(const QString &)> handler)
+void TableSession::on(const QString &event, std::function<void(const QByteArray &)> handler)
 {
     m_handlers.append({event, std::move(handler)});
 }
@@ -28,8 +39,8 @@ void TableSession::open(const QString &seatChoice)
     connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
     connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
     connect(socket, &SocketNamespace::connectError, this, [this] { onDisconnected(); });
-    socket->onText(QStringLiteral("trigger"), [this](const QString &t) { onTrigger(t); });
-    socket->onText(m_kind.timerEvent, [this](const QString &t) { onTimer(t); });
+    socket->onText(QStringLiteral("trigger"), [this](const QByteArray &t) { onTrigger(QString::fromUtf8(t)); });
+    socket->onText(m_kind.timerEvent, [this](const QByteArray &t) { onTimer(QString::fromUtf8(t)); });
     for (const auto &[event, handler] : m_handlers)
         socket->onText(event, handler);
     m_manager->open();
@@ -95,14 +106,14 @@ void TableSession::requestStatus()
 
 Routine TableSession::fetch(TableSession &self, int request)
 {
-    const auto reply = co_await self.m_services.api.post<QJsonObject>(self.m_kind.statusPath, self.statusForm());
+    const auto reply = co_await self.m_services.api.post<StatusBody>(self.m_kind.statusPath, self.statusForm());
     if (!reply) {
         qCWarning(lcTableSession).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
     }
     if (!self.fresh(request))
         co_return;
-    emit self.statusReady(*reply);
+    emit self.statusReady(reply.body);
 }
 
 void TableSession::onTimer(const QString &text)

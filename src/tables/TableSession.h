@@ -40,7 +40,7 @@ public:
     ~TableSession() override;
 
     // Handlers are bound before open().
-    void on(const QString &event, std::function<void(const QString &)> handler);
+    void on(const QString &event, std::function<void(const QByteArray &)> handler);
     void open(const QString &seatChoice);
     void close();
     // One record, its fields in the order given, with the player's id and
@@ -67,7 +67,8 @@ public:
 signals:
     void connectionChanged(bool connected);
     // A status reply newer than any applied; a failed call is only logged.
-    void statusReady(const QJsonObject &reply);
+    // The status reply as it came, for the table to read into its record.
+    void statusReady(const QByteArray &reply);
     void timerChanged();
 
 private:
@@ -76,7 +77,7 @@ private:
     Services &m_services;
     const TableKind m_kind;
     std::unique_ptr<SocketManager> m_manager;
-    QList<QPair<QString, std::function<void(const QString &)>>> m_handlers;
+    QList<QPair<QString, std::function<void(const QByteArray &)>>> m_handlers;
     QString m_seatChoice;
     bool m_connected = false;
     int m_requests = 0;

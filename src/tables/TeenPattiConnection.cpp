@@ -39,8 +39,10 @@ TeenPattiSocketManager::TeenPattiSocketManager(Services &services, const TeenPat
     m_ownTimer.enabled = true;
     connect(&m_services.sound, &NewAudioManager::changed, this, &TeenPattiSocketManager::audioChanged);
     connect(&m_session, &TableSession::timerChanged, this, &TeenPattiSocketManager::timerChanged);
-    connect(&m_session, &TableSession::statusReady, this,
-        [this](const QJsonObject &reply) { onStatus(json::from<TPGameResponseData>(reply)); });
+    connect(&m_session, &TableSession::statusReady, this, [this](const QByteArray &reply) {
+        if (const auto status = json::parse<TPGameResponseData>(reply))
+            onStatus(*status);
+    });
     connect(&m_session, &TableSession::connectionChanged, this, [this](bool up) { onConnection(up); });
 }
 
@@ -56,11 +58,11 @@ void TeenPattiSocketManager::enter()
     if (m_services.config.holds("table_id"))
         m_tableText = QStringLiteral("Table ID: ") + m_services.config.GetTableID();
     drawSeats();
-    m_session.on(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
-    m_session.on(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
-    m_session.on(QStringLiteral("see-card"), [this](const QString &) { m_session.requestStatus(); });
-    m_session.on(QStringLiteral("leave-table"), [this](const QString &) { m_services.scenes.open(Home); });
-    m_session.on(QStringLiteral("slide-show"), [](const QString &) {});
+    m_session.on(QStringLiteral("get-table"), [this](const QByteArray &t) { onGetTable(t); });
+    m_session.on(QStringLiteral("start-game"), [this](const QByteArray &t) { onStartGame(t); });
+    m_session.on(QStringLiteral("see-card"), [this](const QByteArray &) { m_session.requestStatus(); });
+    m_session.on(QStringLiteral("leave-table"), [this](const QByteArray &) { m_services.scenes.open(Home); });
+    m_session.on(QStringLiteral("slide-show"), [](const QByteArray &) {});
     m_session.open(m_choice.boot_value);
 }
 
@@ -75,9 +77,9 @@ void TeenPattiSocketManager::onConnection(bool connected)
     emit tableChanged();
 }
 
-void TeenPattiSocketManager::onGetTable(const QString &text)
+void TeenPattiSocketManager::onGetTable(const QByteArray &text)
 {
-    const auto reply = json::parse<TPApiResponse>(text.toUtf8());
+    const auto reply = json::parse<TPApiResponse>(text);
     if (!reply) {
         qCWarning(lcTeenPatti) << "a get-table reply that cannot be read";
         return;
@@ -106,11 +108,11 @@ Routine TeenPattiSocketManager::startGameDelay(TeenPattiSocketManager &self)
     self.emitEvent(QStringLiteral("start-game"));
 }
 
-void TeenPattiSocketManager::onStartGame(const QString &text)
+void TeenPattiSocketManager::onStartGame(const QByteArray &text)
 {
     m_waiting = false;
     emit tableChanged();
-    const auto reply = json::parse<GameResponse>(text.toUtf8());
+    const auto reply = json::parse<GameResponse>(text);
     if (reply && reply->code != 200)
         m_services.toasts.show(reply->message, 3000);
 }

@@ -100,8 +100,8 @@ public:
 
     // The event handlers, public so that tests can feed a table by hand.
     void onConnection(bool connected);
-    void onGetTable(const QString &text);
-    void onStartGame(const QString &text);
+    void onGetTable(const QByteArray &text);
+    void onStartGame(const QByteArray &text);
     void onStatus(const TPGameResponseData &status);
 
 signals:

@@ -23,8 +23,8 @@ int socketClient(int port, int count)
         started = probes::processCpuMicros();
         space->emitEvent(QStringLiteral("go"), count);
     });
-    space->onText(QStringLiteral("ander_bahar_status"), [&](const QString &text) {
-        const auto status = json::parse<RoundStatus>(text.toUtf8());
+    space->onText(QStringLiteral("ander_bahar_status"), [&](const QByteArray &text) {
+        const auto status = json::parse<RoundStatus>(text);
         if (status && !status->game_data.isEmpty())
             ++rounds;
         if (++received == count) {

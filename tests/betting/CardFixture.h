@@ -40,7 +40,7 @@ template <typename Game, typename StepClock = ManualClock> struct CardFixture
     static bool waitFor(const std::function<bool()> &done, int ms = 3000) { return turnUntil(done, ms); }
 
     // A status: the round, six bots, the dealt cards and any further fields.
-    static QString status(const QString &id, const QString &state, const QJsonObject &round = {},
+    static QByteArray status(const QString &id, const QString &state, const QJsonObject &round = {},
         const QStringList &cards = {}, const QJsonObject &extra = {})
     {
         QJsonArray bots;
@@ -57,6 +57,6 @@ template <typename Game, typename StepClock = ManualClock> struct CardFixture
         body.insert(QStringLiteral("bot_user"), bots);
         body.insert(QStringLiteral("game_data"), QJsonArray{game});
         body.insert(QStringLiteral("game_cards"), dealt);
-        return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
     }
 };

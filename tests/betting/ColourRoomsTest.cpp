@@ -23,14 +23,14 @@ struct RoomsRig : AccountRig
         game = std::make_unique<CPV_Socket_Manager>(*services);
     }
 
-    static QString status(
+    static QByteArray status(
         const QString &id, const QString &state, const QString &winning = {}, const QJsonObject &totals = {})
     {
         QJsonObject body = totals;
         body.insert(QStringLiteral("game_data"),
             QJsonArray{QJsonObject{
                 {QStringLiteral("id"), id}, {QStringLiteral("status"), state}, {QStringLiteral("winning"), winning}}});
-        return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
     }
 
     // A round open on the screen: a status, then its first tick.

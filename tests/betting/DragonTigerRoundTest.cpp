@@ -7,16 +7,16 @@ namespace {
 
 using DragonTiger = CardFixture<DNTManager>;
 
-QString status(const QString &id, const QString &state, const QString &winning, const QStringList &last)
+QByteArray status(const QString &id, const QString &state, const QString &winning, const QStringList &last)
 {
-    QJsonObject body = QJsonDocument::fromJson(
-        DragonTiger::status(id, state, QJsonObject{{QStringLiteral("winning"), winning}}).toUtf8())
-                           .object();
+    QJsonObject body =
+        QJsonDocument::fromJson(DragonTiger::status(id, state, QJsonObject{{QStringLiteral("winning"), winning}}))
+            .object();
     QJsonArray history;
     for (const QString &code : last)
         history.append(QJsonObject{{QStringLiteral("winning"), code}});
     body.insert(QStringLiteral("last_winning"), history);
-    return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
 } // namespace

@@ -11,13 +11,13 @@
 namespace {
 
 // The fixture's status, with Dragon vs Tiger's totals.
-QString status(const QString &id, const QString &state, const QString &winning = QString())
+QByteArray status(const QString &id, const QString &state, const QString &winning = QString())
 {
-    QJsonObject body = QJsonDocument::fromJson(RoundFixture::status(id, state, winning, 2).toUtf8()).object();
+    QJsonObject body = QJsonDocument::fromJson(RoundFixture::status(id, state, winning, 2)).object();
     body.insert(QStringLiteral("dragon_bet"), 200);
     body.insert(QStringLiteral("tiger_bet"), 300);
     body.insert(QStringLiteral("tie_bet"), 40);
-    return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ using HeadTail = CardFixture<HTManager>;
 const QString bets = QStringLiteral("api/HeadTail/place_bet");
 const QString results = QStringLiteral("api/HeadTail/get_result");
 
-QString status(const QString &id, const QString &state, const QString &winning = {}, int bots = 6)
+QByteArray status(const QString &id, const QString &state, const QString &winning = {}, int bots = 6)
 {
     const QJsonObject totals{{QStringLiteral("my_head_bet"), QStringLiteral("10")},
         {QStringLiteral("head_bet"), QStringLiteral("150")}, {QStringLiteral("my_tail_bet"), QStringLiteral("0")},

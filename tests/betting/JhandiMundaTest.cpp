@@ -11,7 +11,7 @@ using JhandiMunda = CardFixture<JMSocket>;
 
 const QString bets = QStringLiteral("api/JhandiMunda/place_bet");
 
-QString status(const QString &id, const QString &state, const QStringList &dice = {})
+QByteArray status(const QString &id, const QString &state, const QStringList &dice = {})
 {
     const QJsonObject totals{{QStringLiteral("heart_amount"), 250}, {QStringLiteral("club_amount"), 40}};
     return wheel::status(id, state, {}, totals, dice);

@@ -12,7 +12,7 @@ using Car = CardFixture<CarRouletteManager>;
 using LateAnimal = CardFixture<animalroulette_Manager, LateClock>;
 using LateCar = CardFixture<CarRouletteManager, LateClock>;
 
-QString status(const QString &id, const QString &state, int light = 0)
+QByteArray status(const QString &id, const QString &state, int light = 0)
 {
     const QString winning = light > 0 ? QString::number((light - 1) % 8 + 1) : QString();
     const QJsonObject totals{{QStringLiteral("fox_amount"), 900}, {QStringLiteral("bmw_amount"), 2500}};

@@ -9,7 +9,7 @@ using Roulette = CardFixture<RouletteManager>;
 
 const QString bets = QStringLiteral("api/Roulette/place_bet");
 
-QString status(const QString &id, const QString &state, const QString &winning = {})
+QByteArray status(const QString &id, const QString &state, const QString &winning = {})
 {
     const QJsonObject last{
         {QStringLiteral("last_winning"), QJsonArray{QJsonObject{{QStringLiteral("winning"), QStringLiteral("5")}}}}};

@@ -29,7 +29,7 @@ struct RoundFixture
         game = std::make_unique<AndarBaharSocketConnection>(client->services());
     }
 
-    static QString status(
+    static QByteArray status(
         const QString &id, const QString &state, const QString &winning = QString(), int cards = 0, int bots = 6)
     {
         QJsonArray botList;
@@ -47,6 +47,6 @@ struct RoundFixture
             {QStringLiteral("last_winning"),
                 QJsonArray{QJsonObject{{QStringLiteral("winning"), QStringLiteral("0")}},
                     QJsonObject{{QStringLiteral("winning"), QStringLiteral("1")}}}}};
-        return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
     }
 };

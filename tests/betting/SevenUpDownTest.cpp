@@ -9,7 +9,7 @@ using SevenUpDown = CardFixture<sevenupdownmanager>;
 
 const QString bets = QStringLiteral("api/SevenUp/place_bet");
 
-QString status(const QString &id, const QString &state, const QStringList &cards = {})
+QByteArray status(const QString &id, const QString &state, const QStringList &cards = {})
 {
     const QJsonObject totals{{QStringLiteral("down_bet"), 300}, {QStringLiteral("up_bet"), 700},
         {QStringLiteral("tie_bet"), 50},

@@ -7,16 +7,15 @@
 namespace wheel {
 
 // A status with `bots` bot seats and the fields given.
-inline QString status(const QString &id, const QString &state, const QJsonObject &round, const QJsonObject &extra,
+inline QByteArray status(const QString &id, const QString &state, const QJsonObject &round, const QJsonObject &extra,
     const QStringList &cards = {}, int bots = 6)
 {
-    QJsonObject body =
-        QJsonDocument::fromJson(CardFixture<QObject>::status(id, state, round, cards, extra).toUtf8()).object();
+    QJsonObject body = QJsonDocument::fromJson(CardFixture<QObject>::status(id, state, round, cards, extra)).object();
     QJsonArray seats = body.value(QStringLiteral("bot_user")).toArray();
     while (seats.size() > bots)
         seats.removeLast();
     body.insert(QStringLiteral("bot_user"), seats);
-    return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
 inline int playerChips(const CoinTable &table)

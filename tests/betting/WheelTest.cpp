@@ -26,7 +26,7 @@ struct WheelRig : AccountRig
         game->chooseChip(2); // 100
     }
 
-    static QString status(const QString &id, const QString &state, const QString &winning = {},
+    static QByteArray status(const QString &id, const QString &state, const QString &winning = {},
         const QString &coin = QStringLiteral("1500"))
     {
         const QJsonObject round{
@@ -36,7 +36,7 @@ struct WheelRig : AccountRig
             {QStringLiteral("game_data"), QJsonArray{round}},
             {QStringLiteral("last_winning"),
                 QJsonArray{QJsonObject{{QStringLiteral("winning"), QStringLiteral("3")}}}}};
-        return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
     }
 
     // A bet on area, answered 200 with a balance.

@@ -24,7 +24,8 @@ struct SocketWatch : QObject
         connect(space, &SocketNamespace::connectError, this,
             [this](const QString &message) { log << u"error: " + message; });
         for (const QString &event : events)
-            space->onText(event, [this, event](const QString &text) { log << event + u": " + text; });
+            space->onText(
+                event, [this, event](const QByteArray &text) { log << event + u": " + QString::fromUtf8(text); });
     }
 
     bool saw(const QString &line) const { return log.contains(line); }

@@ -6,7 +6,7 @@ TEST(TableConnection, StatusCallsWaitForTheSeatAndKeepTheGameId)
 {
     TableFixture f;
     f.table->onTrigger(QStringLiteral("call_status"));
-    f.table->onGetTable(QStringLiteral(R"({"message":"ok","table_data":[{"table_id":77}],"code":200})"));
+    f.table->onGetTable(QByteArrayLiteral(R"({"message":"ok","table_data":[{"table_id":77}],"code":200})"));
     f.table->onTrigger(QStringLiteral("5002"));
     f.table->onTrigger(QStringLiteral("call_status"));
     ASSERT_TRUE(f.waitFor([&] { return f.server.posts(QStringLiteral("/api/rummy/status")).size() >= 2; }));
@@ -20,7 +20,7 @@ TEST(TableConnection, StatusCallsWaitForTheSeatAndKeepTheGameId)
         EXPECT_EQ(post[2], (QPair<QString, QString>{QStringLiteral("game_id"), QStringLiteral("5002")}));
         EXPECT_EQ(post[3].first, QStringLiteral("token"));
     }
-    f.table->onStartGame(QStringLiteral(R"({"message":"ok","game_id":5003,"code":200})"));
+    f.table->onStartGame(QByteArrayLiteral(R"({"message":"ok","game_id":5003,"code":200})"));
     EXPECT_EQ(f.table->gameID(), QStringLiteral("5003"));
 }
 

@@ -178,9 +178,9 @@ TEST(PokerTable, AnEndReceivedTwiceShowsTheHandsAndTheWinnerOnceThenCountsDownAg
 TEST(PokerTable, ARefusedSeatToastsAndGoesHomeThreeSecondsLater)
 {
     PokerTest t;
-    t.table.onTableUsers(QStringLiteral(R"({"message":"Insufficient balance","table_data":[],"code":406})"));
+    t.table.onTableUsers(QByteArrayLiteral(R"({"message":"Insufficient balance","table_data":[],"code":406})"));
     EXPECT_EQ(t.f.services().toasts.text(), QStringLiteral("Insufficient balance"));
-    t.table.onTableUsers(QStringLiteral("not json"));
+    t.table.onTableUsers(QByteArrayLiteral("not json"));
     t.f.clock.advance(2900);
     EXPECT_NE(t.f.scene(), QStringLiteral("DODAvudEduz"));
     t.f.clock.advance(100);
@@ -212,6 +212,6 @@ TEST(PokerTable, LeavingWithoutAConnectionGoesHomeAtOnce)
     t.table.CALL_Leave_table();
     EXPECT_TRUE(t.f.waitFor([&] { return t.f.scene() == QStringLiteral("DODAvudEduz"); }));
     // A late leave answer or status changes nothing more.
-    t.table.onLeave(QStringLiteral(R"({"message":"Success","table_data":[],"code":200})"));
+    t.table.onLeave(QByteArrayLiteral(R"({"message":"Success","table_data":[],"code":200})"));
     t.table.onStatus(t.status(1, t.me));
 }

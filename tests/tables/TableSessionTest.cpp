@@ -47,7 +47,7 @@ TEST(ReducedTeenPattiTable, ARefusalOnlyToastsAndEverySeatShowsNameAndShortBalan
 {
     LobbyFixture f;
     TPSocketManager table(f.services(), TeenPattiData{QStringLiteral("10"), 0});
-    table.onGetTable(QStringLiteral(R"({"message":"Insufficient balance","table_data":[],"code":406})"));
+    table.onGetTable(QByteArrayLiteral(R"({"message":"Insufficient balance","table_data":[],"code":406})"));
     EXPECT_EQ(f.services().toasts.text(), QStringLiteral("Insufficient balance"));
     f.clock.advance(5000);
     EXPECT_NE(f.scene(), QStringLiteral("DODAvudEduz"));

@@ -113,7 +113,7 @@ TEST(TeenPattiTable, LeavingWithoutAConnectionGoesHomeAtOnceAndForgetsThePrivate
     TableTest t;
     t.f.config().setText("table_id", QStringLiteral("501"));
     t.f.config().setText("create", QStringLiteral("create"));
-    t.table.onGetTable(QStringLiteral(R"({"message":"Insufficient balance","table_data":[],"code":406})"));
+    t.table.onGetTable(QByteArrayLiteral(R"({"message":"Insufficient balance","table_data":[],"code":406})"));
     EXPECT_EQ(t.f.services().toasts.text(), QStringLiteral("Insufficient balance"));
     t.f.clock.advance(1400);
     EXPECT_TRUE(t.f.config().GetTableID() == QStringLiteral("501"));

@@ -34,8 +34,9 @@ RoundGame AndarBaharSocketConnection::game()
 // The server may tell a table left; the screen only notes it.
 void AndarBaharSocketConnection::bindEvents(SocketNamespace &socket)
 {
-    socket.onText(QStringLiteral("leave-table"),
-        [](const QString &text) { qCDebug(lcAndarBahar).noquote() << QStringLiteral("get-table Json :") + text; });
+    socket.onText(QStringLiteral("leave-table"), [](const QByteArray &text) {
+        qCDebug(lcAndarBahar).noquote() << QStringLiteral("get-table Json :") + QString::fromUtf8(text);
+    });
 }
 
 // The joker flips in on every status until it has been found once.

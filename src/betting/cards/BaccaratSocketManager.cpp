@@ -87,7 +87,7 @@ Routine BaccaratSocketManager::showputbet(BaccaratSocketManager &self)
         self.setRound(false, false);
 }
 
-void BaccaratSocketManager::onStatus(const QString &text)
+void BaccaratSocketManager::onStatus(const QByteArray &text)
 {
     if (!readStatus(text))
         return;

@@ -21,7 +21,7 @@ public:
     QStringList bankerCards() const;
 
     void onTimer(const QString &text) override;
-    void onStatus(const QString &text) override;
+    void onStatus(const QByteArray &text) override;
     void onConnected() override;
 
     void pause() override { }

@@ -63,7 +63,7 @@ Routine DNTManager::showdragontiger(DNTManager &self)
     self.setBanners(false, self.stopBanner());
 }
 
-void DNTManager::onStatus(const QString &text)
+void DNTManager::onStatus(const QByteArray &text)
 {
     if (!readStatus(text))
         return;

@@ -18,7 +18,7 @@ public:
 
     void enter() override;
     void onTimer(const QString &text) override;
-    void onStatus(const QString &text) override;
+    void onStatus(const QByteArray &text) override;
     void onConnected() override;
     void chooseChip(int index) override;
     void tapArea(int area) override;

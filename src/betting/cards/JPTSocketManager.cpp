@@ -46,7 +46,7 @@ void JPTSocketManager::onTimer(const QString &text)
     setTimer(text);
 }
 
-void JPTSocketManager::onStatus(const QString &text)
+void JPTSocketManager::onStatus(const QByteArray &text)
 {
     if (!readStatus(text))
         return;

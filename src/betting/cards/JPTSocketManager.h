@@ -26,7 +26,7 @@ public:
     QString jackpot() const { return m_jackpot; }
 
     void onTimer(const QString &text) override;
-    void onStatus(const QString &text) override;
+    void onStatus(const QByteArray &text) override;
 
 signals:
     void bigWinnerChanged();

@@ -113,7 +113,7 @@ void Red_BlackManager::onTimer(const QString &text)
     setTimer(text);
 }
 
-void Red_BlackManager::onStatus(const QString &text)
+void Red_BlackManager::onStatus(const QByteArray &text)
 {
     if (!readStatus(text))
         return;

@@ -31,7 +31,7 @@ public:
     void tapArea(int area) override;
 
     void onTimer(const QString &text) override;
-    void onStatus(const QString &text) override;
+    void onStatus(const QByteArray &text) override;
     void onConnected() override;
     void onDisconnected() override;
 

@@ -49,11 +49,13 @@ void Aviator_Socket::connectSocket()
         m_services.config.settings().BaseSocketUrl, m_services.clock, m_services.random);
     SocketNamespace *socket = m_manager->socket(nameSpace);
     connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
-    socket->onText(QStringLiteral("next_game_id"), [this](const QString &text) { onNextGameId(text); });
-    socket->onText(QStringLiteral("aviator_timer"), [this](const QString &text) { onTimer(text); });
+    socket->onText(
+        QStringLiteral("next_game_id"), [this](const QByteArray &text) { onNextGameId(QString::fromUtf8(text)); });
+    socket->onText(
+        QStringLiteral("aviator_timer"), [this](const QByteArray &text) { onTimer(QString::fromUtf8(text)); });
     socket->on(QStringLiteral("Game"),
         [this](const QJsonArray &args) { onGame(args.isEmpty() ? QJsonValue() : args.first()); });
-    socket->onText(QStringLiteral("Blast"), [this](const QString &text) { onBlast(text); });
+    socket->onText(QStringLiteral("Blast"), [this](const QByteArray &text) { onBlast(QString::fromUtf8(text)); });
     m_manager->open();
 }
 

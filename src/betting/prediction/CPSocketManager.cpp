@@ -96,7 +96,7 @@ Routine CPSocketManager::banner(CPSocketManager &self)
     emit self.bannerChanged();
 }
 
-void CPSocketManager::onStatus(const QString &text)
+void CPSocketManager::onStatus(const QByteArray &text)
 {
     if (timerOnStatus())
         GetTimer();

@@ -33,7 +33,7 @@ public:
     Q_INVOKABLE bool showhistory();
 
     void onTimer(const QString &text) override;
-    void onStatus(const QString &text) override;
+    void onStatus(const QByteArray &text) override;
     void onDisconnected() override;
 
 signals:

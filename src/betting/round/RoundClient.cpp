@@ -93,8 +93,8 @@ void RoundClient::connectSocket()
         onConnected();
     });
     connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
-    socket->onText(m_game.timerEvent, [this](const QString &text) { onTimer(text); });
-    socket->onText(m_game.statusEvent, [this](const QString &text) { onStatus(text); });
+    socket->onText(m_game.timerEvent, [this](const QByteArray &text) { onTimer(QString::fromUtf8(text)); });
+    socket->onText(m_game.statusEvent, [this](const QByteArray &text) { onStatus(text); });
     bindEvents(*socket);
     m_manager->open();
 }

@@ -96,7 +96,7 @@ public:
 
     // The event handlers, public so that tests can feed a round by hand.
     virtual void onTimer(const QString &text);
-    virtual void onStatus(const QString &text);
+    virtual void onStatus(const QByteArray &text);
     virtual void onConnected();
     virtual void onDisconnected() { }
 
@@ -141,7 +141,7 @@ protected:
 
     // The pieces a game's own flow is built from. readStatus parses a status
     // text into m_status and m_raw; false when it holds no round.
-    bool readStatus(const QString &text);
+    bool readStatus(const QByteArray &text);
     void setRound(bool betOpen, bool waiting);
     void setLabels(const QStringList &labels);
     void setOnline(bool online);

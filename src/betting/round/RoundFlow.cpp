@@ -4,26 +4,24 @@
 
 #include "Json.h"
 
-#include <QJsonDocument>
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcRound)
 
-bool RoundClient::readStatus(const QString &text)
+bool RoundClient::readStatus(const QByteArray &text)
 {
-    // Read once: the record and the raw object (for the games' own fields).
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    const RoundStatus status = json::from<RoundStatus>(document.object());
-    if (!document.isObject() || status.game_data.isEmpty()) {
+    // Read once: the record, with the fields it does not name kept for the games' own.
+    std::optional<RoundStatus> status = json::parse<RoundStatus>(text);
+    if (!status || status->game_data.isEmpty()) {
         qCWarning(lcRound) << "a status without a round was skipped";
         return false;
     }
-    m_status = status;
-    m_raw = document.object();
+    m_raw = std::move(status->others.fields);
+    m_status = std::move(*status);
     return true;
 }
 
-void RoundClient::onStatus(const QString &text)
+void RoundClient::onStatus(const QByteArray &text)
 {
     if (!readStatus(text))
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Json.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -51,8 +53,10 @@ struct RoundStatus
     QList<RoundData> game_data;
     QList<GameCard> game_cards;
     QList<LastWinning> last_winning;
+    // Each game's own side totals and extra fields, read by their names.
+    json::OtherFields others;
 };
-BOOST_DESCRIBE_STRUCT(RoundStatus, (), (bot_user, game_data, game_cards, last_winning))
+BOOST_DESCRIBE_STRUCT(RoundStatus, (), (bot_user, game_data, game_cards, last_winning, others))
 
 // The result reply of every game with win, stake and loss amounts.
 struct BetResult

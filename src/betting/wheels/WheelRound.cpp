@@ -108,7 +108,7 @@ Routine WheelRound::Showplacebet(WheelRound &self, int serial)
         self.setPlaceBanner(false);
 }
 
-void WheelRound::onStatus(const QString &text)
+void WheelRound::onStatus(const QByteArray &text)
 {
     if (!readStatus(text))
         return;

@@ -40,7 +40,7 @@ public:
     Q_INVOKABLE void placebet(const QString &code);
 
     void onTimer(const QString &text) override;
-    void onStatus(const QString &text) override;
+    void onStatus(const QByteArray &text) override;
     void onConnected() override;
     void onDisconnected() override;
 

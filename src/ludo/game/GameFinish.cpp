@@ -6,7 +6,6 @@
 #include "Records.h"
 #include "Services.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 
@@ -29,12 +28,11 @@ Routine GameGUIController::winReport(GameGUIController &self)
         qCInfo(lcLudoBoard).noquote() << QStringLiteral("RES_Value + WinGameAPI Error ") + reply.error;
         co_return;
     }
-    const QJsonObject body = QJsonDocument::fromJson(reply.body).object();
-    if (!body.value(QStringLiteral("games")).isObject()) {
+    if (!reply->games) {
         qCInfo(lcLudoBoard) << "the win report's reply carries no amounts";
         co_return;
     }
-    self.showFinishWindow(reply->games.user_winning_amt, reply->games.user_winning_amt_2);
+    self.showFinishWindow(reply->games->user_winning_amt, reply->games->user_winning_amt_2);
 }
 
 void GameGUIController::showFinishWindow(const QString &first, const QString &second)

@@ -4,6 +4,8 @@
 
 #include <boost/describe.hpp>
 
+#include <optional>
+
 // The operator's answer to a finished match.
 
 struct Games
@@ -17,7 +19,7 @@ struct LudoWinResponseData
 {
     QString message;
     QString winner;
-    Games games;
+    std::optional<Games> games; // absent: the reply carries no amounts
     int code = 0;
 };
 BOOST_DESCRIBE_STRUCT(LudoWinResponseData, (), (message, winner, games, code))

@@ -2,8 +2,8 @@
 
 #include "SocketPacket.h"
 
+#include "WebSocketLink.h"
 #include <QPointer>
-#include <QWebSocket>
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +85,7 @@ void SocketManager::close()
 void SocketManager::send(const QString &packet)
 {
     if (m_state == State::Open && m_socket)
-        m_socket->sendTextMessage(u'4' + packet);
+        m_socket->sendText('4' + packet.toUtf8());
 }
 
 void SocketManager::drop(const QString &reason)

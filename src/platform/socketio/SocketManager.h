@@ -9,7 +9,7 @@
 
 #include <map>
 
-class QWebSocket;
+class WebSocketLink;
 namespace socketio {
 struct EngineOpen;
 }
@@ -18,7 +18,8 @@ struct EngineOpen;
 // ================
 // The game screens follow server-run games over Socket.IO (protocol 5 on
 // Engine.IO 4, as a socket.io 4 server speaks it). Debian ships no client for
-// C++, so this is a small one on Qt WebSockets, WebSocket transport only.
+// C++, so this is a small one over our own WebSocket link, WebSocket
+// transport only. Frames are read as the UTF-8 bytes that arrived.
 //
 // A SocketManager is one connection to one server base: "http://host:port"
 // becomes ws://host:port/socket.io/?EIO=4&transport=websocket, "https://"
@@ -28,7 +29,7 @@ struct EngineOpen;
 //
 //   auto *table = manager.socket(QStringLiteral("/table"));
 //   connect(table, &SocketNamespace::connected, this, [=] { table->emitEvent(QStringLiteral("get-table"), seat); });
-//   table->onText(QStringLiteral("trigger"), [this](const QString &text) { refresh(text); });
+//   table->onText(QStringLiteral("trigger"), [this](const QByteArray &text) { refresh(text); });
 //   manager.open();
 //
 // Lifecycle. Opening is asynchronous and every handler runs from the event
@@ -84,10 +85,10 @@ private:
 
     void send(const QString &packet);
     void attempt();
-    void receive(const QString &frame);
+    void receive(const QByteArray &frame);
     void receiveBinary();
     void opened(const socketio::EngineOpen &open);
-    void message(const QString &text);
+    void message(QByteArrayView text);
     void drop(const QString &reason);
     void retry();
     qint64 nextDelay();
@@ -101,7 +102,7 @@ private:
     SocketOptions m_options;
     QUrl m_url;
     State m_state = State::Idle;
-    QWebSocket *m_socket = nullptr;
+    WebSocketLink *m_socket = nullptr;
     bool m_inSocketSignal = false;
     int m_attempts = 0;
     qint64 m_pingDeadline = 0;

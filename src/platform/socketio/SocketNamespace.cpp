@@ -1,10 +1,8 @@
 #include "SocketNamespace.h"
 
-#include "Json.h"
 #include "SocketManager.h"
 #include "SocketPacket.h"
 
-#include <QJsonDocument>
 #include <QPointer>
 
 #include <exception>
@@ -24,18 +22,6 @@ void SocketNamespace::on(const QString &event, Handler handler)
 void SocketNamespace::onText(const QString &event, TextHandler handler)
 {
     m_handlers[event].push_back({{}, std::move(handler)});
-}
-
-QString SocketNamespace::firstText(const QJsonArray &args)
-{
-    if (args.isEmpty())
-        return {};
-    const QJsonValue first = args.first();
-    if (first.isObject())
-        return QString::fromUtf8(QJsonDocument(first.toObject()).toJson(QJsonDocument::Compact));
-    if (first.isArray())
-        return QString::fromUtf8(QJsonDocument(first.toArray()).toJson(QJsonDocument::Compact));
-    return json::textOf(first);
 }
 
 void SocketNamespace::emitEvent(const QString &event)
@@ -97,7 +83,7 @@ void SocketNamespace::receive(const Packet &packet)
         if (m_connected)
             return;
         m_connected = true;
-        m_sid = packet.data.toObject().value(u"sid").toString();
+        m_sid = packet.sid;
         // Earlier emits go first, before anything the connect handler sends.
         for (const QString &unsent : std::exchange(m_unsent, {}))
             m_manager.send(unsent);
@@ -106,7 +92,7 @@ void SocketNamespace::receive(const Packet &packet)
     case PacketType::ConnectError:
         qCInfo(lcSocket) << "namespace" << m_name << "refused";
         forget();
-        emit connectError(packet.errorMessage());
+        emit connectError(packet.errorMessage);
         return;
     case PacketType::Disconnect:
         if (!m_connected)
@@ -125,34 +111,28 @@ void SocketNamespace::receive(const Packet &packet)
 
 void SocketNamespace::dispatch(const Packet &packet)
 {
-    const QString event = packet.eventName();
-    const auto found = m_handlers.find(event);
+    const auto found = m_handlers.find(packet.eventName);
     if (found == m_handlers.end())
         return;
     // Copies: a handler may add handlers, close the manager or delete it.
     const std::vector<Entry> handlers = found->second;
-    // Text handlers of a string event get its first string as it came.
     std::optional<QJsonArray> args;
-    const QString first = packet.strings ? packet.strings->value(1) : QString();
     const QPointer<SocketNamespace> self(this);
     for (const Entry &entry : handlers) {
         if (!self || !m_connected)
             return;
         try {
-            if (entry.text && packet.strings) {
-                entry.text(first);
+            if (entry.text) {
+                entry.text(packet.first);
                 continue;
             }
             if (!args)
                 args = packet.eventArgs();
-            if (entry.text)
-                entry.text(firstText(*args));
-            else
-                entry.handler(*args);
+            entry.handler(*args);
         } catch (const std::exception &error) {
-            qCCritical(lcSocket) << "handler of" << event << "failed:" << error.what();
+            qCCritical(lcSocket) << "handler of" << packet.eventName << "failed:" << error.what();
         } catch (...) {
-            qCCritical(lcSocket) << "handler of" << event << "failed";
+            qCCritical(lcSocket) << "handler of" << packet.eventName << "failed";
         }
     }
 }

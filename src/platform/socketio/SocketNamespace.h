@@ -23,7 +23,8 @@ class SocketNamespace final : public QObject
     Q_OBJECT
 public:
     using Handler = std::function<void(const QJsonArray &args)>;
-    using TextHandler = std::function<void(const QString &first)>;
+    // The first argument as UTF-8: a string's text, anything else as JSON.
+    using TextHandler = std::function<void(const QByteArray &first)>;
 
     QString name() const { return m_name; }
     bool isConnected() const { return m_connected; }
@@ -35,8 +36,9 @@ public:
 
     // Handlers of one event run in the order they were added.
     void on(const QString &event, Handler handler);
-    // The first argument as text: a string as it is, anything else as
-    // compact JSON, nothing as empty text.
+    // The first argument as it came: a string as its text, anything else
+    // as JSON, nothing as empty text; read from the frame without a copy in
+    // another encoding, it goes to json::parse as it is.
     void onText(const QString &event, TextHandler handler);
 
     // Sent at once while connected, else kept and sent when the namespace
@@ -49,8 +51,6 @@ public:
 
     // Leaves the namespace for good; disconnected() follows if it was connected.
     void disconnect();
-
-    static QString firstText(const QJsonArray &args);
 
 signals:
     void connected(const QString &sid);

@@ -1,7 +1,7 @@
 #include "SocketPacket.h"
-#include "SocketStrings.h"
 
-#include <QJsonArray>
+#include "Json.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -10,38 +10,48 @@ Q_LOGGING_CATEGORY(lcSocket, "cardroom.socket")
 namespace socketio {
 namespace {
 
-// Reads any JSON value, scalars included, which QJsonDocument alone refuses.
-std::optional<QJsonValue> readJson(QStringView text)
+bool isDigit(char c)
 {
-    QJsonParseError error{};
-    QByteArray wrapped;
-    wrapped.reserve(text.size() * 3 + 2);
-    wrapped.append('[').append(text.toUtf8()).append(']');
-    const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
-        return std::nullopt;
-    return document.array().first();
+    return c >= '0' && c <= '9';
 }
 
-bool fitsType(const Packet &packet)
+// An event: its name and first argument straight from the bytes; the rest
+// of its arguments are left for the handlers that want them all.
+bool readEvent(Packet &packet)
 {
-    switch (packet.type) {
-    case PacketType::Connect: return packet.data.isObject() && packet.data.toObject().value(u"sid").isString();
-    case PacketType::Disconnect: return true;
-    case PacketType::Event: return !packet.eventName().isEmpty();
-    case PacketType::Ack: return packet.data.isArray();
-    case PacketType::ConnectError: return packet.data.isObject() || packet.data.isString();
-    case PacketType::BinaryEvent:
-    case PacketType::BinaryAck: break;
+    int index = 0;
+    bool named = true;
+    const bool array = json::readArray(packet.data, [&](json::Value &item) {
+        if (index == 0) {
+            named = item.kind() == json::Value::Kind::String;
+            packet.eventName = item.text();
+            named = named && !packet.eventName.isEmpty();
+        } else if (index == 1) {
+            packet.first = item.bytes();
+        }
+        ++index;
+    });
+    return array && index > 0 && named;
+}
+
+bool readObjectOrText(Packet &packet)
+{
+    const std::optional<QJsonValue> value = json::readAny(packet.data);
+    if (!value)
+        return false;
+    if (packet.type == PacketType::Connect) {
+        packet.sid = value->toObject().value(u"sid").toString();
+        return value->isObject() && value->toObject().value(u"sid").isString();
     }
-    return false;
+    packet.errorMessage = value->isString() ? value->toString() : value->toObject().value(u"message").toString();
+    return value->isObject() || value->isString();
 }
 
 } // namespace
 
-std::optional<EngineOpen> parseOpen(QStringView payload)
+std::optional<EngineOpen> parseOpen(QByteArrayView payload)
 {
-    const std::optional<QJsonValue> value = readJson(payload);
+    const std::optional<QJsonValue> value = json::readAny(payload);
     if (!value || !value->isObject())
         return std::nullopt;
     const QJsonObject object = value->toObject();
@@ -52,61 +62,54 @@ std::optional<EngineOpen> parseOpen(QStringView payload)
     return open;
 }
 
-QString Packet::eventName() const
-{
-    if (strings)
-        return strings->value(0);
-    const QJsonArray array = data.toArray();
-    return array.isEmpty() ? QString() : array.first().toString();
-}
-
 QJsonArray Packet::eventArgs() const
 {
-    QJsonArray args = strings ? QJsonArray::fromStringList(*strings) : data.toArray();
+    QJsonArray args = json::readAny(data).value_or(QJsonValue()).toArray();
     if (!args.isEmpty())
         args.removeFirst();
     return args;
 }
 
-QString Packet::errorMessage() const
+std::optional<Packet> parsePacket(QByteArrayView text, QString &reason)
 {
-    return data.isString() ? data.toString() : data.toObject().value(u"message").toString();
-}
-
-std::optional<Packet> parsePacket(QStringView text, QString &reason)
-{
-    if (text.isEmpty() || text.front() < u'0' || text.front() > u'6') {
+    if (text.isEmpty() || text.front() < '0' || text.front() > '6') {
         reason = QStringLiteral("unknown packet type");
         return std::nullopt;
     }
     Packet packet;
-    packet.type = PacketType(text.front().unicode() - u'0');
+    packet.type = PacketType(text.front() - '0');
     if (packet.type == PacketType::BinaryEvent || packet.type == PacketType::BinaryAck) {
         reason = QStringLiteral("binary packets are not supported");
         return std::nullopt;
     }
     qsizetype at = 1;
     packet.nsp = QStringLiteral("/");
-    if (at < text.size() && text[at] == u'/') {
-        const qsizetype comma = text.indexOf(u',', at);
+    if (at < text.size() && text[at] == '/') {
+        const qsizetype comma = text.indexOf(',', at);
         const qsizetype end = comma < 0 ? text.size() : comma;
-        packet.nsp = text.sliced(at, end - at).toString();
+        packet.nsp = QString::fromUtf8(text.sliced(at, end - at));
         at = comma < 0 ? end : comma + 1;
     }
     // The acknowledgement id; this client asks for none and answers none.
-    while (at < text.size() && text[at].isDigit())
+    while (at < text.size() && isDigit(text[at]))
         ++at;
-    if (at < text.size()) {
-        packet.strings = packet.type == PacketType::Event ? readStringArray(text.sliced(at)) : std::nullopt;
-        const std::optional<QJsonValue> data = packet.strings ? QJsonValue() : readJson(text.sliced(at));
-        if (!data) {
-            reason = QStringLiteral("malformed JSON");
-            return std::nullopt;
-        }
-        packet.data = *data;
+    const bool hasData = at < text.size();
+    if (hasData)
+        packet.data = text.sliced(at).toByteArray();
+    bool fits = false;
+    switch (packet.type) {
+    case PacketType::Connect:
+    case PacketType::ConnectError: fits = hasData && readObjectOrText(packet); break;
+    case PacketType::Disconnect: fits = true; break;
+    case PacketType::Event: fits = hasData && readEvent(packet); break;
+    case PacketType::Ack: fits = hasData && json::readAny(packet.data).value_or(QJsonValue()).isArray(); break;
+    case PacketType::BinaryEvent:
+    case PacketType::BinaryAck: break;
     }
-    if (!fitsType(packet)) {
-        reason = QStringLiteral("payload does not fit packet type %1").arg(int(packet.type));
+    if (!fits) {
+        reason = hasData && !json::readAny(packet.data)
+            ? QStringLiteral("malformed JSON")
+            : QStringLiteral("payload does not fit packet type %1").arg(int(packet.type));
         return std::nullopt;
     }
     return packet;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QLoggingCategory>
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 
@@ -42,26 +44,30 @@ struct EngineOpen
     qint64 pingInterval = 0;
     qint64 pingTimeout = 0;
 };
-std::optional<EngineOpen> parseOpen(QStringView payload);
+std::optional<EngineOpen> parseOpen(QByteArrayView payload);
 
 // A Socket.IO packet that passed the checks of its type: a connect reply is an
 // object with a sid, a connect error has a message, an event is an array that
-// starts with its name. Anything else is no packet at all.
+// starts with its name. Anything else is no packet at all. It is read from
+// the UTF-8 bytes of its frame, once: an event's first argument is kept as
+// the bytes that its handlers read.
 struct Packet
 {
     PacketType type = PacketType::Event;
     QString nsp;
-    QJsonValue data;
-    // An event of strings only, name first, kept as text rather than in data.
-    std::optional<QStringList> strings;
+    QString sid;          // of a connect reply
+    QString errorMessage; // of a connect error
+    QString eventName;
+    // The first argument: a string as its text, anything else as its JSON.
+    QByteArray first;
+    // The JSON after the namespace and the acknowledgement id.
+    QByteArray data;
 
-    QString eventName() const;
-    // The event's arguments, without its name.
+    // The event's arguments, without its name, read again from data.
     QJsonArray eventArgs() const;
-    QString errorMessage() const;
 };
 // Empty when the text is malformed; then reason says why, for the log.
-std::optional<Packet> parsePacket(QStringView text, QString &reason);
+std::optional<Packet> parsePacket(QByteArrayView text, QString &reason);
 
 QString encodePacket(PacketType type, const QString &nsp, const QJsonValue &data = QJsonValue::Undefined);
 

@@ -2,8 +2,8 @@
 
 #include "SocketPacket.h"
 
+#include "WebSocketLink.h"
 #include <QPointer>
-#include <QWebSocket>
 
 #include <utility>
 
@@ -26,25 +26,17 @@ void SocketManager::attempt()
 {
     if (m_state != State::Connecting)
         return;
-    m_socket = new QWebSocket();
-    connect(m_socket, &QWebSocket::textMessageReceived, this,
-        [this](const QString &frame) { fromSocket([&] { receive(frame); }); });
-    connect(m_socket, &QWebSocket::binaryMessageReceived, this, [this] { fromSocket([&] { receiveBinary(); }); });
-    // Errors can be raised inside a send; the drop waits for the event loop so
-    // that no handler runs inside emitEvent(). The guarded pointer tells a late
-    // report about an earlier socket apart from one about this socket.
-    const auto later = [this, socket = QPointer<QWebSocket>(m_socket)] {
-        const QString reason = socket->errorString();
-        QMetaObject::invokeMethod(
-            this,
-            [this, socket, reason] {
-                if (socket && socket == m_socket)
-                    drop(reason.isEmpty() ? QStringLiteral("connection closed") : reason);
-            },
-            Qt::QueuedConnection);
-    };
-    connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, later);
-    connect(m_socket, &QWebSocket::disconnected, this, later);
+    m_socket = new WebSocketLink();
+    connect(m_socket, &WebSocketLink::textReceived, this,
+        [this](const QByteArray &frame) { fromSocket([&] { receive(frame); }); });
+    connect(m_socket, &WebSocketLink::binaryReceived, this, [this] { fromSocket([&] { receiveBinary(); }); });
+    // The link reports a loss from the event loop, never inside a send. The
+    // guarded pointer tells a late report about an earlier link apart.
+    connect(m_socket, &WebSocketLink::lost, this,
+        [this, socket = QPointer<WebSocketLink>(m_socket)](const QString &reason) {
+            if (socket && socket == m_socket)
+                drop(reason.isEmpty() ? QStringLiteral("connection closed") : reason);
+        });
     m_timeoutTicket = m_clock.schedule(m_options.timeout, this, [this] {
         m_timeoutTicket = 0;
         drop(QStringLiteral("timeout"));
@@ -52,10 +44,10 @@ void SocketManager::attempt()
     m_socket->open(m_url);
 }
 
-void SocketManager::receive(const QString &frame)
+void SocketManager::receive(const QByteArray &frame)
 {
-    const QStringView payload = frame.isEmpty() ? QStringView() : QStringView(frame).sliced(1);
-    const char type = frame.isEmpty() ? '\0' : frame.front().toLatin1();
+    const QByteArrayView payload = frame.isEmpty() ? QByteArrayView() : QByteArrayView(frame).sliced(1);
+    const char type = frame.isEmpty() ? '\0' : frame.front();
     if (type == char(EngineType::Open) && m_state == State::Connecting) {
         if (const std::optional<EngineOpen> open = parseOpen(payload))
             opened(*open);
@@ -64,10 +56,10 @@ void SocketManager::receive(const QString &frame)
     } else if (type == char(EngineType::Close)) {
         drop(QStringLiteral("closed by the server"));
     } else if (type == char(EngineType::Ping) && m_state == State::Open) {
-        m_socket->sendTextMessage(u'3' + payload);
+        m_socket->sendText('3' + payload.toByteArray());
         armPingCheck();
     } else if (type == char(EngineType::Message) && m_state == State::Open) {
-        message(payload.toString());
+        message(payload);
     } else if (type != char(EngineType::Noop)) {
         qCWarning(lcSocket) << "frame skipped: not expected here, length" << frame.size();
     }
@@ -93,7 +85,7 @@ void SocketManager::opened(const EngineOpen &open)
     }
 }
 
-void SocketManager::message(const QString &text)
+void SocketManager::message(QByteArrayView text)
 {
     QString reason;
     const std::optional<Packet> packet = parsePacket(text, reason);
@@ -123,13 +115,9 @@ void SocketManager::releaseSocket()
 {
     if (!m_socket)
         return;
-    QWebSocket *socket = std::exchange(m_socket, nullptr);
+    WebSocketLink *socket = std::exchange(m_socket, nullptr);
     QObject::disconnect(socket, nullptr, this, nullptr);
-    // A close frame only goes on an open WebSocket; Qt warns about any other.
-    if (socket->state() == QAbstractSocket::ConnectedState)
-        socket->close();
-    else
-        socket->abort();
+    socket->close();
     // Deleting it inside its own signal would pull it from under its caller.
     if (m_inSocketSignal)
         socket->deleteLater();

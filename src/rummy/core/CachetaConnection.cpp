@@ -65,19 +65,21 @@ void CachetaConnection::connectSocket()
     connect(socket, &SocketNamespace::disconnected, this, &CachetaConnection::onLinkLost);
     if (m_variant.refusedLinkShown)
         connect(socket, &SocketNamespace::connectError, this, &CachetaConnection::onLinkLost);
-    socket->onText(QStringLiteral("get-table"), [this](const QString &t) { onGetTable(t); });
-    socket->onText(QStringLiteral("my-card"), [this](const QString &t) { onMyCard(t); });
-    socket->onText(QStringLiteral("get-card"), [this](const QString &t) { onGetCard(t, false); });
-    socket->onText(QStringLiteral("get-drop-card"), [this](const QString &t) { onGetCard(t, true); });
-    socket->onText(QStringLiteral("drop-card"), [this](const QString &t) { onDropCard(t); });
-    socket->onText(QStringLiteral("trigger"), [this](const QString &t) { onTrigger(t); });
-    socket->onText(QStringLiteral("start-game"), [this](const QString &t) { onStartGame(t); });
-    socket->onText(QStringLiteral("rummy_timer"), [this](const QString &t) { onTimer(t); });
+    socket->onText(QStringLiteral("get-table"), [this](const QByteArray &t) { onGetTable(t); });
+    socket->onText(QStringLiteral("my-card"), [this](const QByteArray &t) { onMyCard(t); });
+    socket->onText(QStringLiteral("get-card"), [this](const QByteArray &t) { onGetCard(t, false); });
+    socket->onText(QStringLiteral("get-drop-card"), [this](const QByteArray &t) { onGetCard(t, true); });
+    socket->onText(QStringLiteral("drop-card"), [this](const QByteArray &t) { onDropCard(t); });
+    socket->onText(QStringLiteral("trigger"), [this](const QByteArray &t) { onTrigger(QString::fromUtf8(t)); });
+    socket->onText(QStringLiteral("start-game"), [this](const QByteArray &t) { onStartGame(t); });
+    socket->onText(QStringLiteral("rummy_timer"), [this](const QByteArray &t) { onTimer(QString::fromUtf8(t)); });
     if (m_variant.byTournament) {
         // Sent as a number, which the socket layer hands over as text.
-        socket->onText(QStringLiteral("tournament_start_time"), [this](const QString &t) { OnTurnamentTimer(t); });
+        socket->onText(QStringLiteral("tournament_start_time"),
+            [this](const QByteArray &t) { OnTurnamentTimer(QString::fromUtf8(t)); });
     }
-    socket->onText(QStringLiteral("leave-table"), [this](const QString &) { m_services.scenes.open(m_variant.home); });
+    socket->onText(
+        QStringLiteral("leave-table"), [this](const QByteArray &) { m_services.scenes.open(m_variant.home); });
     m_manager->open();
 }
 

@@ -116,12 +116,12 @@ public:
 
     // The event handlers, public so that tests can feed a table by hand.
     void onConnected();
-    void onGetTable(const QString &text);
-    void onMyCard(const QString &text);
-    void onGetCard(const QString &text, bool fromPile);
-    void onDropCard(const QString &text);
+    void onGetTable(const QByteArray &text);
+    void onMyCard(const QByteArray &text);
+    void onGetCard(const QByteArray &text, bool fromPile);
+    void onDropCard(const QByteArray &text);
     void onTrigger(const QString &text);
-    void onStartGame(const QString &text);
+    void onStartGame(const QByteArray &text);
     void onTimer(const QString &text);
     // Seconds to the round's start, "Round will start in …".
     void OnTurnamentTimer(const QString &text);

@@ -16,9 +16,9 @@ void unreadable(const char *event)
 }
 } // namespace
 
-void CachetaConnection::onGetTable(const QString &text)
+void CachetaConnection::onGetTable(const QByteArray &text)
 {
-    const auto reply = json::parse<SocketResponse>(text.toUtf8());
+    const auto reply = json::parse<SocketResponse>(text);
     if (!reply) {
         unreadable("get-table");
         return;
@@ -31,9 +31,9 @@ void CachetaConnection::onGetTable(const QString &text)
     }
 }
 
-void CachetaConnection::onMyCard(const QString &text)
+void CachetaConnection::onMyCard(const QByteArray &text)
 {
-    const auto reply = json::parse<JsonCardData>(text.toUtf8());
+    const auto reply = json::parse<JsonCardData>(text);
     if (!reply) {
         unreadable("my-card");
         return;
@@ -50,17 +50,17 @@ void CachetaConnection::onMyCard(const QString &text)
     m_hand->deal(m_cardNames, m_last.joker);
 }
 
-void CachetaConnection::onGetCard(const QString &text, bool fromPile)
+void CachetaConnection::onGetCard(const QByteArray &text, bool fromPile)
 {
     QString id;
     if (fromPile) {
-        const auto reply = json::parse<DropCardResponse>(text.toUtf8());
+        const auto reply = json::parse<DropCardResponse>(text);
         if (!reply)
             unreadable("get-drop-card");
         else if (!reply->card.isEmpty())
             id = reply->card.first().card;
     } else {
-        const auto reply = json::parse<OneCard>(text.toUtf8());
+        const auto reply = json::parse<OneCard>(text);
         if (!reply)
             unreadable("get-card");
         else if (!reply->card.isEmpty())
@@ -71,9 +71,9 @@ void CachetaConnection::onGetCard(const QString &text, bool fromPile)
     m_hand->cardGranted(id, fromPile);
 }
 
-void CachetaConnection::onDropCard(const QString &text)
+void CachetaConnection::onDropCard(const QByteArray &text)
 {
-    const auto reply = json::parse<OnDropCardData>(text.toUtf8());
+    const auto reply = json::parse<OnDropCardData>(text);
     if (!reply) {
         unreadable("drop-card");
         m_hand->dropAnswered(false, QString());
@@ -91,9 +91,9 @@ void CachetaConnection::onTrigger(const QString &text)
     requestStatus(*this);
 }
 
-void CachetaConnection::onStartGame(const QString &text)
+void CachetaConnection::onStartGame(const QByteArray &text)
 {
-    const auto reply = json::parse<GameResponse>(text.toUtf8());
+    const auto reply = json::parse<GameResponse>(text);
     if (reply && m_variant.startGameSetsGameId)
         m_gameID = reply->game_id;
 }

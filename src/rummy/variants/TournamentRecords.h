@@ -6,6 +6,8 @@
 
 #include <boost/describe.hpp>
 
+#include <optional>
+
 // The replies of the tournament calls; only the fields that are read.
 
 struct Tournament
@@ -63,11 +65,11 @@ struct TournamentInfo
 BOOST_DESCRIBE_STRUCT(
     TournamentInfo, (), (id, start_date, registration_fee, winning_amount, max_player, rounds, prizes))
 
-// Read in two steps: a reply without `tournament` has nothing to show.
+// A reply without a `tournament` object has nothing to show.
 struct Tournament_Info
 {
     QString message;
-    QJsonObject tournament;
+    std::optional<TournamentInfo> tournament;
     int code = 0;
 };
 BOOST_DESCRIBE_STRUCT(Tournament_Info, (), (message, tournament, code))

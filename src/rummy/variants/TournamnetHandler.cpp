@@ -113,11 +113,11 @@ Routine TournamnetHandler::info(TournamnetHandler &self, int id)
         QStringLiteral("api/rummy-tournament/info"), form, onSocketBase());
     if (!reply)
         co_return;
-    if (reply->tournament.isEmpty()) {
+    if (!reply->tournament) {
         qCInfo(lcTournament) << "info reply without a tournament";
         co_return;
     }
-    self.SetInfoData(json::from<TournamentInfo>(reply->tournament));
+    self.SetInfoData(*reply->tournament);
 }
 
 void TournamnetHandler::SetInfoData(const TournamentInfo &info)

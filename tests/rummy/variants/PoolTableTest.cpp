@@ -135,8 +135,8 @@ TEST(PoolTable, ThePointsListARowPerFinishedRound)
 TEST(PoolTable, TheStartGameAnswerSetsTheGame)
 {
     TableFixture f(QStringLiteral("2"), series::pool());
-    f.table->onStartGame(QStringLiteral("{\"message\":\"Success\",\"game_id\":5007,\"code\":200}"));
+    f.table->onStartGame(QByteArrayLiteral("{\"message\":\"Success\",\"game_id\":5007,\"code\":200}"));
     EXPECT_EQ(f.table->gameID(), QStringLiteral("5007"));
-    f.table->onStartGame(QStringLiteral("not json"));
+    f.table->onStartGame(QByteArrayLiteral("not json"));
     EXPECT_EQ(f.table->gameID(), QStringLiteral("5007"));
 }

@@ -104,7 +104,7 @@ void RouletteManager::onTimer(const QString &text)
     emit tableChanged();
 }
 
-void RouletteManager::onStatus(const QString &text)
+void RouletteManager::onStatus(const QByteArray &text)
 {
     if (!readStatus(text))
         return;

@@ -65,7 +65,7 @@ public:
     void enter() override;
     void pause() override { }
     void resume() override { }
-    void onStatus(const QString &text) override;
+    void onStatus(const QByteArray &text) override;
     void onTimer(const QString &text) override;
 
     // A tap on a bet area by its name.
