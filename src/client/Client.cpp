@@ -96,7 +96,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);
 
-    connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::closeNow);
+    connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::leave);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             m_navigator->resumeAll();
