@@ -3,6 +3,7 @@
 #include "AccountScenes.h"
 #include "CardGames.h"
 #include "ChipImages.h"
+#include "ControlAccessibility.h"
 #include "KeychainSecrets.h"
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
@@ -118,6 +119,7 @@ Client::~Client()
 
 bool Client::start()
 {
+    accessibility::install();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     Shell::provide(*m_engine, m_shell.get());
