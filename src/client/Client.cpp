@@ -3,6 +3,7 @@
 #include "AccountScenes.h"
 #include "CardGames.h"
 #include "ChipImages.h"
+#include "ControlAccessibility.h"
 #include "KeychainSecrets.h"
 #include "LobbyExtras.h"
 #include "LobbyScenes.h"
@@ -21,9 +22,29 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlContext>
 
 Q_LOGGING_CATEGORY(lcClient, "cardroom.client")
+
+namespace {
+
+// Where no platform dialog answers, the window's file dialog is Qt's own QML
+// one; when a module it needs is missing it cannot load, and reading its
+// choice would crash. Importing those modules, without making anything,
+// tells beforehand, quietly.
+bool fileDialogLoads(QQmlEngine &engine)
+{
+    QQmlComponent probe(&engine);
+    probe.setData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Dialogs.quickimpl\n"
+                                    "import Qt.labs.folderlistmodel\nQtObject {}\n"),
+        QUrl());
+    if (probe.isError())
+        qCWarning(lcClient).noquote() << "the file dialog cannot load:" << probe.errorString().trimmed();
+    return probe.isReady();
+}
+
+} // namespace
 
 Client::Client(Options options, QObject *parent) : QObject(parent), m_options(std::move(options))
 {
@@ -48,8 +69,11 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     m_sound = std::make_unique<NewAudioManager>(*m_config, *m_audio);
     m_toasts = std::make_unique<Toasts>(clock);
     m_navigator = std::make_unique<Navigator>(m_registry);
-    if (!m_options.device)
-        m_ownDevice = std::make_unique<DesktopDevice>();
+    if (!m_options.device) {
+        auto desktop = std::make_unique<DesktopDevice>();
+        desktop->setPictureDialog([this] { return m_engine && fileDialogLoads(*m_engine); });
+        m_ownDevice = std::move(desktop);
+    }
     Device &device = m_options.device ? *m_options.device : *m_ownDevice;
     m_pictures = std::make_unique<Pictures>(*m_api, data.filePath(QStringLiteral("CustomResources")));
     m_panels = std::make_unique<Panels>();
@@ -73,7 +97,7 @@ Client::Client(Options options, QObject *parent) : QObject(parent), m_options(st
     registerProfilePanels(*m_panels, *m_services, *m_profiles);
     registerWallet(*m_services, *m_profiles);
 
-    connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::closeNow);
+    connect(m_navigator.get(), &Navigator::changed, m_panels.get(), &Panels::leave);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             m_navigator->resumeAll();
@@ -95,6 +119,7 @@ Client::~Client()
 
 bool Client::start()
 {
+    accessibility::install();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     Shell::provide(*m_engine, m_shell.get());

@@ -118,6 +118,7 @@ Window {
 
     FileDialog {
         id: picker
+        objectName: "pictureDialog"
         title: qsTr("Choose a picture")
         nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg)")]
         onAccepted: window.device.picked(selectedFile)

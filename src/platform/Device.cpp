@@ -28,6 +28,14 @@ void DesktopDevice::copyText(const QString &text)
 
 void DesktopDevice::pickPicture(QObject *context, Picked done)
 {
+    if (!m_dialogShown)
+        m_dialogShown = !m_dialogLoads || m_dialogLoads();
+    if (!*m_dialogShown) {
+        qCWarning(lcDevice) << "no file dialog can be shown here: no picture";
+        // Answers later, as the dialog would, and only while the asker lives.
+        QTimer::singleShot(0, context, [done = std::move(done)] { done(QImage()); });
+        return;
+    }
     m_pickContext = context;
     m_pickDone = std::move(done);
     emit pickRequested();

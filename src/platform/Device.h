@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -44,7 +45,9 @@ public:
 };
 
 // Desktop: links and the share sheet go to the system, pictures come from a
-// file dialog that the window shows when asked.
+// file dialog that the window shows when asked. A window that cannot show
+// one (its implementation failed to load) gets no picture, and says so in
+// the log, rather than opening a dialog that is not there.
 class DesktopDevice final : public Device
 {
     Q_OBJECT
@@ -65,6 +68,8 @@ public:
 
     // The window's file dialog answers a pickRequested with this.
     Q_INVOKABLE void picked(const QUrl &file);
+    // Whether the window can show its file dialog, asked at the first pick.
+    void setPictureDialog(std::function<bool()> loads) { m_dialogLoads = std::move(loads); }
 
 signals:
     void pickRequested();
@@ -74,6 +79,8 @@ signals:
 private:
     QPointer<QObject> m_pickContext;
     Picked m_pickDone;
+    std::function<bool()> m_dialogLoads;
+    std::optional<bool> m_dialogShown;
     QHash<int, QTimer *> m_pending;
 };
 

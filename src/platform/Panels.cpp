@@ -4,6 +4,8 @@
 
 #include <QLoggingCategory>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcPanels, "cardroom.panels")
 
 bool Panels::open(const QString &name, const QVariantMap &arguments)
@@ -21,8 +23,27 @@ bool Panels::open(const QString &name, const QVariantMap &arguments)
     return true;
 }
 
+void Panels::openNext(const QString &name, const QVariantMap &arguments)
+{
+    if (m_current.isEmpty()) {
+        open(name, arguments);
+        return;
+    }
+    m_next = name;
+    m_nextArguments = arguments;
+}
+
 void Panels::close()
 {
+    closeNow();
+    if (!m_next.isEmpty())
+        open(std::exchange(m_next, QString()), std::exchange(m_nextArguments, {}));
+}
+
+void Panels::leave()
+{
+    m_next.clear();
+    m_nextArguments.clear();
     closeNow();
 }
 

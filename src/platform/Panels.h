@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -29,16 +30,21 @@ public:
 
     void add(const QString &name, Entry entry) { m_entries.insert(name, std::move(entry)); }
     bool contains(const QString &name) const { return m_entries.contains(name); }
+    QStringList names() const { return m_entries.keys(); }
 
     QString current() const { return m_current; }
     QUrl view() const { return m_view; }
     QObject *manager() const { return m_manager; }
 
     Q_INVOKABLE bool open(const QString &name, const QVariantMap &arguments = {});
+    // Opens name now when no panel is open, else once the player has closed
+    // the one open (and whatever it led to); a scene change forgets it.
+    void openNext(const QString &name, const QVariantMap &arguments = {});
     // The view calls this once its closing motion has ended.
     Q_INVOKABLE void close();
-    // A scene change closes whatever panel is open.
     void closeNow();
+    // A scene change closes whatever panel is open and forgets the next one.
+    void leave();
 
 signals:
     void changed();
@@ -48,4 +54,6 @@ private:
     QString m_current;
     QUrl m_view;
     QPointer<QObject> m_manager;
+    QString m_next;
+    QVariantMap m_nextArguments;
 };

@@ -48,9 +48,27 @@ Item {
         }
     }
 
+    // A refusal that keeps the rows shown still says that there is nothing
+    // new, above them.
+    Text {
+        id: refused
+        anchors.top: head.bottom
+        width: parent.width
+        height: visible ? 48 : 0
+        visible: root.loader.empty && view.count > 0 && !root.loader.busy
+        text: root.emptyText
+        color: Theme.muted
+        font.family: Theme.bodyFont
+        font.pixelSize: Theme.textBody
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     ListView {
         id: view
-        anchors.top: head.bottom
+        anchors.top: refused.bottom
         anchors.topMargin: 8
         width: parent.width
         anchors.bottom: parent.bottom
@@ -105,6 +123,8 @@ Item {
         TintedIcon { name: "history"; color: Theme.muted; width: 56; height: 56; anchors.horizontalCenter: parent.horizontalCenter }
         Text {
             text: root.emptyText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Theme.muted
             font.family: Theme.bodyFont
             font.pixelSize: Theme.textBody

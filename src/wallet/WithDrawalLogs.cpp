@@ -7,10 +7,29 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-WithDrawalLogs::WithDrawalLogs(Services &services, ProfileManager &profiles, QObject *parent)
-    : QObject(parent), m_services(services), m_profiles(profiles), m_log(services)
+namespace {
+
+// The log's rows belong to the scene the panel opens over, as the panel does
+// on the home: they stay from one opening to the next, so that a refused or
+// failed reload keeps what the player has seen.
+ListLoader *sceneLog(Services &services, QObject *panel)
 {
-    connect(&m_log, &ListLoader::filled, this, [this] { setRedeem(false); });
+    QObject *owner = services.scenes.manager() ? services.scenes.manager() : panel;
+    const QString name = QStringLiteral("withdrawalLog");
+    auto *log = owner->findChild<ListLoader *>(name, Qt::FindDirectChildrenOnly);
+    if (!log) {
+        log = new ListLoader(services, owner);
+        log->setObjectName(name);
+    }
+    return log;
+}
+
+} // namespace
+
+WithDrawalLogs::WithDrawalLogs(Services &services, ProfileManager &profiles, QObject *parent)
+    : QObject(parent), m_services(services), m_profiles(profiles), m_log(sceneLog(services, this))
+{
+    connect(m_log, &ListLoader::filled, this, [this] { setRedeem(false); });
 }
 
 WithDrawalLogs::~WithDrawalLogs()
@@ -28,7 +47,7 @@ void WithDrawalLogs::setRedeem(bool shown)
 
 void WithDrawalLogs::OnWithdrawalLog()
 {
-    m_log.load(lists::withdrawalLog());
+    m_log->load(lists::withdrawalLog());
 }
 
 void WithDrawalLogs::OnRedeem()

@@ -33,7 +33,7 @@ public:
     ~WithDrawalLogs() override;
 
     bool redeemShown() const { return m_redeem; }
-    ListLoader *log() { return &m_log; }
+    ListLoader *log() { return m_log; }
     QVariantList options() const { return m_options; }
     bool nodata() const { return m_nodata; }
     bool optionsBusy() const { return m_optionsBusy; }
@@ -72,7 +72,7 @@ private:
 
     Services &m_services;
     ProfileManager &m_profiles;
-    ListLoader m_log;
+    ListLoader *m_log; // the scene's, see sceneLog
     bool m_redeem = false;
     QVariantList m_options;
     bool m_nodata = false;

@@ -135,15 +135,9 @@ TEST(DepositJourney, TheCryptoQrReadsAsTheShownAddress)
 TEST(DepositJourney, TheAgentCashierChatsDepositsAndWithdraws)
 {
     DevServer server;
-    UiDriver::Options options;
-    options.settings = [](Settings &settings) { settings.addchip = 0; };
-    UiDriver app(server, options);
-    ASSERT_TRUE(app.signIn(server));
-    app.clearHome();
-    ASSERT_TRUE(app.tap(QStringLiteral("Add Cash")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Amount 500")));
+    UiDriver app(server, agentWallet());
+    ASSERT_TRUE(openAgentCashier(app, server));
     EXPECT_EQ(app.client().services().panels.current(), QStringLiteral("AgentCashier"));
-    app.settle(400); // the panel at rest
     ASSERT_TRUE(app.tap(QStringLiteral("Amount 500")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Chat with Asha")));
     EXPECT_TRUE(shown(app, QStringLiteral("500 coins in 510 Rs")));

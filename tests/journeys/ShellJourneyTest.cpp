@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,44 @@ TEST(ShellJourney, CategoriesAndTilesFollowTheSwitches)
     ASSERT_TRUE(app.waitForScene(QStringLiteral("AndarBahar_NewSecene")));
     ASSERT_TRUE(app.tap(QStringLiteral("Back")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+}
+
+// A category with no game switched on says so, whole, at every window size
+// the app is checked at: the notice lies inside the shelf it stands for.
+TEST(ShellJourney, AnEmptyCategoryShowsItsNoticeWholeAtEverySize)
+{
+    DevServer server;
+    for (const char *game : {"head_tails", "seven_up_down", "jhandi_munda"})
+        server.control(QStringLiteral("switch"),
+            QJsonObject{{QStringLiteral("name"), QLatin1String(game)}, {QStringLiteral("value"), QStringLiteral("0")}});
+    UiDriver app(server);
+    signIn(app, server);
+    closeNotice(app);
+    ASSERT_TRUE(app.tap(QStringLiteral("Coin Games")));
+    const QString notice = QStringLiteral("No games here right now");
+    ASSERT_TRUE(app.waitForControl(notice));
+    for (const QSize size : {QSize(1280, 720), QSize(1600, 720), QSize(1024, 768)}) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        app.window()->resize(size);
+        app.settle(300);
+        QQuickItem *text = app.find(notice);
+        ASSERT_TRUE(text);
+        const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        const QRectF ink = text->mapRectToScene(QRectF(
+            QPointF(), QSizeF(text->property("contentWidth").toReal(), text->property("contentHeight").toReal())));
+        EXPECT_FALSE(text->property("truncated").toBool());
+        // The words, wherever they are aligned in the box, fall inside every
+        // clipping item above them and inside the window.
+        QRectF shown(QPointF(0, 0), QSizeF(app.window()->size()));
+        for (QQuickItem *at = text->parentItem(); at; at = at->parentItem()) {
+            if (at->clip())
+                shown &= at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+        }
+        const qreal left = box.left() + (box.width() - ink.width()) / 2;
+        const QRectF words(left, box.top(), ink.width(), ink.height());
+        EXPECT_TRUE(shown.contains(words))
+            << "words " << words.x() << "," << words.width() << " shown " << shown.x() << "," << shown.width();
+    }
 }
 
 // Expire the session, restart, sign in again, mute the music, restart (still

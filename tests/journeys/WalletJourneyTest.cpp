@@ -34,6 +34,12 @@ bool rowShown(UiDriver &app, const QString &part)
     return false;
 }
 
+// How often the home has checked for the daily bonus.
+qsizetype bonusChecks(DevServer &server)
+{
+    return server.posts(QStringLiteral("/api/User/welcome_bonus")).size();
+}
+
 void closePanel(UiDriver &app)
 {
     app.tap(QStringLiteral("Close"));
@@ -168,7 +174,6 @@ TEST(WalletJourney, AGameAsksTheHomeForAddCashOrWithdrawOnce)
     ASSERT_TRUE(app.signIn(server));
     app.clearHome();
     Panels &panels = app.client().services().panels;
-    const auto bonusChecks = [&] { return server.posts(QStringLiteral("/api/User/welcome_bonus")).size(); };
 
     struct Case
     {
@@ -179,12 +184,12 @@ TEST(WalletJourney, AGameAsksTheHomeForAddCashOrWithdrawOnce)
     for (const Case &c : {Case{"Add Cash", "AddCash", "addcash"}, Case{"Withdraw", "WithdrawLogs", "withdraw"}}) {
         app.client().scenes().open(QStringLiteral("ColorVerticle"));
         ASSERT_TRUE(app.waitForScene(QStringLiteral("ColorVerticle")));
-        const auto checks = bonusChecks();
+        const auto checks = bonusChecks(server);
         ASSERT_TRUE(app.tap(QLatin1String(c.button))) << c.button;
         ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
         EXPECT_EQ(panels.current(), QLatin1String(c.panel));
         EXPECT_EQ(app.client().config().store().text(QLatin1String(c.key)), QStringLiteral("false"));
-        ASSERT_TRUE(app.waitFor([&] { return bonusChecks() > checks; }));
+        ASSERT_TRUE(app.waitFor([&] { return bonusChecks(server) > checks; }));
         app.settle(400);
         EXPECT_EQ(panels.current(), QLatin1String(c.panel)) << c.button;
         closePanel(app);
@@ -200,4 +205,88 @@ TEST(WalletJourney, AGameAsksTheHomeForAddCashOrWithdrawOnce)
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Collect")));
     EXPECT_EQ(panels.current(), QStringLiteral("DailyBonus"));
     EXPECT_EQ(server.posts(QStringLiteral("/api/User/withdrawal_log")).size(), 1);
+}
+
+// A game that asks for both panels gets both: add cash first, then the
+// withdrawal log once add cash is closed, which asks for the log.
+TEST(WalletJourney, BothKeysOpenAddCashThenTheWithdrawalLog)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    Panels &panels = app.client().services().panels;
+    app.client().scenes().open(QStringLiteral("Join_Table"));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Join_Table")));
+    const auto checks = bonusChecks(server);
+    app.client().config().setText("addcash", QStringLiteral("true"));
+    app.client().config().setText("withdraw", QStringLiteral("true"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Back")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+    EXPECT_EQ(panels.current(), QStringLiteral("AddCash"));
+    EXPECT_EQ(app.client().config().store().text(QStringLiteral("addcash")), QStringLiteral("false"));
+    EXPECT_EQ(app.client().config().store().text(QStringLiteral("withdraw")), QStringLiteral("false"));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Plan 100")));
+    EXPECT_TRUE(server.posts(QStringLiteral("/api/User/withdrawal_log")).isEmpty());
+    // The bonus, due a second after the home shows, waits for a later visit.
+    ASSERT_TRUE(app.waitFor([&] { return bonusChecks(server) > checks; }));
+    app.settle(400);
+    ASSERT_TRUE(app.tap(QStringLiteral("Close")));
+    ASSERT_TRUE(app.waitFor([&] { return panels.current() == QLatin1String("WithdrawLogs"); }))
+        << qPrintable(panels.current());
+    ASSERT_TRUE(app.waitFor([&] { return server.posts(QStringLiteral("/api/User/withdrawal_log")).size() == 1; }));
+    closePanel(app);
+    app.settle(300);
+    EXPECT_TRUE(panels.current().isEmpty()) << qPrintable(panels.current());
+}
+
+// The withdrawal log belongs to the home: the rows it has shown stay when a
+// later reload is refused, and the player never reads that there are none.
+TEST(WalletJourney, ARefusedReloadOfTheWithdrawalLogKeepsTheRowsShown)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    const auto withdrawOnce = [&] {
+        return app.tap(QStringLiteral("Withdraw")) && app.waitForControl(QStringLiteral("Withdraw ₹ 500.00"))
+            && app.tap(QStringLiteral("Withdraw ₹ 500.00")) && app.waitForControl(QStringLiteral("OK"))
+            && app.tap(QStringLiteral("OK"));
+    };
+    ASSERT_TRUE(withdrawOnce());
+    const auto logs = [&] { return server.posts(QStringLiteral("/api/User/withdrawal_log")).size(); };
+    ASSERT_TRUE(app.waitFor([&] { return logs() == 1 && rowShown(app, QStringLiteral("Pending")); }));
+    closePanel(app);
+
+    const QString token = app.client().config().GetToken();
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Withdraw ₹ 500.00")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Withdraw ₹ 500.00")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("OK")));
+    app.client().config().SetToken(QStringLiteral("stale")); // the reload is refused
+    ASSERT_TRUE(app.tap(QStringLiteral("OK")));
+    ASSERT_TRUE(app.waitFor([&] { return logs() == 2; }));
+    app.settle(400);
+    EXPECT_TRUE(rowShown(app, QStringLiteral("Pending")));
+    EXPECT_FALSE(app.find(QStringLiteral("No withdrawals yet")));
+    app.client().config().SetToken(token);
+}
+
+// A refused deposit bonus list keeps its rows, says why and shows that there
+// is nothing new, beside the rows.
+TEST(WalletJourney, ARefusedDepositBonusListKeepsItsRowsToastsAndShowsTheNotice)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    ASSERT_TRUE(app.tap(QStringLiteral("History")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Deposit bonus")));
+    ASSERT_TRUE(app.waitFor([&] { return rowShown(app, QStringLiteral("305")); }));
+    EXPECT_FALSE(app.find(QStringLiteral("Nothing here yet")));
+    app.client().config().SetToken(QStringLiteral("stale"));
+    ASSERT_TRUE(app.tap(QStringLiteral("Refresh")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Nothing here yet")));
+    EXPECT_TRUE(rowShown(app, QStringLiteral("305")));
+    EXPECT_EQ(app.client().services().toasts.text(), QStringLiteral("Invalid user or token"));
 }

@@ -44,10 +44,12 @@ void andarBahar(UiDriver &app, DevServer &server, Shots &shots)
     tapAll(app, {chip("100"), QStringLiteral("BAHAR"), chip("50"), QStringLiteral("ANDAR")});
     shots.take(app, scene, 5000);
     moveClock(server, QStringLiteral("andar_bahar"), "last");
-    shots.expect(app.waitFor([&] { return !round->property("dealt").toStringList().isEmpty(); }, 10000), "reveal");
+    shots.expect(
+        app.waitFor([&] { return !round->property("dealt").toStringList().isEmpty(); }, shotPatience), "reveal");
+    const auto result =
+        shots.takeWhen(app, scene + QStringLiteral("-result"), [&] { return round->property("toastShown").toBool(); });
     shots.take(app, scene + QStringLiteral("-reveal"), 3600);
-    shots.expect(app.waitFor([&] { return round->property("toastShown").toBool(); }, 6000), "result");
-    shots.take(app, scene + QStringLiteral("-result"), 300);
+    shots.expect(shots.taken(app, result), "result");
     app.tap(QStringLiteral("Results history"));
     shots.take(app, scene + QStringLiteral("-history"));
     closeAll(app);
@@ -72,10 +74,12 @@ void dragonTiger(UiDriver &app, DevServer &server, Shots &shots)
     tapAll(app, {chip("100"), QStringLiteral("DRAGON"), chip("50"), QStringLiteral("TIE")});
     shots.take(app, QStringLiteral("DNT"), 5000);
     moveClock(server, QStringLiteral("dragon_tiger"), "last");
-    shots.expect(app.waitFor([&] { return dt->property("blinkArea").toInt() >= 0; }, 12000), "dragon tiger winner");
+    shots.expect(
+        app.waitFor([&] { return dt->property("blinkArea").toInt() >= 0; }, shotPatience), "dragon tiger winner");
+    const auto result =
+        shots.takeWhen(app, QStringLiteral("DNT-result"), [&] { return dt->property("toastShown").toBool(); });
     shots.take(app, QStringLiteral("DNT-reveal"), 300);
-    shots.expect(app.waitFor([&] { return dt->property("toastShown").toBool(); }, 6000), "dragon tiger result");
-    shots.take(app, QStringLiteral("DNT-result"), 300);
+    shots.expect(shots.taken(app, result), "dragon tiger result");
     app.tap(QStringLiteral("Results history"));
     shots.take(app, QStringLiteral("DNT-history"));
 

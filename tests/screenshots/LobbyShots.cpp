@@ -2,6 +2,8 @@
 
 #include "AccountShots.h"
 
+#include <QJsonObject>
+
 void signInShots(UiDriver &app, DevServer &server, Shots &shots)
 {
     app.settle(900);
@@ -23,6 +25,32 @@ void signInShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.take(app, QStringLiteral("DODAvudEduz-bonus"));
     closeAll(app);
 }
+
+namespace {
+
+// A category whose games are all switched off: its notice, whole.
+void emptyCategoryShot(UiDriver &app, DevServer &server, Shots &shots)
+{
+    const auto switchCoinGames = [&](const char *value) {
+        for (const char *game : {"head_tails", "seven_up_down", "jhandi_munda"})
+            server.control(QStringLiteral("switch"),
+                QJsonObject{
+                    {QStringLiteral("name"), QLatin1String(game)}, {QStringLiteral("value"), QLatin1String(value)}});
+    };
+    switchCoinGames("0");
+    app.client().scenes().open(QStringLiteral("DODAvudEduz"));
+    shots.expect(app.waitForScene(QStringLiteral("DODAvudEduz")), "home again");
+    app.clearHome(1500);
+    app.tap(QStringLiteral("Coin Games"));
+    shots.expect(app.waitForControl(QStringLiteral("No games here right now")), "empty category");
+    shots.take(app, QStringLiteral("DODAvudEduz-empty"));
+    switchCoinGames("1");
+    app.client().scenes().open(QStringLiteral("DODAvudEduz"));
+    app.waitForScene(QStringLiteral("DODAvudEduz"));
+    app.clearHome(1500);
+}
+
+} // namespace
 
 void lobbyShots(UiDriver &app, DevServer &server, Shots &shots)
 {
@@ -72,4 +100,5 @@ void lobbyShots(UiDriver &app, DevServer &server, Shots &shots)
     app.tap(QStringLiteral("Teen Patti"));
     shots.take(app, QStringLiteral("Join_Table-teenpatti"));
     closeAll(app);
+    emptyCategoryShot(app, server, shots);
 }

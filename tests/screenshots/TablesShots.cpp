@@ -22,9 +22,10 @@ void teenPattiShots(UiDriver &app, Shots &shots)
     const auto table = [&] { return qobject_cast<TeenPattiSocketManager *>(app.client().scenes().manager()); };
     app.waitFor([&] { return table() && table()->waiting(); }, 10000);
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-waiting"), 300);
-    shots.expect(app.waitFor([&] { return table()->TPresponseData().game_status == 1; }, 20000), "teen patti deal");
+    shots.expect(
+        app.waitFor([&] { return table()->TPresponseData().game_status == 1; }, shotPatience), "teen patti deal");
     shots.take(app, QStringLiteral("TeenPatti_GamePlay-deal"), 250);
-    shots.expect(app.waitFor([&] { return table()->panelShown(); }, 20000), "teen patti turn");
+    shots.expect(app.waitFor([&] { return table()->panelShown(); }, shotPatience), "teen patti turn");
     shots.take(app, QStringLiteral("TeenPatti_GamePlay"), 400);
     app.tap(QStringLiteral("See"));
     app.waitFor([&] { return !table()->handLabel().isEmpty(); }, 8000);

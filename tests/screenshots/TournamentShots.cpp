@@ -35,7 +35,8 @@ void tournamentShots(UiDriver &app, DevServer &server, Shots &shots)
     app.tap(QStringLiteral("Take Seat Quick Fire Cup"));
     shots.expect(app.waitForScene(QStringLiteral("Tournament_Rummy")), "tournament table");
     auto table = [&] { return qobject_cast<CachetaConnection *>(app.client().scenes().manager()); };
-    shots.expect(app.waitFor([&] { return table() && !table()->joinText().isEmpty(); }, 10000), "round countdown");
+    shots.expect(
+        app.waitFor([&] { return table() && !table()->joinText().isEmpty(); }, shotPatience), "round countdown");
     server.control(QStringLiteral("rummy-stack"),
         QJsonObject{{QStringLiteral("user_id"), me},
             {QStringLiteral("cards"), ids("RP4 RP5 RP6 BL7 BL8 BL9 RS3 RS4 RS5 BP10 BPJ BPQ BPK")},
@@ -46,16 +47,18 @@ void tournamentShots(UiDriver &app, DevServer &server, Shots &shots)
     shots.take(app, QStringLiteral("Tournament_Rummy-waiting"));
     server.control(QStringLiteral("tournament-time"),
         QJsonObject{{QStringLiteral("tournament_id"), 3}, {QStringLiteral("start_in"), 2}});
-    shots.expect(app.waitFor([&] { return table()->hand()->canplay(); }, 15000), "tournament deal");
+    shots.expect(app.waitFor([&] { return table()->hand()->canplay(); }, shotPatience), "tournament deal");
     app.tap(QStringLiteral("Deck"));
     app.waitFor([&] { return table()->hand()->hand().size() == 14; });
     shots.take(app, QStringLiteral("Tournament_Rummy"), 900);
     QQuickItem *desk = app.find(QStringLiteral("Finish desk"));
     if (desk)
         app.drag(QStringLiteral("Card RS9"), desk->mapToScene(QPointF(desk->width() / 2, desk->height() / 2)));
+    // The result shows until the table goes back to the list by itself.
+    const auto result = shots.takeWhen(
+        app, QStringLiteral("Tournament_Rummy-result"), [&] { return table() && table()->resultShown(); }, 1200);
     app.tap(QStringLiteral("Declare now"));
-    shots.expect(app.waitFor([&] { return table()->resultShown(); }, 15000), "tournament result");
-    shots.take(app, QStringLiteral("Tournament_Rummy-result"), 1200);
-    shots.expect(app.waitForScene(QStringLiteral("Select Tournament"), 8000), "back to the list");
+    shots.expect(shots.taken(app, result), "tournament result");
+    shots.expect(app.waitForScene(QStringLiteral("Select Tournament"), shotPatience), "back to the list");
     shots.take(app, QStringLiteral("Select Tournament-between"), 1200);
 }

@@ -42,11 +42,12 @@ void tableShots(UiDriver &app, DevServer &server, Shots &shots, const Table &t)
     }
     shots.take(app, t.scene, 5000);
     roundClock(server, t.game, QStringLiteral("last"));
-    shots.expect(
-        app.waitFor([&] { return !round->property("gamestart").toBool() && t.revealed(round); }, 10000), "reveal");
+    shots.expect(app.waitFor([&] { return !round->property("gamestart").toBool() && t.revealed(round); }, shotPatience),
+        "reveal");
+    const auto result = shots.takeWhen(
+        app, t.scene + QStringLiteral("-result"), [&] { return round->property("toastShown").toBool(); }, t.resultMs);
     shots.take(app, t.scene + QStringLiteral("-reveal"), t.revealMs);
-    shots.expect(app.waitFor([&] { return round->property("toastShown").toBool(); }, 10000), "result");
-    shots.take(app, t.scene + QStringLiteral("-result"), t.resultMs);
+    shots.expect(shots.taken(app, result), "result");
 }
 
 QString chip(const char *value)

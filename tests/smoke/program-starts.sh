@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb against the development server and
 # checks that it reaches the sign-in scene without a QML warning, that
-# --help and --version answer, and that a bad settings file is refused.
+# --help and --version answer, and that a bad settings file is refused, the
+# last three with no display.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,11 +13,17 @@ stop_app() { [ -z "${app:-}" ] || kill -- "-$app" 2>/dev/null || true; }
 cleanup() { stop_app; kill "${server:-}" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
-"$program" --help | grep -q -- "--config"
-"$program" --version | grep -q "cardroom"
+# The command line answers where no display is: no X server, no platform named.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+headless --help >"$work/help" || { echo "--help failed without a display"; exit 1; }
+grep -q -- "--config" "$work/help"
+headless --version >"$work/version" || { echo "--version failed without a display"; exit 1; }
+grep -q "cardroom" "$work/version"
 echo '{"BaseUrl": "http://example.org/"}' >"$work/bad.json"
-if "$program" --config "$work/bad.json" --data-dir "$work/data" 2>"$work/bad.err"; then
-  echo "a bad settings file was accepted"; exit 1
+status=0
+headless --config "$work/bad.json" --data-dir "$work/data" 2>"$work/bad.err" || status=$?
+if [ "$status" -ne 2 ]; then
+  echo "a bad settings file ended with $status, not 2:"; cat "$work/bad.err"; exit 1
 fi
 grep -q "BaseUrl" "$work/bad.err"
 

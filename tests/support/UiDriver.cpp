@@ -3,6 +3,7 @@
 #include "Json.h"
 #include "OperatorApi.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -14,9 +15,7 @@
 
 #include <algorithm>
 
-namespace {
-
-bool shown(const QQuickItem *item)
+bool isShown(const QQuickItem *item)
 {
     for (const QQuickItem *at = item; at; at = at->parentItem()) {
         if (!at->isVisible() || at->opacity() <= 0.01)
@@ -24,6 +23,8 @@ bool shown(const QQuickItem *item)
     }
     return item->width() > 0 && item->height() > 0;
 }
+
+namespace {
 
 void collect(QQuickItem *item, QList<QQuickItem *> &out)
 {
@@ -45,8 +46,24 @@ QString accessibleName(const QQuickItem *item)
     return QQmlProperty(const_cast<QQuickItem *>(item), QStringLiteral("Accessible.name"), context).read().toString();
 }
 
-UiDriver::UiDriver(DevServer &server, Options options)
+bool inAccessibleTree(QQuickItem *item)
 {
+    QAccessibleInterface *at = QAccessible::queryAccessibleInterface(item);
+    if (!at)
+        return false;
+    while (at->role() != QAccessible::Window) {
+        QAccessibleInterface *parent = at->parent();
+        if (!parent || parent->indexOfChild(at) < 0)
+            return false;
+        at = parent;
+    }
+    return true;
+}
+
+UiDriver::UiDriver(DevServer &server, Options options) : m_pressAsScreenReader(options.pressAsScreenReader)
+{
+    if (m_pressAsScreenReader)
+        QAccessible::setActive(true);
     if (options.dataDir.isEmpty()) {
         m_temporary = std::make_unique<QTemporaryDir>();
         m_dataDir = m_temporary->path();
@@ -96,7 +113,7 @@ QQuickItem *UiDriver::find(const QString &name) const
     collect(window()->contentItem(), items);
     // Later items are drawn above earlier ones: take the topmost match.
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        if (shown(*it) && accessibleName(*it) == name)
+        if (isShown(*it) && accessibleName(*it) == name)
             return *it;
     }
     return nullptr;
@@ -115,7 +132,7 @@ QStringList UiDriver::visibleNames() const
         collect(window()->contentItem(), items);
     for (QQuickItem *item : std::as_const(items)) {
         const QString name = accessibleName(item);
-        if (!name.isEmpty() && shown(item))
+        if (!name.isEmpty() && isShown(item))
             names.append(name);
     }
     return names;
@@ -162,7 +179,28 @@ bool UiDriver::tap(const QString &name)
     QQuickItem *item = find(name);
     if (!item || !item->isEnabled())
         return false;
+    if (m_pressAsScreenReader)
+        return press(item);
     return tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+// A button takes the press action; a field takes the focus, as a screen
+// reader gives it.
+bool UiDriver::press(QQuickItem *item)
+{
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(item);
+    QAccessibleActionInterface *actions = control ? control->actionInterface() : nullptr;
+    if (!actions || !inAccessibleTree(item))
+        return false;
+    const QStringList names = actions->actionNames();
+    if (item->inherits("QQuickAbstractButton") && names.contains(QAccessibleActionInterface::pressAction()))
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    else if (names.contains(QAccessibleActionInterface::setFocusAction()))
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+    else
+        return false;
+    QCoreApplication::processEvents();
+    return true;
 }
 
 bool UiDriver::type(const QString &field, const QString &text)
@@ -290,6 +328,23 @@ bool sitAtTable(UiDriver &app, DevServer &server, const QString &tile, const QSt
         return false;
     app.clearHome();
     return app.tap(tile) && app.waitForControl(join) && app.tap(join) && app.waitForScene(table);
+}
+
+UiDriver::Options agentWallet(UiDriver::Options options)
+{
+    options.settings = [](Settings &settings) { settings.addchip = 0; };
+    return options;
+}
+
+bool openAgentCashier(UiDriver &app, DevServer &server)
+{
+    if (!app.signIn(server))
+        return false;
+    app.clearHome();
+    if (!app.tap(QStringLiteral("Add Cash")) || !app.waitForControl(QStringLiteral("Amount 500")))
+        return false;
+    app.settle(400); // the panel at rest
+    return true;
 }
 
 bool openGameHistory(UiDriver &app, const QString &tab)

@@ -23,6 +23,9 @@ public:
         Clock *clock = nullptr;
         // Installation settings that differ from the server's, such as addchip.
         std::function<void(Settings &)> settings = nullptr;
+        // Presses buttons through the accessibility interface, as a screen
+        // reader does, instead of tapping them; each must be in its tree.
+        bool pressAsScreenReader = false;
     };
 
     UiDriver(DevServer &server, Options options);
@@ -59,12 +62,20 @@ public:
     void clearHome(int ms = 4000);
 
 private:
+    bool press(QQuickItem *item);
+
     std::unique_ptr<QTemporaryDir> m_temporary;
+    bool m_pressAsScreenReader = false;
     QString m_dataDir;
     std::unique_ptr<Client> m_client;
 };
 
 QString accessibleName(const QQuickItem *item);
+// Visible with every parent, not faded out, and of some size.
+bool isShown(const QQuickItem *item);
+// Whether the accessibility tree reports item: each interface from it up to
+// the window is listed among its parent's children.
+bool inAccessibleTree(QQuickItem *item);
 
 // A client without a window, for the tests of one manager: its calls go to
 // server, its waits to clock, its secrets stay in memory.
@@ -80,6 +91,10 @@ bool logInSeededPlayer(DevServer &server, Client &client, const QString &wallet,
 // Signs in through the real screens, clears the home, taps the game's tile
 // and its lobby's join button, and waits for the table's scene.
 bool sitAtTable(UiDriver &app, DevServer &server, const QString &tile, const QString &join, const QString &table);
+// Settings for the agent wallet (addchip 0) on top of options.
+UiDriver::Options agentWallet(UiDriver::Options options = {});
+// Signs in, clears the home and opens the agent cashier with add cash, at rest.
+bool openAgentCashier(UiDriver &app, DevServer &server);
 // From the home: the wallet's history, its game history page, and the wait
 // for one of its game tabs.
 bool openGameHistory(UiDriver &app, const QString &tab);

@@ -303,12 +303,21 @@ Item {
         signal toggled()
         spacing: 6
         AbstractButton {
+            id: box
             width: Theme.hit
             height: 56
+            // A checkable button, so that a screen reader hears a box and
+            // whether it is ticked.
+            checkable: true
+            checked: consent.checked
             Accessible.name: qsTr("I agree to the terms and conditions")
             Accessible.role: Accessible.CheckBox
-            Accessible.checked: consent.checked
-            onClicked: { Shell.click(); consent.checked = !consent.checked; consent.toggled() }
+            onToggled: {
+                Shell.click()
+                consent.checked = checked
+                box.checked = Qt.binding(() => consent.checked)
+                consent.toggled()
+            }
             Rectangle {
                 anchors.centerIn: parent
                 width: 34

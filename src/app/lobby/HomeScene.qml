@@ -153,15 +153,21 @@ Item {
                 }
             }
         }
-        Text {
-            visible: root.manager.tiles.length === 0
-            anchors.centerIn: parent
-            anchors.horizontalCenterOffset: -40
-            text: qsTr("No games here right now")
-            color: Theme.muted
-            font.family: Theme.bodyFont
-            font.pixelSize: Theme.textLarge
-        }
+    }
+    // Beside the shelf, not on its content: an empty shelf's content is only
+    // its margin wide, and would clip the notice.
+    Text {
+        visible: root.manager.tiles.length === 0
+        anchors.centerIn: shelf
+        width: shelf.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: qsTr("No games here right now")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        color: Theme.muted
+        font.family: Theme.bodyFont
+        font.pixelSize: Theme.textLarge
     }
 
     // The bottom bar: categories and the audio switches.

@@ -53,13 +53,15 @@ void SetHomePageDetails::enter()
     // Both one-shot keys are read before either is written.
     const bool withdraw = s.config.GetWithdraw() == QLatin1String("true");
     const bool addcash = s.config.GetAddCash() == QLatin1String("true");
-    if (withdraw) {
-        s.config.setText("withdraw", QStringLiteral("false"));
-        s.panels.open(QStringLiteral("WithdrawLogs"));
-    }
+    // With both asked for, add cash shows first and the withdrawal log once
+    // it has been closed: one panel at a time, and neither request lost.
     if (addcash) {
         s.config.setText("addcash", QStringLiteral("false"));
         showaddcash();
+    }
+    if (withdraw) {
+        s.config.setText("withdraw", QStringLiteral("false"));
+        s.panels.openNext(QStringLiteral("WithdrawLogs"));
     }
     if (withdraw || addcash)
         s.config.save();

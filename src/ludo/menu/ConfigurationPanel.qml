@@ -43,8 +43,6 @@ LudoWindow {
                     color: chosen ? "#3B2C7A" : Theme.raised
                     border.color: chosen ? Theme.goldLight : Theme.line
                     border.width: chosen ? 3 : 2
-                    Accessible.name: modelData.label
-                    Accessible.role: Accessible.RadioButton
                     Behavior on border.color { ColorAnimation { duration: 150 } }
                     Column {
                         anchors.centerIn: parent
@@ -71,7 +69,12 @@ LudoWindow {
                             font.pixelSize: 15
                         }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: { Shell.click(); root.menu.ChangeGameMode(chip.index) } }
+                    TapArea {
+                        label: chip.modelData.label
+                        choice: true
+                        chosen: chip.chosen
+                        onClicked: root.menu.ChangeGameMode(chip.index)
+                    }
                 }
             }
         }

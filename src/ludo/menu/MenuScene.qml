@@ -27,13 +27,11 @@ Item {
             iconName: "back"
             onClicked: root.manager.backToHome()
         }
-        MouseArea {
+        Item {
             x: 92
             width: 300
             height: parent.height
-            Accessible.name: qsTr("Profile")
-            Accessible.role: Accessible.Button
-            onClicked: profile.openWindow()
+            TapArea { label: qsTr("Profile"); onClicked: profile.openWindow() }
             Avatar {
                 id: face
                 anchors.verticalCenter: parent.verticalCenter
@@ -105,8 +103,6 @@ Item {
                 }
                 scale: tap.pressed ? 0.96 : 1
                 Behavior on scale { NumberAnimation { duration: 90 } }
-                Accessible.name: card.modelData.label
-                Accessible.role: Accessible.Button
                 Grid {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 34
@@ -140,10 +136,10 @@ Item {
                     font.family: Theme.bodyFont
                     font.pixelSize: Theme.textBody
                 }
-                MouseArea {
+                TapArea {
                     id: tap
-                    anchors.fill: parent
-                    onClicked: { Shell.click(); root.manager.ShowGameConfiguration(card.index) }
+                    label: card.modelData.label
+                    onClicked: root.manager.ShowGameConfiguration(card.index)
                 }
             }
         }

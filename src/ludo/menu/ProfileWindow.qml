@@ -49,8 +49,6 @@ LudoWindow {
             readonly property bool chosen: root.windows.avatarIndex === String(index)
             width: grid.cellWidth
             height: grid.cellHeight
-            Accessible.name: qsTr("Avatar %1").arg(index + 1)
-            Accessible.role: Accessible.Button
             Avatar {
                 anchors.centerIn: parent
                 size: parent.width - 24
@@ -59,7 +57,12 @@ LudoWindow {
                 Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutBack } }
                 source: "image://pictures/avatar/" + encodeURIComponent(cell.modelData) + "?" + root.menu.revision
             }
-            MouseArea { anchors.fill: parent; onClicked: { Shell.click(); root.windows.ClickButton(String(cell.index)) } }
+            TapArea {
+                label: qsTr("Avatar %1").arg(cell.index + 1)
+                choice: true
+                chosen: cell.chosen
+                onClicked: root.windows.ClickButton(String(cell.index))
+            }
         }
     }
     AppButton {

@@ -14,8 +14,6 @@ Rectangle {
     color: glow ? "#5547D08F" : "#22FFFFFF"
     border.color: glow ? "#7CF0B5" : "#55FFFFFF"
     border.width: 2
-    Accessible.role: Accessible.Button
-    Accessible.name: label
     Behavior on color { ColorAnimation { duration: 200 } }
-    TapHandler { onTapped: holder.tapped() }
+    TapArea { label: holder.label; onClicked: holder.tapped() }
 }

@@ -1,0 +1,75 @@
+// Journeys played as a screen reader plays them: every button pressed through
+// the accessibility interface, each found in its tree first.
+#include "UiDriver.h"
+
+#include <QAccessible>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+UiDriver::Options screenReader()
+{
+    UiDriver::Options options;
+    options.pressAsScreenReader = true;
+    return options;
+}
+
+QAccessible::State stateOf(UiDriver &app, const QString &name)
+{
+    QQuickItem *item = app.find(name);
+    QAccessibleInterface *control = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return control ? control->state() : QAccessible::State();
+}
+
+} // namespace
+
+// The terms box, the sign-up form and its code, then a game tile, its table
+// list's tabs and a table's join button.
+TEST(ScreenReaderJourney, SignUpThenATileATabAndATable)
+{
+    DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
+    UiDriver app(server, screenReader());
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
+    const QString terms = QStringLiteral("I agree to the terms and conditions");
+    ASSERT_TRUE(app.waitForControl(terms));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(app.find(terms));
+    EXPECT_EQ(box->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(box->state().checkable);
+    EXPECT_TRUE(box->state().checked);
+    ASSERT_TRUE(app.tap(terms));
+    EXPECT_FALSE(stateOf(app, terms).checked);
+    ASSERT_TRUE(app.tap(terms));
+    EXPECT_TRUE(stateOf(app, terms).checked);
+    ASSERT_TRUE(app.signUp(server, QStringLiteral("Ravi"), QStringLiteral("9876500011")));
+    app.clearHome();
+
+    ASSERT_TRUE(app.tap(QStringLiteral("Point Rummy")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Join_Table")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Pool Rummy")));
+    ASSERT_TRUE(app.waitFor([&] { return stateOf(app, QStringLiteral("Pool Rummy")).selected; }));
+    ASSERT_TRUE(app.tap(QStringLiteral("Point Rummy")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Join table 1")));
+    ASSERT_TRUE(app.tap(QStringLiteral("Join table 1")));
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Rummy_13")));
+}
+
+// The agents' list behind an open chat is not in the tree; the chat is.
+TEST(ScreenReaderJourney, TheAgentListBehindAnOpenChatIsNotReported)
+{
+    DevServer server;
+    UiDriver app(server, agentWallet(screenReader()));
+    ASSERT_TRUE(openAgentCashier(app, server));
+    ASSERT_TRUE(app.tap(QStringLiteral("Amount 500")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Chat with Asha")));
+    QPointer<QQuickItem> agent = app.find(QStringLiteral("Chat with Asha"));
+    EXPECT_TRUE(inAccessibleTree(agent));
+    ASSERT_TRUE(app.tap(QStringLiteral("Chat with Asha")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Message")));
+    app.settle(300);
+    EXPECT_TRUE(inAccessibleTree(app.find(QStringLiteral("Send"))));
+    ASSERT_TRUE(agent);
+    EXPECT_FALSE(inAccessibleTree(agent));
+    EXPECT_FALSE(inAccessibleTree(app.find(QStringLiteral("Amount 500"))));
+}
