@@ -57,39 +57,57 @@ bool mapped(xcb_connection_t *connection, xcb_window_t window)
 
 } // namespace
 
+namespace {
+
+struct Atoms
+{
+    xcb_atom_t protocols, deleteWindow, pid;
+};
+
+// Asks window and the windows under it: under a window manager the program's
+// window sits in the manager's frame, not straight under the root.
+int closeUnder(xcb_connection_t *c, const Atoms &atoms, xcb_window_t parent, qint64 pid)
+{
+    const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr));
+    if (!tree)
+        return 0;
+    const std::span<const xcb_window_t> windows(
+        xcb_query_tree_children(tree.get()), static_cast<size_t>(xcb_query_tree_children_length(tree.get())));
+    int asked = 0;
+    for (const xcb_window_t window : windows) {
+        if (!mapped(c, window))
+            continue;
+        if (!ownedBy(c, window, atoms.pid, pid) || !takes(c, window, atoms.protocols, atoms.deleteWindow)) {
+            asked += closeUnder(c, atoms, window, pid);
+            continue;
+        }
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atoms.protocols;
+        message.data.data32[0] = atoms.deleteWindow;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        const auto error = owned(xcb_request_check(c,
+            xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message))));
+        if (!error)
+            ++asked;
+    }
+    return asked;
+}
+
+} // namespace
+
 int closeWindowsOf(const QString &display, qint64 pid)
 {
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(display.toLocal8Bit().constData(), nullptr), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()))
-        return -1;
     xcb_connection_t *c = connection.get();
-    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
-    const xcb_atom_t deleteWindow = atom(c, "WM_DELETE_WINDOW");
-    const xcb_atom_t pidAtom = atom(c, "_NET_WM_PID");
+    if (xcb_connection_has_error(c))
+        return -1;
+    const Atoms atoms{atom(c, "WM_PROTOCOLS"), atom(c, "WM_DELETE_WINDOW"), atom(c, "_NET_WM_PID")};
     int asked = 0;
-    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(c)); screens.rem; xcb_screen_next(&screens)) {
-        const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, screens.data->root), nullptr));
-        if (!tree)
-            continue;
-        const std::span<const xcb_window_t> windows(
-            xcb_query_tree_children(tree.get()), static_cast<size_t>(xcb_query_tree_children_length(tree.get())));
-        for (const xcb_window_t window : windows) {
-            if (!mapped(c, window) || !ownedBy(c, window, pidAtom, pid) || !takes(c, window, protocols, deleteWindow))
-                continue;
-            xcb_client_message_event_t message{};
-            message.response_type = XCB_CLIENT_MESSAGE;
-            message.format = 32;
-            message.window = window;
-            message.type = protocols;
-            message.data.data32[0] = deleteWindow;
-            message.data.data32[1] = XCB_CURRENT_TIME;
-            const auto error = owned(xcb_request_check(c,
-                xcb_send_event_checked(
-                    c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message))));
-            if (!error)
-                ++asked;
-        }
-    }
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(c)); screens.rem; xcb_screen_next(&screens))
+        asked += closeUnder(c, atoms, screens.data->root, pid);
     return asked;
 }
