@@ -9,6 +9,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_AccountPlugin)
@@ -17,6 +18,31 @@ Q_IMPORT_QML_PLUGIN(Cardroom_ClientPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_Betting_RoundPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_Betting_CardsPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_Betting_WheelsPlugin)
+
+namespace {
+
+// The window's life: the application and the client, the event loop, and both
+// torn down, the client first.
+int runWindow(int argc, char *argv[], const Settings &settings, const QString &dataDir, const ProgramHooks &hooks)
+{
+    // The web page popup shares the window's graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication app(argc, argv);
+    logfilter::install();
+    Client::Options options;
+    options.settings = settings;
+    options.dataDir = dataDir;
+    if (hooks.options)
+        hooks.options(options);
+    Client client(options);
+    if (!client.start())
+        return 1;
+    if (hooks.started)
+        hooks.started(client);
+    return QGuiApplication::exec();
+}
+
+} // namespace
 
 int runProgram(int argc, char *argv[], const ProgramHooks &hooks)
 {
@@ -53,19 +79,12 @@ int runProgram(int argc, char *argv[], const ProgramHooks &hooks)
         return 2;
     }
 
-    // The web page popup shares the window's graphics context.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QGuiApplication app(argc, argv);
-    logfilter::install();
-    Client::Options options;
-    options.settings = *settings;
-    options.dataDir = parser.value(dataDir);
-    if (hooks.options)
-        hooks.options(options);
-    Client client(options);
-    if (!client.start())
-        return 1;
-    if (hooks.started)
-        hooks.started(client);
-    return QGuiApplication::exec();
+    const int code = runWindow(argc, argv, *settings, parser.value(dataDir), hooks);
+    // Everything of the program's own is written and torn down by now. What
+    // is left are the libraries' static destructors, and the sound library's
+    // closes its server connection from this thread while its event thread
+    // still runs, unlocked, which now and then aborts or crashes the program
+    // as it ends: it ends here, without them.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -14,6 +14,7 @@ struct ProgramHooks
 };
 
 // The whole program, from its command line to its end: reads the command line
-// and the settings, makes the application and the client, runs the event loop
-// and tears both down. Returns the exit code.
+// and the settings, makes the application and the client, runs the event loop,
+// tears both down and ends the process with the event loop's code. Returns
+// only when the settings cannot be read, with the code to exit with.
 int runProgram(int argc, char *argv[], const ProgramHooks &hooks = {});
