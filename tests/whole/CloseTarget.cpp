@@ -9,11 +9,15 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char *argv[])
 {
+    // The program ends before the libraries' static destructors, whose sound
+    // library races as it closes: this says when they run all the same.
+    std::atexit([] { std::fputs("close-target: static teardown\n", stderr); });
     QString scene;
     QString panel;
     std::vector<char *> rest{argv[0]};

@@ -57,10 +57,12 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         // The GL driver is unloaded when the display closes, and what it kept
-        // then looks leaked; leaks are the in-process tours' to find.
+        // then looks leaked; leaks are the in-process tours' to find. An abort
+        // is reported with where it came from.
         const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
-            asan + (asan.isEmpty() ? QString() : QStringLiteral(":")) + QStringLiteral("detect_leaks=0"));
+            asan + (asan.isEmpty() ? QString() : QStringLiteral(":"))
+                + QStringLiteral("detect_leaks=0:handle_abort=1"));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(QStringLiteral(CARDROOM_CLOSE_TARGET), arguments);
@@ -162,6 +164,7 @@ TEST(RealClose, ClosingTheWindowOnEverySceneAndPanelEndsTheProgramCleanly)
         EXPECT_FALSE(program.crashed()) << qPrintable(program.output());
         EXPECT_EQ(program.exitCode(), 0) << qPrintable(program.output());
         EXPECT_FALSE(program.output().contains(sanitizer)) << qPrintable(program.output());
+        EXPECT_FALSE(program.output().contains(QStringLiteral("close-target: static teardown")));
         expectWholeStore(data, id);
     }
 }
