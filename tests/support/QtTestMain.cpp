@@ -20,8 +20,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QStr
         && ::testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
         const QByteArray category(context.category ? context.category : "");
         // Our own categories warn about outside faults that tests provoke on purpose.
-        const bool noSoundDevice =
-            message.contains(QLatin1String("pa_context_connect")) || message.contains(QLatin1String("No audio device"));
+        const bool noSoundDevice = message.contains(QLatin1String("pa_context_connect"))
+            || message.contains(QLatin1String("No audio device"))
+            || message.contains(QLatin1String("PulseAudioService: Connection failure"));
         if (!category.startsWith("cardroom.") && !noSoundDevice)
             ADD_FAILURE() << "Qt warning: " << qPrintable(message);
     }

@@ -2,27 +2,14 @@
 // every scene, and on every panel over the home, the window closes, the
 // client goes as it does when the event loop ends, without a crash or a
 // sanitizer's report, and the store it leaves reads back whole.
-#include "MoneyText.h"
 #include "Tour.h"
 #include "UiDriver.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QJsonObject storeIn(const QString &folder)
-{
-    QFile file(QDir(folder).filePath(QStringLiteral("store.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
 
 // As the player does: the window's close, then whatever the event loop still
 // had to do, then the client goes.
@@ -62,10 +49,7 @@ TEST(CloseTour, ClosingTheWindowOnEverySceneAndPanelEndsCleanlyWithAWholeStore)
             app->client().services().panels.open(panel);
         app->settle(700);
         closeWindow(app);
-        const QJsonObject store = storeIn(data.path());
-        EXPECT_EQ(store.value(QStringLiteral("id")).toString(), id);
-        EXPECT_TRUE(money::IsAmount(store.value(QStringLiteral("wallet")).toString()))
-            << qPrintable(store.value(QStringLiteral("wallet")).toString());
+        expectWholeStore(data.path(), id);
     };
     for (const QString &scene : scenes)
         visit(scene, {});

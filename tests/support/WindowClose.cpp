@@ -1,0 +1,113 @@
+#include "WindowClose.h"
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace {
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T> Reply<T> owned(T *reply)
+{
+    return Reply<T>(reply, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const auto reply = owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit items of a window's property, none when it has none.
+std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    const auto reply =
+        owned(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 64), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *first = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(first, first + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool ownedBy(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pidAtom, qint64 pid)
+{
+    const std::vector<uint32_t> values = property(connection, window, pidAtom, XCB_ATOM_CARDINAL);
+    return !values.empty() && values.front() == pid;
+}
+
+bool takes(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t protocols, xcb_atom_t protocol)
+{
+    const std::vector<uint32_t> values = property(connection, window, protocols, XCB_ATOM_ATOM);
+    return std::find(values.begin(), values.end(), protocol) != values.end();
+}
+
+bool mapped(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto reply =
+        owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+} // namespace
+
+namespace {
+
+struct Atoms
+{
+    xcb_atom_t protocols, deleteWindow, pid;
+};
+
+// Asks window and the windows under it: under a window manager the program's
+// window sits in the manager's frame, not straight under the root.
+int closeUnder(xcb_connection_t *c, const Atoms &atoms, xcb_window_t parent, qint64 pid)
+{
+    const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr));
+    if (!tree)
+        return 0;
+    const std::span<const xcb_window_t> windows(
+        xcb_query_tree_children(tree.get()), static_cast<size_t>(xcb_query_tree_children_length(tree.get())));
+    int asked = 0;
+    for (const xcb_window_t window : windows) {
+        if (!mapped(c, window))
+            continue;
+        if (!ownedBy(c, window, atoms.pid, pid) || !takes(c, window, atoms.protocols, atoms.deleteWindow)) {
+            asked += closeUnder(c, atoms, window, pid);
+            continue;
+        }
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atoms.protocols;
+        message.data.data32[0] = atoms.deleteWindow;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        const auto error = owned(xcb_request_check(c,
+            xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message))));
+        if (!error)
+            ++asked;
+    }
+    return asked;
+}
+
+} // namespace
+
+int closeWindowsOf(const QString &display, qint64 pid)
+{
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(display.toLocal8Bit().constData(), nullptr), &xcb_disconnect);
+    xcb_connection_t *c = connection.get();
+    if (xcb_connection_has_error(c))
+        return -1;
+    const Atoms atoms{atom(c, "WM_PROTOCOLS"), atom(c, "WM_DELETE_WINDOW"), atom(c, "_NET_WM_PID")};
+    int asked = 0;
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(c)); screens.rem; xcb_screen_next(&screens))
+        asked += closeUnder(c, atoms, screens.data->root, pid);
+    return asked;
+}
