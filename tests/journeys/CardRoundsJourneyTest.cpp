@@ -135,11 +135,16 @@ TEST(CardRoundsJourney, BaccaratAndJackpotRefuseAnEarlyTapAndPlayOn)
         ASSERT_TRUE(app.waitForScene(QString::fromLatin1(g.scene)));
         QObject *round = app.client().scenes().manager();
         const QString game = QString::fromLatin1(g.game);
-        if (round->property("gamestart").toBool()) {
-            server.control(QStringLiteral("round-clock"),
-                QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("last")}});
-            ASSERT_TRUE(app.waitFor([&] { return !round->property("gamestart").toBool(); }, 10000)) << g.game;
-        }
+        // The early tap needs a whole result pause ahead of it: a round that
+        // opened after any reveal had ended, then run to its end. The scene may
+        // have opened in a pause, or just as a reveal began.
+        ASSERT_TRUE(app.waitFor(
+            [&] { return round->property("gamestart").toBool() && round->property("faces").toStringList().isEmpty(); },
+            20000))
+            << g.game;
+        server.control(QStringLiteral("round-clock"),
+            QJsonObject{{QStringLiteral("game"), game}, {QStringLiteral("to"), QStringLiteral("last")}});
+        ASSERT_TRUE(app.waitFor([&] { return !round->property("gamestart").toBool(); }, 10000)) << g.game;
         ASSERT_TRUE(app.tap(QString::fromLatin1(g.area)));
         EXPECT_TRUE(app.waitFor([&] {
             return app.client().services().toasts.text() == QLatin1String("Please wait for the round to start");
