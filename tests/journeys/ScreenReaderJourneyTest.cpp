@@ -42,6 +42,10 @@ TEST(ScreenReaderJourney, SignUpThenATileATabAndATable)
     EXPECT_FALSE(stateOf(app, terms).checked);
     ASSERT_TRUE(app.tap(terms));
     EXPECT_TRUE(stateOf(app, terms).checked);
+    const QString signUpTab = QStringLiteral("Sign Up");
+    EXPECT_FALSE(stateOf(app, signUpTab).selected);
+    ASSERT_TRUE(app.tap(signUpTab));
+    EXPECT_TRUE(app.waitFor([&] { return stateOf(app, signUpTab).selected; }));
     ASSERT_TRUE(app.signUp(server, QStringLiteral("Ravi"), QStringLiteral("9876500011")));
     app.clearHome();
 

@@ -81,6 +81,7 @@ Item {
                     height: Theme.hit
                     Accessible.name: modelData.label
                     Accessible.role: Accessible.PageTab
+                    Accessible.selected: root.manager.panel === modelData.key
                     onClicked: { Shell.click(); root.manager.panel = modelData.key }
                     Rectangle {
                         anchors.fill: parent
