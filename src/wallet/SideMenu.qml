@@ -13,15 +13,13 @@ Column {
 
     Repeater {
         model: menu.entries
-        AbstractButton {
+        AppTab {
             id: entry
             required property var modelData
-            readonly property bool chosen: menu.current === modelData.name
+            chosen: menu.current === modelData.name
             width: menu.width
             height: Theme.hit - 12
             Accessible.name: modelData.label
-            Accessible.role: Accessible.PageTab
-            Accessible.selected: chosen
             onClicked: { Shell.click(); menu.picked(modelData.name) }
             background: Rectangle {
                 radius: 16

@@ -43,6 +43,7 @@ TEST(ScreenReaderJourney, SignUpThenATileATabAndATable)
     ASSERT_TRUE(app.tap(terms));
     EXPECT_TRUE(stateOf(app, terms).checked);
     const QString signUpTab = QStringLiteral("Sign Up");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(app.find(signUpTab))->role(), QAccessible::PageTab);
     EXPECT_FALSE(stateOf(app, signUpTab).selected);
     ASSERT_TRUE(app.tap(signUpTab));
     EXPECT_TRUE(app.waitFor([&] { return stateOf(app, signUpTab).selected; }));

@@ -75,20 +75,19 @@ Item {
             spacing: 12
             Repeater {
                 model: [{ key: "login", label: qsTr("Login") }, { key: "signup", label: qsTr("Sign Up") }]
-                AbstractButton {
+                AppTab {
                     required property var modelData
                     width: 230
                     height: Theme.hit
+                    chosen: root.manager.panel === modelData.key
                     Accessible.name: modelData.label
-                    Accessible.role: Accessible.PageTab
-                    Accessible.selected: root.manager.panel === modelData.key
                     onClicked: { Shell.click(); root.manager.panel = modelData.key }
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
-                        color: root.manager.panel === parent.modelData.key ? "#3B2C7A" : "transparent"
+                        color: parent.chosen ? "#3B2C7A" : "transparent"
                         border.width: 2
-                        border.color: root.manager.panel === parent.modelData.key ? Theme.goldLight : Theme.line
+                        border.color: parent.chosen ? Theme.goldLight : Theme.line
                     }
                     Text {
                         anchors.centerIn: parent

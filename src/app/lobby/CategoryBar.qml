@@ -17,16 +17,14 @@ Row {
             { label: qsTr("Roulette"), icon: "roulette" },
             { label: qsTr("Coin Games"), icon: "coins" }
         ]
-        AbstractButton {
+        AppTab {
             id: tab
             required property var modelData
             required property int index
-            readonly property bool chosen: bar.current === index
+            chosen: bar.current === index
             width: 196
             height: Theme.hit
             Accessible.name: modelData.label
-            Accessible.role: Accessible.PageTab
-            Accessible.selected: chosen
             onClicked: { Shell.click(); bar.picked(index) }
             scale: chosen ? 1.0 : 0.95
             Behavior on scale { NumberAnimation { duration: 150 } }

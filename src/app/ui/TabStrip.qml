@@ -15,15 +15,13 @@ Row {
 
     Repeater {
         model: strip.tabs
-        AbstractButton {
+        AppTab {
             id: tab
             required property var modelData
-            readonly property bool chosen: strip.current !== "" && modelData.name.indexOf(strip.current) >= 0
+            chosen: strip.current !== "" && modelData.name.indexOf(strip.current) >= 0
             width: strip.tabWidth
             height: Theme.hit
             Accessible.name: modelData.label
-            Accessible.role: Accessible.PageTab
-            Accessible.selected: chosen
             onClicked: { Shell.click(); strip.picked(modelData.name) }
             scale: (chosen ? 1.05 : 0.9) * (down ? 0.96 : 1)
             Behavior on scale { NumberAnimation { duration: 150 } }
