@@ -23,7 +23,39 @@ QAccessible::State stateOf(UiDriver &app, const QString &name)
     return control ? control->state() : QAccessible::State();
 }
 
+// What a screen reader lists, walking the tree down from the window: each
+// control's name and role.
+void listHeard(QAccessibleInterface *at, QList<QPair<QString, QAccessible::Role>> &out)
+{
+    for (int i = 0; at && i < at->childCount(); ++i) {
+        QAccessibleInterface *child = at->child(i);
+        if (!child)
+            continue;
+        out.append({child->text(QAccessible::Name), child->role()});
+        listHeard(child, out);
+    }
+}
+
 } // namespace
+
+// A screen reader started once the app shows, as one on a desktop is: Qt then
+// marks the password field, and would keep its name from the reader.
+TEST(ScreenReaderJourney, AReaderStartedLateHearsEveryFieldAndTabByName)
+{
+    DevServer server;
+    UiDriver app(server);
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Password")));
+    ASSERT_FALSE(QAccessible::isActive());
+    QAccessible::setActive(true);
+    QList<QPair<QString, QAccessible::Role>> heard;
+    listHeard(QAccessible::queryAccessibleInterface(app.window()), heard);
+    EXPECT_TRUE(heard.contains(qMakePair(QStringLiteral("Mobile number"), QAccessible::EditableText)));
+    EXPECT_TRUE(heard.contains(qMakePair(QStringLiteral("Password"), QAccessible::EditableText)));
+    EXPECT_TRUE(heard.contains(qMakePair(QStringLiteral("Login"), QAccessible::PageTab)));
+    EXPECT_TRUE(heard.contains(qMakePair(QStringLiteral("Sign Up"), QAccessible::PageTab)));
+    EXPECT_TRUE(heard.contains(qMakePair(QStringLiteral("Login"), QAccessible::Button)));
+}
 
 // The terms box, the sign-up form and its code, then a game tile, its table
 // list's tabs and a table's join button.

@@ -120,6 +120,7 @@ QList<Control> checkShown(UiDriver &app, const QString &where)
         QAccessibleInterface *control = QAccessible::queryAccessibleInterface(item);
         if (!control)
             continue;
+        EXPECT_EQ(control->text(QAccessible::Name), name) << "a screen reader hears another name";
         const QAccessible::State state = control->state();
         EXPECT_EQ(bool(state.disabled), !item->isEnabled());
         if (isButton(item)) {

@@ -141,6 +141,16 @@ public:
         return state;
     }
 
+    // Qt withholds a password field's name along with what is typed there;
+    // the app's text fields also carry their name as `label`.
+    QString text(QAccessible::Text type) const override
+    {
+        const QString text = QAccessibleQuickItem::text(type);
+        if (type != QAccessible::Name || !text.isEmpty() || !QAccessibleQuickItem::state().passwordEdit)
+            return text;
+        return item()->property("label").toString();
+    }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleQuickItem::actionNames();
