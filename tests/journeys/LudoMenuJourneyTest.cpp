@@ -4,6 +4,8 @@
 #include "LudoWindows.h"
 #include "UiDriver.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +151,11 @@ TEST(LudoMenuJourney, TheMenuWindowsLeaveTheWalletAlone)
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Avatar 2")));
     app.settle();
     ASSERT_TRUE(app.tap(QStringLiteral("Avatar 2")));
+    // Each avatar is one choice among several, the picked one checked.
+    const auto avatar = [&](const QString &name) { return QAccessible::queryAccessibleInterface(app.find(name)); };
+    EXPECT_EQ(avatar(QStringLiteral("Avatar 2"))->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(app.waitFor([&] { return avatar(QStringLiteral("Avatar 2"))->state().checked; }));
+    EXPECT_FALSE(avatar(QStringLiteral("Avatar 1"))->state().checked);
     ASSERT_TRUE(app.tap(QStringLiteral("Save")));
     app.settle();
     EXPECT_EQ(session(app).match().avatar, avatars.at(1));

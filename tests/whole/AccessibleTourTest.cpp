@@ -147,7 +147,7 @@ void pressLikeATap(QQuickItem *item, const QString &name)
     QPointer<QQuickItem> control(item);
     QSignalSpy clicked(item, SIGNAL(clicked()));
     const bool enabled = item->isEnabled();
-    const bool toggles = item->property("checkable").toBool() && !item->property("choice").toBool();
+    const bool toggles = item->property("checkable").toBool();
     const bool before = item->property("checked").toBool();
     const bool stays = before && item->property("autoExclusive").toBool();
     QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

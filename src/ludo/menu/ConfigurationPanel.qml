@@ -69,9 +69,8 @@ LudoWindow {
                             font.pixelSize: 15
                         }
                     }
-                    TapArea {
+                    TapChoice {
                         label: chip.modelData.label
-                        choice: true
                         chosen: chip.chosen
                         onClicked: root.menu.ChangeGameMode(chip.index)
                     }

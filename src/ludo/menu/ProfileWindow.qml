@@ -57,9 +57,8 @@ LudoWindow {
                 Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutBack } }
                 source: "image://pictures/avatar/" + encodeURIComponent(cell.modelData) + "?" + root.menu.revision
             }
-            TapArea {
+            TapChoice {
                 label: qsTr("Avatar %1").arg(cell.index + 1)
-                choice: true
                 chosen: cell.chosen
                 onClicked: root.windows.ClickButton(String(cell.index))
             }
