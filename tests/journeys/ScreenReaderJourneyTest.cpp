@@ -110,3 +110,30 @@ TEST(ScreenReaderJourney, TheAgentListBehindAnOpenChatIsNotReported)
     EXPECT_FALSE(inAccessibleTree(agent));
     EXPECT_FALSE(inAccessibleTree(app.find(QStringLiteral("Amount 500"))));
 }
+
+// A tile scrolled out of the window behind the daily bonus is neither reported
+// nor pressed, as no finger reaches it; once the bonus is shut it is both.
+TEST(ScreenReaderJourney, ATileScrolledOutBehindAPanelIsNeitherReportedNorPressed)
+{
+    DevServer server;
+    UiDriver app(server, screenReader());
+    ASSERT_TRUE(app.signIn(server));
+    ASSERT_TRUE(app.waitForControl(QStringLiteral("Collect")));
+    app.settle(450);
+    QPointer<QQuickItem> tile = app.find(QStringLiteral("Poker"));
+    ASSERT_TRUE(tile);
+    ASSERT_GT(tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).x(), app.window()->width());
+    const auto press = [&] {
+        QAccessible::queryAccessibleInterface(tile)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    };
+    EXPECT_FALSE(inAccessibleTree(tile));
+    press();
+    app.settle(600);
+    EXPECT_EQ(app.scene(), QStringLiteral("DODAvudEduz"));
+    app.clearHome();
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(inAccessibleTree(tile));
+    press();
+    EXPECT_TRUE(app.waitFor([&] { return app.scene() != QLatin1String("DODAvudEduz"); }));
+}

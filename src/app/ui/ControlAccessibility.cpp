@@ -163,7 +163,9 @@ public:
     {
         if (isButton(item()) && (name == pressAction() || name == toggleAction())) {
             ++generation;
-            tap(item());
+            // A finger on something drawn over the control reaches that instead.
+            if (!covered(item()))
+                tap(item());
             return;
         }
         QAccessibleQuickItem::doAction(name);
@@ -199,8 +201,19 @@ bool covered(QQuickItem *item)
     QQuickWindow *window = item ? item->window() : nullptr;
     if (!window)
         return false;
+    const QRectF shown(0, 0, window->width(), window->height());
     const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    return topDown(window->contentItem(), item, middle) == Found::Cover;
+    if (shown.contains(middle))
+        return topDown(window->contentItem(), item, middle) == Found::Cover;
+    // Scrolled out of the window: covered when the view that would scroll it
+    // in is, as a row of tiles behind a panel.
+    QQuickItem *view = item->parentItem();
+    while (view && !view->clip() && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    if (!view)
+        return false;
+    const QRectF part = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())) & shown;
+    return !part.isEmpty() && topDown(window->contentItem(), view, part.center()) == Found::Cover;
 }
 
 } // namespace accessibility

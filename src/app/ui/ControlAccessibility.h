@@ -15,7 +15,8 @@ void install();
 
 // Whether something that takes taps is drawn over the middle of item, as a
 // panel over a screen or a chat over its list: a finger there reaches it, not
-// item.
+// item. An item scrolled out of the window is covered when the part of its
+// view that shows is.
 bool covered(QQuickItem *item);
 
 } // namespace accessibility
