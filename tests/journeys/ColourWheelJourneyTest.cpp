@@ -12,6 +12,22 @@ void roundClock(DevServer &server, const char *to)
         QJsonObject{
             {QStringLiteral("game"), QStringLiteral("color_wheel")}, {QStringLiteral("to"), QLatin1String(to)}});
 }
+// The texts of the last-results strip's slots, newest first.
+QStringList stripTexts(const UiDriver &app)
+{
+    QStringList out;
+    QQuickItem *strip = app.find(QStringLiteral("Last results"));
+    if (!strip)
+        return out;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (item->inherits("QQuickText"))
+            out << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(strip);
+    return out;
+}
 } // namespace
 
 // Bet on 5 and on red; red wins: both coins fly back, the win is toasted
@@ -63,6 +79,9 @@ TEST(ColourWheelJourney, ARedWinPaysThePocketAndTheColour)
     ASSERT_GT(refreshed.size(), refreshes);
     EXPECT_EQ(refreshed.last()[1], qMakePair(QStringLiteral("app_version"), QStringLiteral("1")));
     EXPECT_TRUE(app.waitFor([&] { return game->ownBalance() == QLatin1String("10.2k"); }));
+    // The last-results strip shows the code that won, not a letter for it.
+    EXPECT_TRUE(app.waitFor([&] { return stripTexts(app).value(0) == QLatin1String("12"); }))
+        << stripTexts(app).join(QLatin1Char(' ')).toStdString();
     ASSERT_TRUE(app.tap(QStringLiteral("Results history")));
     ASSERT_TRUE(app.waitForControl(QStringLiteral("Close")));
     app.settle(500);

@@ -34,8 +34,9 @@ RoundTable {
         y: 100
         codes: root.manager.lastwinning
         cells: 13
+        // Each slot shows its code's colour and the code itself.
         letters: ({ "0": "0", "1": "1", "2": "2", "3": "3", "4": "4", "5": "5", "6": "6", "7": "7", "8": "8",
-                    "9": "9", "10": "G", "11": "V", "12": "R" })
+                    "9": "9", "10": "10", "11": "11", "12": "12" })
         colours: root.codeColours
     }
 
