@@ -84,6 +84,10 @@ test('wallet: orders, withdrawals and lists from the ledger', async (t) => {
     await new Promise((r) => setTimeout(r, 200));
     assert.equal(wallet(), before + 100000);
     assert.equal((await post('/api/User/purchase_history')).purchase_history[0].status, '1');
+    // The deposit screens ask with the user id alone; a wrong session is still refused.
+    const byId = await post('/api/User/purchase_history', [], [['user_id', user.id]]);
+    assert.equal(byId.purchase_history[0].status, '1');
+    assert.equal((await post('/api/User/purchase_history', [], [['user_id', user.id], ['token', 'x']])).code, 406);
   });
 
   await t.test('agents serve amounts from 100, answer chat, and settle requests; an overdraft is refused', async () => {

@@ -61,7 +61,11 @@ Routine ListLoader::fetch(lists::ListShape shape, quint64 request)
         }
     } done{this, request};
 
-    Form form = m_services.api.signedIn();
+    Form form;
+    if (shape.sendsToken)
+        form = m_services.api.signedIn();
+    else
+        form.add(QStringLiteral("user_id"), m_services.config.GetId());
     CallOptions options;
     options.header = shape.header;
     options.logReply = shape.logReply;

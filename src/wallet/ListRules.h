@@ -49,6 +49,7 @@ struct ListShape
     QList<Column> columns;
     bool newestLast = false; // entries shown from the reply's last to its first
     bool codeTested = true;
+    bool sendsToken = true; // false: the form carries the user id alone
     Refusal refusal = Refusal::Empty;
     bool refusalToast = false;
     QString messageMember = QStringLiteral("message");

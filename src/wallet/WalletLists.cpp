@@ -212,6 +212,7 @@ ListShape depositHistory()
         {QStringLiteral("added_date"), Cell::Text, QStringLiteral("Date")},
         {QStringLiteral("status"), Cell::Status, QStringLiteral("Status")}};
     shape.codeTested = false;
+    shape.sendsToken = false;
     shape.status = {
         {{QStringLiteral("0"), QStringLiteral("Pending")}, {QStringLiteral("1"), QStringLiteral("Successfull")},
             {QStringLiteral("2"), QStringLiteral("Rejected")}},

@@ -154,9 +154,11 @@ TEST(Deposits, DetailsHeaderCopyAndHistory)
     for (const lists::Row &row : screen.history()->rows()->rows())
         rows << row.cells.join(QLatin1Char('|'));
     EXPECT_EQ(rows, texts({"1|A1|500|2024-03-05 14:07:09|Successfull", "2|A2|200|bad date|"}));
-    EXPECT_EQ(ScriptedOperator::value(
-                  rig.server.posts(QStringLiteral("api/User/purchase_history"))[0], QStringLiteral("token")),
-        QStringLiteral("session-7"));
+    // The deposit desk's history carries the user id alone; the header is sent.
+    const auto form = rig.server.posts(QStringLiteral("api/User/purchase_history"))[0];
+    ASSERT_EQ(form.size(), 1);
+    EXPECT_EQ(form[0].first, QStringLiteral("user_id"));
+    EXPECT_EQ(form[0].second, rig.config->GetId());
 }
 
 // The busy ring lasts exactly as long as the order; a refusal shows its

@@ -3,7 +3,7 @@
 // money, the payment status and the purchase history.
 const crypto = require('node:crypto');
 const { stamp } = require('../../lib/dates');
-const { refuse, withUser } = require('./session');
+const { refuse, signedIn, withUser } = require('./session');
 
 // Deliberately out of order: the app sorts them.
 const PLANS = [
@@ -67,10 +67,15 @@ function register(family, state) {
     return last.paid ? { message: 'Payment Successfull', code: 200 } : { message: 'Payment Pending', code: 201 };
   }));
 
-  family.post('api/User/purchase_history', withUser(ctx, (form, user) => {
+  // The deposit screens ask with the user id alone (the application token
+  // rides in the header); the add cash panel and the cashier send the
+  // session too, and a wrong one is refused.
+  family.post('api/User/purchase_history', (form) => {
+    const user = form.token === undefined ? ctx.accounts.byId(form.user_id) : signedIn(ctx, form);
+    if (!user) return refuse('Invalid user or token');
     const mine = state.purchases.filter((p) => p.user_id === user.id).reverse();
     return { message: 'Success', purchase_history: mine, code: 200 };
-  }));
+  });
 }
 
 module.exports = { register, PLANS };

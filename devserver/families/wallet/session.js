@@ -13,4 +13,4 @@ const withUser = (ctx, handler) => (form, { req }) => {
   return handler(form, user, req);
 };
 
-module.exports = { refuse, withUser };
+module.exports = { refuse, signedIn, withUser };
