@@ -63,8 +63,9 @@ Item {
     }
     Text {
         anchors.centerIn: options
-        visible: options.count === 0 && !root.manager.optionsBusy
-        text: root.manager.nodata ? qsTr("No redeem options right now") : qsTr("No redeem options yet")
+        // Only a refused list says so: an accepted one with no options shows none.
+        visible: root.manager.nodata && options.count === 0 && !root.manager.optionsBusy
+        text: qsTr("No redeem options right now")
         color: Theme.muted
         font.family: Theme.bodyFont
         font.pixelSize: Theme.textBody

@@ -101,7 +101,7 @@ Item {
                         text: modelData
                         textFormat: Text.PlainText
                         color: index !== root.toneColumn ? Theme.text
-                             : row.tone > 0 ? "#3DDC84" : row.tone < 0 ? "#FF6B7F" : "#FFEB04"
+                             : row.tone > 0 ? "#00FF00" : row.tone < 0 ? "#FF0000" : "#FFEB04"
                         font.family: Theme.bodyFont
                         font.pixelSize: Theme.textSmall
                         font.weight: index === 0 ? Font.DemiBold : Font.Normal
