@@ -31,6 +31,14 @@ test('tournament list: a row for each button state, joining takes the fee, info 
   assert.deepEqual(info.prizes.map((p) => [p.from_position, p.to_position]), [[1, 1], [2, 2], [3, 5]]);
   const winners = await request(server.socketBase, 'GET', '/api/rummy-tournament/winners/5');
   assert.deepEqual(winners.json().winners.map((w) => w.position), [1, 2, 3, 4], 'a GET without headers');
+
+  // A start that passed with nobody seated can be set ahead again.
+  await control(server.base, 'tournament-time', { tournament_id: 3, start_in: 0 });
+  await new Promise((r) => setTimeout(r, 1500));
+  assert.equal((await list(server, user)).tournaments[2].tournament_status, 4, 'running');
+  await control(server.base, 'tournament-time', { tournament_id: 3, start_in: 240 });
+  const again = (await list(server, user)).tournaments[2];
+  assert.deepEqual([again.tournament_status, again.start_time_in_second], [2, '240']);
 });
 
 test('tournament table: seated from the list, rounds started by the server, "Game Completed" after the last', async (t) => {

@@ -16,6 +16,10 @@ QJsonArray ids(const char *text)
 void tournamentShots(UiDriver &app, DevServer &server, Shots &shots)
 {
     const QString me = app.client().config().GetId();
+    // The seeded start counts from the server's start, which a whole run has
+    // long passed: the list and the table are pictured four minutes before it.
+    server.control(QStringLiteral("tournament-time"),
+        QJsonObject{{QStringLiteral("tournament_id"), 3}, {QStringLiteral("start_in"), 240}});
     app.client().scenes().open(QStringLiteral("Select Tournament"));
     shots.expect(app.waitForControl(QStringLiteral("Take Seat Quick Fire Cup")), "tournament list");
     shots.take(app, QStringLiteral("Select Tournament"), 1200);

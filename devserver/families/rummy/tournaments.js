@@ -174,11 +174,15 @@ class Tournaments {
       const t = this.list.get(Number(req.params.id));
       return { message: 'Success', winners: t ? t.winners : [], code: 200 };
     }, { appToken: false, base: 'socket' });
-    // Test rigging: the seconds to a tournament's start (or next round).
+    // Test rigging: the seconds to a tournament's start (or next round). A
+    // round that has started with nothing dealt on its table waits again, so
+    // a long run can still see a countdown that the seeded clock has passed.
     family.control('tournament-time', ({ tournament_id, start_in }) => {
       const t = this.list.get(Number(tournament_id));
       if (!t || !Number.isFinite(Number(start_in))) throw new Error('tournament_id and start_in are required');
       Object.assign(t, { startIn: Number(start_in), start: at(Number(start_in)) });
+      const dealt = t.table && t.table.game.status !== 0;
+      if (t.phase === 'playing' && !dealt && t.startIn > 0) t.phase = t.round > 1 ? 'break' : 'registration';
       return { ok: true, phase: t.phase };
     });
   }
