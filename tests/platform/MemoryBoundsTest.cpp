@@ -1,13 +1,17 @@
 // What a hostile server can make the client hold: each test floods it and
 // reads the resident set before and after.
+#include "Http.h"
+#include "HttpFront.h"
 #include "RawWebSocketPeer.h"
 #include "Resident.h"
+#include "Routine.h"
 #include "socketio/SocketManager.h"
 #include "socketio/WebSocketLink.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 // AddressSanitizer keeps freed memory aside, up to 256 MiB, to catch a use
 // after free; a flood frees that much and more, which would hide any bound.
@@ -21,6 +25,12 @@ namespace {
 // Growth in MiB a bounded client stays under, with room for a loaded machine.
 constexpr double Margin = 48;
 const QByteArray PingPayload(124, 'p');
+
+struct Caller : QObject
+{
+    std::optional<HttpResult> result;
+    Routine fetch(Http &http, QUrl url) { result = co_await http.get(url); }
+};
 
 void record(double grown)
 {
@@ -71,4 +81,23 @@ TEST(MemoryBounds, EngineIoPingsFromAServerThatDoesNotRead)
     record(grown);
     EXPECT_LT(grown, Margin);
     EXPECT_TRUE(manager.isOpen());
+}
+
+// A 200 MiB reply is dropped once past the bound, and the transfer stops there.
+TEST(MemoryBounds, AHugeReplyBody)
+{
+    HttpFront front(HttpFront::Mode::Huge);
+    front.hugeBytes = 200 * 1024 * 1024;
+    Http http;
+    Caller caller;
+    const double before = residentMiB();
+    caller.fetch(http, front.url("/uploads/post/huge.png"));
+    ASSERT_TRUE(spinUntil([&] { return caller.result.has_value(); }, 60000));
+    const double grown = residentMiB() - before;
+    record(grown);
+    EXPECT_LT(grown, Margin);
+    EXPECT_TRUE(caller.result->ok);
+    EXPECT_TRUE(caller.result->body.isEmpty());
+    EXPECT_EQ(caller.result->error, QStringLiteral("reply too large"));
+    EXPECT_LT(front.hugeTaken, 48 * 1024 * 1024) << "taken on after the call gave up";
 }
