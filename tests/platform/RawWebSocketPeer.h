@@ -78,12 +78,14 @@ struct RawWebSocketPeer
     QByteArray request;
     QByteArray received; // after the handshake
     bool wrongAccept = false;
+    int connections = 0; // the handshake is answered on the first only
 
     RawWebSocketPeer()
     {
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
             peer = server.nextPendingConnection();
+            ++connections;
             QObject::connect(peer, &QTcpSocket::readyRead, peer, [this] { read(); });
         });
     }

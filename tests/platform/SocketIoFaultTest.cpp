@@ -158,3 +158,29 @@ TEST(SocketIoFaults, AHeartbeatNoServerMeansMakesTheOpenPacketMalformed)
         EXPECT_EQ(watch.log, QStringList{QStringLiteral("error: malformed open packet")});
     }
 }
+
+// Events the server never reads end the connection once they pass the bound
+// of the link's output, and the manager connects again as after any loss.
+TEST(SocketIoFaults, AServerThatReadsNothingLosesTheConnection)
+{
+    RawWebSocketPeer server;
+    ManualClock clock;
+    Random random(1);
+    SocketManager manager(server.base(), clock, random);
+    SocketNamespace *space = manager.socket(QStringLiteral("/"));
+    SocketWatch watch(space);
+    ASSERT_TRUE(waitFor([&] { return server.peer && server.request.contains("\r\n\r\n"); }));
+    server.peer->write(frame(0x1, R"(0{"sid":"s1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})"));
+    ASSERT_TRUE(waitFor([&] { return server.received.size() > 0; })); // the namespace asks to join
+    server.peer->write(frame(0x1, R"(40{"sid":"n1"})"));
+    ASSERT_TRUE(waitFor([&] { return watch.saw(QStringLiteral("connected")); }));
+    server.stopReading();
+    const QString bet(64 * 1024, u'b');
+    for (int i = 0; i < 1024 && space->isConnected(); ++i) {
+        space->emitEvent(QStringLiteral("place-bet"), bet);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(waitFor([&] { return watch.saw(QStringLiteral("disconnected")); }));
+    clock.advance(1500); // the first retry, after 1 s ± 50 %
+    EXPECT_TRUE(waitFor([&] { return server.connections == 2; }));
+}
