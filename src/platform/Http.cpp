@@ -3,8 +3,11 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcHttp, "cardroom.http")
 
@@ -47,12 +50,50 @@ private:
 // sent on it fails. Connections idle longer than this are dropped first.
 constexpr qint64 IdleConnectionMs = 2000;
 
+// Why a call was cut short, kept on its reply until the call reads it.
+constexpr char CutProperty[] = "cardroom.cut";
+const QString TimedOut = QStringLiteral("no answer in time");
+const QString TooLarge = QStringLiteral("reply too large");
+
+void cut(QNetworkReply *reply, const QString &reason)
+{
+    if (reply->isFinished())
+        return;
+    reply->setProperty(CutProperty, reason);
+    reply->abort();
+}
+
 } // namespace
 
-Http::Http(QObject *parent) : QObject(parent)
+Http::Http(qint64 timeoutMs, QObject *parent) : QObject(parent), m_timeoutMs(timeoutMs)
 {
-    m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    // Qt's own transfer time-out restarts with every byte: a server that drips
+    // would hold the call for ever. The whole call has one deadline instead.
     m_network.setTransferTimeout(0);
+}
+
+void Http::watch(QNetworkReply *reply)
+{
+    ++m_inFlight;
+    connect(reply, &QNetworkReply::finished, this, &Http::finished);
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);
+    connect(deadline, &QTimer::timeout, reply, [reply] { cut(reply, TimedOut); });
+    deadline->start(int(std::clamp<qint64>(m_timeoutMs, 0, std::numeric_limits<int>::max())));
+    // Checked as the bytes come, so that a huge body is never held whole. Qt
+    // reads no further ahead than its buffer holds, and a buffer just past
+    // the bound lets it read far enough to cross it. (Its progress signal is
+    // rationed, and stops with the reading: the bytes held tell.)
+    reply->setReadBufferSize(MaxBody + 1024 * 1024);
+    const auto check = [reply] {
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (reply->bytesAvailable() > MaxBody || declared > MaxBody)
+            cut(reply, TooLarge);
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, check);
+    connect(reply, &QNetworkReply::readyRead, reply, check);
 }
 
 QNetworkReply *Http::startPost(const QUrl &url, const Form &form, const Headers &headers)
@@ -71,9 +112,8 @@ QNetworkReply *Http::startPost(const QUrl &url, const Form &form, const Headers 
     auto *device = new OneShotBody(body, nullptr);
     QNetworkReply *reply = m_network.post(request, device);
     device->setParent(reply);
-    ++m_inFlight;
     m_lastActivity = now;
-    connect(reply, &QNetworkReply::finished, this, &Http::finished);
+    watch(reply);
     return reply;
 }
 
@@ -93,8 +133,7 @@ HttpCall Http::get(const QUrl &url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     QNetworkReply *reply = m_network.get(request);
-    ++m_inFlight;
-    connect(reply, &QNetworkReply::finished, this, &Http::finished);
+    watch(reply);
     return HttpCall(*this, reply);
 }
 
@@ -126,10 +165,23 @@ HttpResult HttpCall::await_resume()
         return result;
     }
     result.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = m_reply->readAll();
-    if (m_reply->error() == QNetworkReply::NoError) {
+    const QString cutShort = m_reply->property(CutProperty).toString();
+    if (cutShort == TooLarge) {
+        result.ok = result.status / 100 == 2;
+        result.error = cutShort;
+        qCDebug(lcHttp) << "reply body dropped past" << Http::MaxBody << "bytes";
+    } else if (!cutShort.isEmpty()) {
+        result.error = cutShort;
+        qCDebug(lcHttp) << "request failed:" << cutShort;
+    } else if (m_reply->error() == QNetworkReply::NoError && result.status / 100 == 3) {
+        // Qt follows a redirect within the origin; one that is left is to elsewhere.
+        result.error = QStringLiteral("redirected to another origin");
+        qCDebug(lcHttp) << "request failed:" << result.error;
+    } else if (m_reply->error() == QNetworkReply::NoError) {
+        result.body = m_reply->readAll();
         result.ok = true;
     } else {
+        result.body = m_reply->readAll();
         result.error = m_reply->errorString();
         qCDebug(lcHttp) << "request failed:" << m_reply->error();
     }

@@ -13,7 +13,8 @@
 #include <utility>
 
 // The outcome of one HTTP exchange. ok means a 2xx answer whose whole body
-// arrived; anything else carries the reason in error.
+// arrived, or whose body was refused for its size: then body is empty and
+// error says so. Anything else carries the reason in error.
 struct HttpResult
 {
     bool ok = false;
@@ -25,14 +26,21 @@ struct HttpResult
 class HttpCall;
 
 // Plain HTTP for the operator's servers: form posts and downloads, without a
-// time-out and without a retry. A post is sent exactly once: Qt would resend
-// it by itself when the connection drops before the answer, and a resent bet
-// is a second bet.
+// retry. A post is sent exactly once: Qt would resend it by itself when the
+// connection drops before the answer, and a resent bet is a second bet.
+//
+// Whatever the server does, a call ends and its memory is bounded: a call not
+// over within the time-out fails, a reply body past MaxBody is dropped as it
+// arrives, and a redirect is followed only within the same origin, since the
+// request's headers (the application token) go along with it.
 class Http : public QObject
 {
     Q_OBJECT
 public:
-    explicit Http(QObject *parent = nullptr);
+    static constexpr qint64 DefaultTimeoutMs = 30000;
+    static constexpr qint64 MaxBody = 16 * 1024 * 1024;
+
+    explicit Http(qint64 timeoutMs = DefaultTimeoutMs, QObject *parent = nullptr);
 
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     HttpCall post(const QUrl &url, const Form &form, const Headers &headers);
@@ -43,9 +51,11 @@ public:
 private:
     friend class HttpCall;
     QNetworkReply *startPost(const QUrl &url, const Form &form, const Headers &headers);
+    void watch(QNetworkReply *reply);
     void finished();
 
     QNetworkAccessManager m_network;
+    qint64 m_timeoutMs;
     int m_inFlight = 0;
     qint64 m_lastActivity = 0;
 };

@@ -4,7 +4,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 namespace logfilter {
 namespace {
@@ -57,6 +59,19 @@ QString clean(QString line)
     static const QRegularExpression blobs(QStringLiteral("[A-Za-z0-9+/%]{40,}={0,2}"));
     line.replace(blobs, QStringLiteral("***"));
     return line;
+}
+
+QString excerpt(const QByteArray &body)
+{
+    if (body.size() <= MaxLogged)
+        return QString::fromUtf8(body);
+    // Cut before a run that clean() might take for a secret, so that no
+    // secret is left too short for it to know; nor is a character split.
+    const auto inRun = [](char c) { return uchar(c) >= 0x80 || std::isalnum(uchar(c)) || std::strchr("+/%=", c); };
+    qsizetype end = MaxLogged;
+    while (end > MaxLogged / 2 && inRun(body.at(end - 1)) && inRun(body.at(end)))
+        --end;
+    return QString::fromUtf8(body.first(end)) + QStringLiteral("… (%1 bytes)").arg(body.size());
 }
 
 } // namespace logfilter

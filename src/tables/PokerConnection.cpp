@@ -1,6 +1,7 @@
 #include "PokerGameSocketManager.h"
 
 #include "Json.h"
+#include "LogFilter.h"
 
 #include <QLoggingCategory>
 
@@ -44,9 +45,9 @@ void PokerGameSocketManager::enter()
     m_session.on(QStringLiteral("start-game"), [this](const QByteArray &t) { onStartGame(t); });
     m_session.on(QStringLiteral("leave-table"), [this](const QByteArray &t) { onLeave(t); });
     m_session.on(QStringLiteral("chaal"),
-        [](const QByteArray &t) { qCDebug(lcPoker).noquote() << "chaal" << QString::fromUtf8(t); });
+        [](const QByteArray &t) { qCDebug(lcPoker).noquote() << "chaal" << logfilter::excerpt(t); });
     m_session.on(QStringLiteral("pack-game"),
-        [](const QByteArray &t) { qCDebug(lcPoker).noquote() << "pack" << QString::fromUtf8(t); });
+        [](const QByteArray &t) { qCDebug(lcPoker).noquote() << "pack" << logfilter::excerpt(t); });
     m_session.open(m_choice.Blind1_Value);
 }
 

@@ -36,7 +36,8 @@ struct AccountRig
     std::unique_ptr<Services> services;
     std::unique_ptr<ProfileManager> profiles;
 
-    AccountRig()
+    // A short time-out lets a test see a call that is never answered end.
+    explicit AccountRig(qint64 httpTimeoutMs = Http::DefaultTimeoutMs) : http(httpTimeoutMs)
     {
         settings.BaseUrl = server.base();
         settings.TokenLoginHeader = QStringLiteral("app-token");

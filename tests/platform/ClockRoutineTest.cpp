@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -83,4 +84,26 @@ TEST(SystemClock, SpeedShortensWaits)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     EXPECT_EQ(owner.steps.size(), 3);
     EXPECT_LT(timer.elapsed(), 1000); // 5.5 s of round time at fifty times the speed
+}
+
+// Waits past what a timer's int holds run their whole length, never a wrapped one.
+TEST(SystemClock, LongWaitsDoNotWrap)
+{
+    SystemClock clock;
+    QObject context;
+    QStringList fired;
+    const qint64 wraps = (qint64(1) << 32) + 30; // 30 ms once cut to 32 bits
+    for (const qint64 delay : {wraps, qint64(1) << 31, std::numeric_limits<qint64>::max(), qint64(30)})
+        clock.schedule(delay, &context, [&fired, delay] { fired << QString::number(delay); });
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_EQ(fired, QStringList{QStringLiteral("30")});
+
+    ManualClock manual;
+    manual.advance(10);
+    manual.schedule(std::numeric_limits<qint64>::max(), &context, [&fired] { fired << QStringLiteral("never"); });
+    manual.advance(qint64(1000) * 1000 * 1000 * 1000); // some thirty years
+    EXPECT_EQ(fired.size(), 1);
 }

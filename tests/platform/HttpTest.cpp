@@ -1,64 +1,15 @@
 #include "Http.h"
+#include "HttpFront.h"
 #include "Routine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// A loopback server that reads each request and then either answers it or
-// cuts the connection without a word, counting the requests it saw.
-class CuttingServer : public QObject
-{
-public:
-    explicit CuttingServer(bool answer) : m_answer(answer)
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        });
-    }
-    QUrl url(const char *path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(path)));
-    }
-    int requests = 0;
-    QByteArray lastBody;
-
-private:
-    void read(QTcpSocket *socket)
-    {
-        m_buffer += socket->readAll();
-        const qsizetype end = m_buffer.indexOf("\r\n\r\n");
-        if (end < 0)
-            return;
-        const QByteArray head = m_buffer.left(end);
-        const qsizetype at = head.toLower().indexOf("content-length:");
-        const int length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toInt();
-        if (m_buffer.size() < end + 4 + length)
-            return;
-        ++requests;
-        lastBody = m_buffer.mid(end + 4, length);
-        m_buffer.clear();
-        if (m_answer) {
-            socket->write(
-                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"code\":200}");
-            socket->flush();
-        } else {
-            socket->abort();
-        }
-    }
-    QTcpServer m_server;
-    QByteArray m_buffer;
-    bool m_answer;
-};
 
 struct Caller : QObject
 {
@@ -68,13 +19,14 @@ struct Caller : QObject
         const Http::Headers headers{{QByteArrayLiteral("Token"), QByteArrayLiteral("abc")}};
         result = co_await http.post(url, form, headers);
     }
+    Routine fetch(Http &http, QUrl url) { result = co_await http.get(url); }
 };
 
-bool waitFor(const std::function<bool()> &done)
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 5000)
+    while (!done() && timer.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     return done();
 }
@@ -83,7 +35,7 @@ bool waitFor(const std::function<bool()> &done)
 
 TEST(Http, APostIsNeverSentTwiceWhenTheConnectionDrops)
 {
-    CuttingServer server(false);
+    HttpFront server(HttpFront::Mode::Cut);
     Http http;
     Caller caller;
     Form form;
@@ -100,7 +52,7 @@ TEST(Http, APostIsNeverSentTwiceWhenTheConnectionDrops)
 
 TEST(Http, FormFieldsKeepTheirOrderAndEncoding)
 {
-    CuttingServer server(true);
+    HttpFront server;
     Http http;
     Caller caller;
     Form form;
@@ -115,7 +67,7 @@ TEST(Http, FormFieldsKeepTheirOrderAndEncoding)
 
 TEST(Http, LeavingBeforeTheAnswerDropsIt)
 {
-    CuttingServer server(true);
+    HttpFront server;
     Http http;
     auto caller = std::make_unique<Caller>();
     caller->send(http, server.url("/api/User/wallet"), Form());
@@ -125,4 +77,57 @@ TEST(Http, LeavingBeforeTheAnswerDropsIt)
     grace.start();
     while (grace.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20); // a resumed dead routine would crash here
+}
+
+// The application token goes along with every header of the request: a
+// redirect to another origin would hand it to that host.
+TEST(Http, NoCallFollowsARedirectToAnotherOrigin)
+{
+    for (const bool post : {true, false}) {
+        SCOPED_TRACE(post ? "post" : "get");
+        HttpFront elsewhere;
+        HttpFront front(HttpFront::Mode::Redirect);
+        front.location = elsewhere.url("/api/User/moved");
+        Http http;
+        Caller caller;
+        if (post)
+            caller.send(http, front.url("/api/User/profile"), Form());
+        else
+            caller.fetch(http, front.url("/uploads/post/me.png"));
+        ASSERT_TRUE(waitFor([&] { return caller.result.has_value(); }));
+        EXPECT_FALSE(caller.result->ok);
+        waitFor([] { return false; }, 200);
+        EXPECT_EQ(elsewhere.requests, 0);
+        EXPECT_EQ(front.requests, 1);
+    }
+    // Within the same origin the redirect is followed as before.
+    HttpFront front(HttpFront::Mode::Redirect);
+    front.location = front.url("/api/User/moved");
+    Http http;
+    Caller caller;
+    caller.send(http, front.url("/api/User/profile"), Form());
+    ASSERT_TRUE(waitFor([&] { return caller.result.has_value(); }));
+    EXPECT_TRUE(caller.result->ok);
+    EXPECT_EQ(front.requests, 2);
+    EXPECT_TRUE(front.heads.last().contains("Token: abc"));
+}
+
+// Silence, or a byte now and then, holds a call no longer than the time-out,
+// counted from the start of the call.
+TEST(Http, ACallEndsAtItsTimeOutWhateverTheServerDoes)
+{
+    for (const HttpFront::Mode mode : {HttpFront::Mode::Silent, HttpFront::Mode::Drip}) {
+        SCOPED_TRACE(int(mode));
+        HttpFront front(mode);
+        Http http(400);
+        Caller caller;
+        QElapsedTimer timer;
+        timer.start();
+        caller.send(http, front.url("/api/User/login"), Form());
+        ASSERT_TRUE(waitFor([&] { return caller.result.has_value(); }));
+        EXPECT_GE(timer.elapsed(), 400);
+        EXPECT_FALSE(caller.result->ok);
+        EXPECT_EQ(caller.result->error, QStringLiteral("no answer in time"));
+        EXPECT_EQ(front.requests, 1);
+    }
 }

@@ -15,3 +15,15 @@ TEST(LogFilter, WithholdsSecretsFromEveryLine)
     for (const auto &[in, out] : cases)
         EXPECT_EQ(logfilter::clean(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
 }
+
+// A body cut for the log is never cut inside a secret: the part left would
+// be too short for the filter to know it.
+TEST(LogFilter, ABodyIsCutBeforeASecretItWouldSplit)
+{
+    const QByteArray secret(128, 'f');
+    const QByteArray body = QByteArray(logfilter::MaxLogged - 20, ' ') + secret + QByteArray(10000, ' ');
+    const QString line = logfilter::clean(logfilter::excerpt(body));
+    EXPECT_FALSE(line.contains(u'f'));
+    EXPECT_TRUE(line.endsWith(QStringLiteral("(%1 bytes)").arg(body.size())));
+    EXPECT_EQ(logfilter::excerpt("{\"code\":200}"), QStringLiteral("{\"code\":200}"));
+}

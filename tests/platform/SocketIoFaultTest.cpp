@@ -1,3 +1,4 @@
+#include "RawWebSocketPeer.h"
 #include "SocketRig.h"
 
 #include <QJsonArray>
@@ -134,4 +135,52 @@ TEST(SocketIoFaults, AServerThatNeverOpensTimesOutAndIsTriedAgain)
     QTest::qWait(200);
     clock.advance(20000);
     EXPECT_EQ(watch.log.size(), 2) << "not tried again";
+}
+
+// Taken as they stand, the first would lose the link after a second and the
+// second would leave the watchdog unarmed.
+TEST(SocketIoFaults, AHeartbeatNoServerMeansMakesTheOpenPacketMalformed)
+{
+    const QByteArray opens[] = {
+        R"(0{"sid":"s1","upgrades":[],"pingInterval":4294967296,"pingTimeout":1000})",
+        R"(0{"sid":"s1","upgrades":[],"pingInterval":2147483647,"pingTimeout":2147483647})",
+    };
+    for (const QByteArray &open : opens) {
+        SCOPED_TRACE(open.constData());
+        RawWebSocketPeer server;
+        SystemClock clock;
+        Random random(1);
+        SocketManager manager(server.base(), clock, random);
+        SocketWatch watch(manager.socket(QStringLiteral("/")));
+        ASSERT_TRUE(waitFor([&] { return server.peer && server.request.contains("\r\n\r\n"); }));
+        server.peer->write(frame(0x1, open));
+        waitFor([&] { return !watch.log.isEmpty(); }, 1500);
+        EXPECT_EQ(watch.log, QStringList{QStringLiteral("error: malformed open packet")});
+    }
+}
+
+// Events the server never reads end the connection once they pass the bound
+// of the link's output, and the manager connects again as after any loss.
+TEST(SocketIoFaults, AServerThatReadsNothingLosesTheConnection)
+{
+    RawWebSocketPeer server;
+    ManualClock clock;
+    Random random(1);
+    SocketManager manager(server.base(), clock, random);
+    SocketNamespace *space = manager.socket(QStringLiteral("/"));
+    SocketWatch watch(space);
+    ASSERT_TRUE(waitFor([&] { return server.peer && server.request.contains("\r\n\r\n"); }));
+    server.peer->write(frame(0x1, R"(0{"sid":"s1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})"));
+    ASSERT_TRUE(waitFor([&] { return server.received.size() > 0; })); // the namespace asks to join
+    server.peer->write(frame(0x1, R"(40{"sid":"n1"})"));
+    ASSERT_TRUE(waitFor([&] { return watch.saw(QStringLiteral("connected")); }));
+    server.stopReading();
+    const QString bet(64 * 1024, u'b');
+    for (int i = 0; i < 1024 && space->isConnected(); ++i) {
+        space->emitEvent(QStringLiteral("place-bet"), bet);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(waitFor([&] { return watch.saw(QStringLiteral("disconnected")); }));
+    clock.advance(1500); // the first retry, after 1 s ± 50 %
+    EXPECT_TRUE(waitFor([&] { return server.connections == 2; }));
 }

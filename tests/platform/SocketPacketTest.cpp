@@ -99,6 +99,12 @@ TEST(SocketPacket, OpenPacketNeedsItsIdAndHeartbeat)
     EXPECT_EQ(open->sid, QStringLiteral("x1"));
     EXPECT_EQ(open->pingInterval + open->pingTimeout, 45000);
     for (const QByteArray text :
-        {R"({"sid":"x1","pingInterval":25000})", R"({"pingInterval":1,"pingTimeout":1})", R"(["sid"])", "{"})
+        {R"({"sid":"x1","pingInterval":25000})", R"({"pingInterval":1,"pingTimeout":1})", R"(["sid"])", "{",
+            // a heartbeat no server means, which the watchdog would wrap or overflow
+            R"({"sid":"x1","pingInterval":4294967296,"pingTimeout":1000})",
+            R"({"sid":"x1","pingInterval":2147483647,"pingTimeout":2147483647})",
+            R"({"sid":"x1","pingInterval":25000,"pingTimeout":1e300})",
+            R"({"sid":"x1","pingInterval":300001,"pingTimeout":20000})"})
         EXPECT_FALSE(socketio::parseOpen(text)) << text.constData();
+    EXPECT_TRUE(socketio::parseOpen(R"({"sid":"x1","pingInterval":300000,"pingTimeout":300000})"));
 }

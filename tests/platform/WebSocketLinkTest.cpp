@@ -1,10 +1,9 @@
 // The WebSocket link against a server that writes its frames by hand, so that
 // fragments, control frames, long lengths and broken frames can be sent.
 #include "socketio/WebSocketLink.h"
+#include "RawWebSocketPeer.h"
 
-#include <QCryptographicHash>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,90 +11,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray frame(int opcode, const QByteArray &payload, bool final = true, bool masked = false)
-{
-    QByteArray out;
-    out.append(char((final ? 0x80 : 0) | opcode));
-    const char mask = masked ? char(0x80) : char(0);
-    const qsizetype n = payload.size();
-    if (n < 126) {
-        out.append(char(mask | n));
-    } else if (n <= 0xFFFF) {
-        out.append(char(mask | 126)).append(char(n >> 8)).append(char(n & 0xFF));
-    } else {
-        out.append(char(mask | 127));
-        for (int shift = 56; shift >= 0; shift -= 8)
-            out.append(char((quint64(n) >> shift) & 0xFF));
-    }
-    if (masked)
-        out.append(QByteArray(4, '\0')); // a zero key leaves the payload as it is
-    return out + payload;
-}
-
-// The frames a client sent, unmasked: opcode and payload.
-QList<QPair<int, QByteArray>> clientFrames(QByteArray bytes)
-{
-    QList<QPair<int, QByteArray>> out;
-    while (bytes.size() >= 6) {
-        const int opcode = bytes[0] & 0x0F;
-        EXPECT_TRUE(bytes[1] & 0x80) << "a client frame must be masked";
-        qsizetype length = bytes[1] & 0x7F;
-        qsizetype at = 2;
-        if (length == 126) {
-            length = (quint8(bytes[2]) << 8) | quint8(bytes[3]);
-            at = 4;
-        }
-        const QByteArray key = bytes.mid(at, 4);
-        QByteArray payload = bytes.mid(at + 4, length);
-        for (qsizetype i = 0; i < payload.size(); ++i)
-            payload[i] = char(payload[i] ^ key[i & 3]);
-        out.append({opcode, payload});
-        bytes.remove(0, at + 4 + length);
-    }
-    return out;
-}
-
-struct FakeServer
-{
-    QTcpServer server;
-    QTcpSocket *peer = nullptr;
-    QByteArray request;
-    QByteArray received; // after the handshake
-    bool wrongAccept = false;
-
-    FakeServer()
-    {
-        server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            peer = server.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, peer, [this] { read(); });
-        });
-    }
-
-    void read()
-    {
-        const QByteArray bytes = peer->readAll();
-        if (request.contains("\r\n\r\n")) {
-            received += bytes;
-            return;
-        }
-        request += bytes;
-        if (!request.contains("\r\n\r\n"))
-            return;
-        QByteArray key;
-        for (const QByteArray &line : request.split('\n'))
-            if (line.toLower().startsWith("sec-websocket-key:"))
-                key = line.mid(18).trimmed();
-        const QByteArray salted = key + (wrongAccept ? "x" : "") + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
-        const QByteArray accept = QCryptographicHash::hash(salted, QCryptographicHash::Sha1).toBase64();
-        peer->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                    "Sec-WebSocket-Accept: "
-            + accept + "\r\n\r\n");
-    }
-
-    QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/socket.io/?EIO=4").arg(server.serverPort())); }
-};
 
 struct Client
 {
@@ -116,7 +31,7 @@ struct Client
 
 TEST(WebSocketLink, HandshakeThenMessagesWholeWhateverTheirFraming)
 {
-    FakeServer server;
+    RawWebSocketPeer server;
     Client client;
     client.link.open(server.url());
     ASSERT_TRUE(QTest::qWaitFor([&] { return client.opened; }, 5000));
@@ -170,7 +85,7 @@ TEST(WebSocketLink, BrokenHandshakesAndFramesEndTheLink)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        FakeServer server;
+        RawWebSocketPeer server;
         server.wrongAccept = c.wrongAccept;
         Client client;
         client.link.open(server.url());
@@ -199,4 +114,49 @@ TEST(WebSocketLink, RefusedConnectionsAreReportedFromTheEventLoop)
     unknown.link.open(QUrl(QStringLiteral("http://127.0.0.1:1/")));
     EXPECT_TRUE(unknown.lost.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !unknown.lost.isEmpty(); }, 5000));
+}
+
+TEST(WebSocketLink, ACloseIsAnsweredWithItsCodeOnlyWhenAPeerMaySendIt)
+{
+    const auto code = [](int value) { return QByteArray().append(char(value >> 8)).append(char(value & 0xFF)); };
+    const QByteArray protocolError = code(1002);
+    const QList<QPair<QByteArray, QByteArray>> cases = {
+        {code(1000) + "bye", code(1000)},
+        {code(1001), code(1001)},
+        {code(4001) + "kicked", code(4001)},
+        {{}, {}},
+        {code(999), protocolError},
+        {code(1005), protocolError},
+        {code(1006), protocolError},
+        {code(2000), protocolError},
+        {code(5000), protocolError},
+        {QByteArray(1, '\x03'), protocolError},
+    };
+    for (const auto &[sent, answer] : cases) {
+        SCOPED_TRACE(sent.toHex().constData());
+        RawWebSocketPeer server;
+        Client client;
+        client.link.open(server.url());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client.opened; }, 5000));
+        server.peer->write(frame(0x8, sent));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !clientFrames(server.received).isEmpty(); }, 5000));
+        EXPECT_EQ(clientFrames(server.received).last(), (QPair<int, QByteArray>(0x8, answer)));
+    }
+}
+
+TEST(WebSocketLink, OutputTheServerDoesNotTakeEndsTheLink)
+{
+    RawWebSocketPeer server;
+    Client client;
+    client.link.open(server.url());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.opened; }, 5000));
+    server.stopReading();
+    const QByteArray message(64 * 1024, 'm');
+    for (int i = 0; i < 1024 && client.lost.isEmpty(); ++i) {
+        client.link.sendText(message);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !client.lost.isEmpty(); }, 5000));
+    EXPECT_EQ(client.lost, QStringLiteral("the server does not read"));
+    EXPECT_FALSE(client.link.isOpen());
 }

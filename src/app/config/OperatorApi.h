@@ -3,6 +3,7 @@
 #include "Configuration.h"
 #include "Http.h"
 #include "Json.h"
+#include "LogFilter.h"
 
 #include <QLoggingCategory>
 
@@ -58,10 +59,10 @@ public:
         }
         if (m_logReply)
             qCDebug(lcApi).noquote() << QStringLiteral("RES_Value + ") + m_path + QStringLiteral(" ")
-                    + QString::fromUtf8(result.body);
+                    + logfilter::excerpt(result.body);
         reply.record = json::parse<T>(result.body);
         if (!reply.record) {
-            reply.error = QStringLiteral("reply is not a JSON object");
+            reply.error = result.error.isEmpty() ? QStringLiteral("reply is not a JSON object") : result.error;
             qCInfo(lcApi).noquote() << QStringLiteral("RES_Check + unreadable reply + ") + m_path;
         }
         return reply;

@@ -1,6 +1,7 @@
 #include "AndarBaharSocketConnection.h"
 
 #include "CardId.h"
+#include "LogFilter.h"
 #include "MoneyText.h"
 
 #include <QLoggingCategory>
@@ -35,7 +36,7 @@ RoundGame AndarBaharSocketConnection::game()
 void AndarBaharSocketConnection::bindEvents(SocketNamespace &socket)
 {
     socket.onText(QStringLiteral("leave-table"), [](const QByteArray &text) {
-        qCDebug(lcAndarBahar).noquote() << QStringLiteral("get-table Json :") + QString::fromUtf8(text);
+        qCDebug(lcAndarBahar).noquote() << QStringLiteral("get-table Json :") + logfilter::excerpt(text);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "GameGUIController.h"
 
+#include "LogFilter.h"
 #include "LudoGameRecords.h"
 
 #include "ProfileRequest.h"
@@ -96,7 +97,7 @@ Routine GameGUIController::leaveTable(GameGUIController &self)
         co_return;
     }
     qCDebug(lcLudoBoard).noquote() << QStringLiteral("RES_Value + Response leave Room : ")
-            + QString::fromUtf8(leave.body);
+            + logfilter::excerpt(leave.body);
     const auto reply = co_await profile::request(s.api, QStringLiteral("1"));
     const UserDatum *user = reply ? profile::userOf(*reply) : nullptr;
     if (!user) {

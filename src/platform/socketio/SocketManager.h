@@ -106,6 +106,7 @@ private:
     bool m_inSocketSignal = false;
     int m_attempts = 0;
     qint64 m_pingDeadline = 0;
+    qint64 m_pong = 0; // where the last pong ends in the link's output
     Clock::Ticket m_retryTicket = 0;
     Clock::Ticket m_timeoutTicket = 0;
     Clock::Ticket m_pingTicket = 0;

@@ -55,9 +55,11 @@ std::optional<EngineOpen> parseOpen(QByteArrayView payload)
     if (!value || !value->isObject())
         return std::nullopt;
     const QJsonObject object = value->toObject();
-    EngineOpen open{object.value(u"sid").toString(), qint64(object.value(u"pingInterval").toDouble()),
-        qint64(object.value(u"pingTimeout").toDouble())};
-    if (open.sid.isEmpty() || open.pingInterval <= 0 || open.pingTimeout <= 0)
+    const double interval = object.value(u"pingInterval").toDouble();
+    const double timeout = object.value(u"pingTimeout").toDouble();
+    const auto fits = [](double ms) { return ms >= 1 && ms <= double(MaxHeartbeat); };
+    EngineOpen open{object.value(u"sid").toString(), qint64(interval), qint64(timeout)};
+    if (open.sid.isEmpty() || !fits(interval) || !fits(timeout))
         return std::nullopt;
     return open;
 }

@@ -38,6 +38,9 @@ enum class PacketType {
 };
 
 // What the server's open packet tells: the connection's id and its heartbeat.
+// A heartbeat longer than MaxHeartbeat makes the packet malformed: no server
+// means it, and the watchdog could not be trusted with it.
+constexpr qint64 MaxHeartbeat = 5 * 60 * 1000;
 struct EngineOpen
 {
     QString sid;

@@ -27,6 +27,7 @@ void SocketManager::attempt()
     if (m_state != State::Connecting)
         return;
     m_socket = new WebSocketLink();
+    m_pong = 0;
     connect(m_socket, &WebSocketLink::textReceived, this,
         [this](const QByteArray &frame) { fromSocket([&] { receive(frame); }); });
     connect(m_socket, &WebSocketLink::binaryReceived, this, [this] { fromSocket([&] { receiveBinary(); }); });
@@ -56,7 +57,9 @@ void SocketManager::receive(const QByteArray &frame)
     } else if (type == char(EngineType::Close)) {
         drop(QStringLiteral("closed by the server"));
     } else if (type == char(EngineType::Ping) && m_state == State::Open) {
-        m_socket->sendText('3' + payload.toByteArray());
+        // A server that pings without reading gets one pong at a time.
+        if (m_socket->sent(m_pong))
+            m_pong = m_socket->sendText('3' + payload.toByteArray());
         armPingCheck();
     } else if (type == char(EngineType::Message) && m_state == State::Open) {
         message(payload);

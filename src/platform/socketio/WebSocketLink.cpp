@@ -5,6 +5,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -33,6 +34,19 @@ QByteArray headerValue(const QList<QByteArray> &lines, const char *name)
 
 constexpr qsizetype MaxHandshake = 16 * 1024;
 
+// The close code to send back: the server's own when it is one a peer may
+// send (RFC 6455, section 7.4), else 1002, protocol error. No code, no code.
+QByteArray closeReply(const QByteArray &payload)
+{
+    if (payload.isEmpty())
+        return {};
+    const int code = payload.size() < 2 ? 0 : (quint8(payload.at(0)) << 8) | quint8(payload.at(1));
+    const bool defined = (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014);
+    if (defined || (code >= 3000 && code <= 4999))
+        return payload.first(2);
+    return QByteArray("\x03\xEA", 2);
+}
+
 } // namespace
 
 WebSocketLink::WebSocketLink(QObject *parent) : QObject(parent) { }
@@ -59,10 +73,12 @@ void WebSocketLink::open(const QUrl &url)
     QTcpSocket *socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
     m_socket = socket;
     connect(socket, &QTcpSocket::readyRead, this, &WebSocketLink::readable);
+    connect(socket, &QIODevice::bytesWritten, this, &WebSocketLink::written);
     connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket] { fail(socket->errorString()); });
     connect(socket, &QAbstractSocket::disconnected, this, [this] { fail(QStringLiteral("connection closed")); });
     const quint16 port = quint16(url.port(secure ? 443 : 80));
     if (auto *tls = qobject_cast<QSslSocket *>(socket)) {
+        connect(tls, &QSslSocket::encryptedBytesWritten, this, &WebSocketLink::written);
         connect(tls, &QSslSocket::encrypted, this, &WebSocketLink::connected);
         tls->connectToHostEncrypted(url.host(), port);
     } else {
@@ -88,7 +104,7 @@ void WebSocketLink::connected()
         target = "/";
     if (m_url.hasQuery())
         target += '?' + m_url.query(QUrl::FullyEncoded).toUtf8();
-    m_socket->write(QByteArray("GET " + target + " HTTP/1.1\r\nHost: " + host
+    m_queued += m_socket->write(QByteArray("GET " + target + " HTTP/1.1\r\nHost: " + host
         + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + m_key
         + "\r\nSec-WebSocket-Version: 13\r\n\r\n"));
 }
@@ -178,14 +194,14 @@ bool WebSocketLink::frame(int opcode, bool final, QByteArray payload)
             fail(QStringLiteral("malformed control frame"));
             return false;
         }
-        if (opcode == Ping)
-            sendFrame(Pong, payload);
+        if (opcode == Ping && sent(m_pong))
+            m_pong = sendFrame(Pong, payload);
         if (opcode == Close) {
-            sendFrame(Close, payload.left(2));
+            sendFrame(Close, closeReply(payload));
             fail(QStringLiteral("closed by the server"));
             return false;
         }
-        return true;
+        return m_state == State::Open; // a pong may find the output full
     }
     if ((opcode == Continuation) == (m_messageType == 0) || opcode > Binary) {
         fail(QStringLiteral("frames out of order"));
@@ -208,16 +224,15 @@ bool WebSocketLink::frame(int opcode, bool final, QByteArray payload)
     return self && m_state == State::Open;
 }
 
-void WebSocketLink::sendText(const QByteArray &utf8)
+qint64 WebSocketLink::sendText(const QByteArray &utf8)
 {
-    if (m_state == State::Open)
-        sendFrame(Text, utf8);
+    return m_state == State::Open ? sendFrame(Text, utf8) : m_queued;
 }
 
-void WebSocketLink::sendFrame(int opcode, const QByteArray &payload)
+qint64 WebSocketLink::sendFrame(int opcode, const QByteArray &payload)
 {
-    if (!m_socket)
-        return;
+    if (!m_socket || m_state == State::Gone)
+        return m_queued;
     const qsizetype length = payload.size();
     QByteArray frame;
     frame.reserve(length + 14);
@@ -242,7 +257,24 @@ void WebSocketLink::sendFrame(int opcode, const QByteArray &payload)
     char *data = frame.data() + start;
     for (qsizetype i = 0; i < length; ++i)
         data[i] = char(data[i] ^ mask[i & 3]);
-    m_socket->write(frame);
+    m_queued += std::max<qint64>(0, m_socket->write(frame));
+    if (unsent() > MaxUnsent)
+        fail(QStringLiteral("the server does not read"));
+    return m_queued;
+}
+
+qint64 WebSocketLink::unsent() const
+{
+    const auto *tls = qobject_cast<const QSslSocket *>(m_socket.data());
+    return m_socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+}
+
+void WebSocketLink::written()
+{
+    // Over TLS the bytes reported are those handed to the encryption, not
+    // to the network: only an output written to its last byte tells.
+    if (m_socket && unsent() == 0)
+        m_sent = m_queued;
 }
 
 void WebSocketLink::close()

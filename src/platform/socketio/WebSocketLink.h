@@ -25,7 +25,12 @@ public:
 
     void open(const QUrl &url);
     bool isOpen() const { return m_state == State::Open; }
-    void sendText(const QByteArray &utf8);
+    // Returns where the message ends in the link's output, for sent().
+    qint64 sendText(const QByteArray &utf8);
+    // Whether everything up to that point has left for the server: an answer
+    // to the server's ping waits until the last one has, so that a server
+    // that pings without reading gets one answer, not a queue of them.
+    bool sent(qint64 position) const { return m_sent >= position; }
     // The closing handshake: a close frame, then the connection ends.
     void close();
     // Ends the connection at once.
@@ -33,6 +38,9 @@ public:
 
     // Messages larger than this end the connection rather than the memory.
     static constexpr qsizetype MaxMessage = 16 * 1024 * 1024;
+    // Output the server has not taken past this ends the connection, as a
+    // lost one: a server that reads nothing must not fill the memory.
+    static constexpr qint64 MaxUnsent = 1024 * 1024;
 
 signals:
     void opened();
@@ -50,7 +58,9 @@ private:
     bool readHandshake();
     bool readFrames();
     bool frame(int opcode, bool final, QByteArray payload);
-    void sendFrame(int opcode, const QByteArray &payload);
+    qint64 sendFrame(int opcode, const QByteArray &payload);
+    qint64 unsent() const;
+    void written();
     void fail(const QString &reason);
 
     QPointer<QTcpSocket> m_socket;
@@ -60,4 +70,7 @@ private:
     QByteArray m_buffer;
     QByteArray m_message; // the fragments of a message so far
     int m_messageType = 0;
+    qint64 m_queued = 0; // bytes handed to the socket
+    qint64 m_sent = 0;   // of those, how many the socket had written when last it had none left
+    qint64 m_pong = 0;   // where the last pong ends
 };

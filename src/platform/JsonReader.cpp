@@ -1,13 +1,10 @@
 #include "Json.h"
 
-#include <QLocale>
+#include "JsonNumbers.h"
 
 #include <simdjson.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 // The reader is simdjson's on-demand parser: it checks the structure and the
 // UTF-8 of a whole text at once and then hands out each value as the mapper
@@ -43,22 +40,6 @@ bool &failedOf(void *cursor)
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString wholeOrShortest(double number)
-{
-    // Whole numbers print without a fraction, others in their shortest exact form.
-    if (std::abs(number) < 9e15 && number == std::floor(number))
-        return QString::number(qint64(number));
-    return QString::number(number, 'g', QLocale::FloatingPointShortest);
-}
-
-qint64 clampedWhole(double number)
-{
-    if (!std::isfinite(number))
-        return 0;
-    constexpr double limit = 9.2e18;
-    return qint64(std::clamp(number, -limit, limit));
 }
 
 // One reader per thread, reused, so its buffers are allocated once.
@@ -459,94 +440,6 @@ std::optional<QJsonValue> readAny(QByteArrayView utf8)
     }
     if (failed || !atEnd(document))
         return std::nullopt;
-    return out;
-}
-
-QString textOf(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String: return value.toString();
-    case QJsonValue::Double: return wholeOrShortest(value.toDouble());
-    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    default: return {};
-    }
-}
-
-qint64 integerOf(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return value.toInteger(clampedWhole(value.toDouble()));
-    if (value.isBool())
-        return value.toBool() ? 1 : 0;
-    if (value.isString()) {
-        bool ok = false;
-        const QString text = value.toString().trimmed();
-        const qint64 whole = text.toLongLong(&ok);
-        if (ok)
-            return whole;
-        const double real = text.toDouble(&ok);
-        return ok ? clampedWhole(real) : 0;
-    }
-    return 0;
-}
-
-double realOf(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isString())
-        return value.toString().trimmed().toDouble();
-    return 0.0;
-}
-
-bool flagOf(const QJsonValue &value)
-{
-    if (value.isBool())
-        return value.toBool();
-    if (value.isDouble())
-        return value.toDouble() != 0.0;
-    const QString text = value.toString().trimmed();
-    return text == QLatin1String("true") || text == QLatin1String("1");
-}
-
-namespace {
-
-// A JSON string literal of text, escaped as the grammar requires.
-void appendQuoted(QString &out, const QString &text)
-{
-    out.append(QLatin1Char('"'));
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"': out.append(QLatin1String("\\\"")); break;
-        case u'\\': out.append(QLatin1String("\\\\")); break;
-        case u'\b': out.append(QLatin1String("\\b")); break;
-        case u'\f': out.append(QLatin1String("\\f")); break;
-        case u'\n': out.append(QLatin1String("\\n")); break;
-        case u'\r': out.append(QLatin1String("\\r")); break;
-        case u'\t': out.append(QLatin1String("\\t")); break;
-        default:
-            if (c.unicode() < 0x20)
-                out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
-            else
-                out.append(c);
-        }
-    }
-    out.append(QLatin1Char('"'));
-}
-
-} // namespace
-
-QString objectText(const Fields &fields)
-{
-    QString out(QLatin1Char('{'));
-    for (const auto &[name, value] : fields) {
-        if (out.size() > 1)
-            out.append(QLatin1Char(','));
-        appendQuoted(out, name);
-        out.append(QLatin1Char(':'));
-        appendQuoted(out, value);
-    }
-    out.append(QLatin1Char('}'));
     return out;
 }
 

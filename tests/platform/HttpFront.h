@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+// A loopback HTTP server that reads each request whole, counts it and keeps
+// its head and body, then treats it as the test asks: answered, cut without
+// a word, redirected, left unanswered, answered a byte at a time, or
+// answered with a body of any size, made as the client takes it.
+class HttpFront : public QObject
+{
+public:
+    enum class Mode { Answer, Cut, Redirect, Silent, Drip, Huge };
+
+    explicit HttpFront(Mode mode = Mode::Answer) : mode(mode)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        });
+    }
+    QUrl url(const char *path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(path)));
+    }
+
+    Mode mode;
+    QUrl location;        // where Redirect sends the client; answered there
+    qint64 hugeBytes = 0; // the body Huge sends
+    int dripMs = 100;     // between two bytes of Drip
+    int requests = 0;
+    QByteArrayList heads; // of every request, in order
+    QByteArray lastBody;
+    qint64 hugeTaken = 0; // of the huge body, what the client's side took
+
+private:
+    void read(QTcpSocket *socket)
+    {
+        m_buffer += socket->readAll();
+        const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray head = m_buffer.left(end);
+        const qsizetype at = head.toLower().indexOf("content-length:");
+        const int length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toInt();
+        if (m_buffer.size() < end + 4 + length)
+            return;
+        ++requests;
+        heads << head;
+        lastBody = m_buffer.mid(end + 4, length);
+        m_buffer.clear();
+        // A redirect within the same server lands on the place it names.
+        const bool landed = mode == Mode::Redirect && head.contains(QByteArray(' ' + location.path().toUtf8() + ' '));
+        switch (landed ? Mode::Answer : mode) {
+        case Mode::Answer:
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"code\":200}");
+            break;
+        case Mode::Cut: socket->abort(); break;
+        case Mode::Redirect:
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + location.toEncoded() + "\r\nContent-Length: 0\r\n\r\n");
+            break;
+        case Mode::Silent: break;
+        case Mode::Drip: drip(socket); break;
+        case Mode::Huge: huge(socket); break;
+        }
+    }
+
+    void drip(QTcpSocket *socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1000\r\n\r\n");
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+        timer->start(dripMs);
+    }
+
+    void huge(QTcpSocket *socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
+        const QByteArray chunk(64 * 1024, ' ');
+        auto *left = new qint64(hugeBytes);
+        const auto more = [socket, chunk, left] {
+            while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState
+                && socket->bytesToWrite() < 256 * 1024) {
+                socket->write(chunk);
+                *left -= chunk.size();
+            }
+            if (*left <= 0 && socket->bytesToWrite() == 0)
+                socket->disconnectFromHost();
+        };
+        connect(socket, &QObject::destroyed, [left] { delete left; });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, more](qint64 bytes) {
+            hugeTaken += bytes;
+            more();
+        });
+        more();
+    }
+
+    QTcpServer m_server;
+    QByteArray m_buffer;
+};

@@ -1,0 +1,103 @@
+// What a hostile server can make the client hold: each test floods it and
+// reads the resident set before and after.
+#include "Http.h"
+#include "HttpFront.h"
+#include "RawWebSocketPeer.h"
+#include "Resident.h"
+#include "Routine.h"
+#include "socketio/SocketManager.h"
+#include "socketio/WebSocketLink.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+
+// AddressSanitizer keeps freed memory aside, up to 256 MiB, to catch a use
+// after free; a flood frees that much and more, which would hide any bound.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
+namespace {
+
+// Growth in MiB a bounded client stays under, with room for a loaded machine.
+constexpr double Margin = 48;
+const QByteArray PingPayload(124, 'p');
+
+struct Caller : QObject
+{
+    std::optional<HttpResult> result;
+    Routine fetch(Http &http, QUrl url) { result = co_await http.get(url); }
+};
+
+void record(double grown)
+{
+    ::testing::Test::RecordProperty("resident_growth_mib", QString::number(grown, 'f', 1).toStdString());
+    std::printf("resident growth: %.1f MiB\n", grown);
+}
+
+} // namespace
+
+// 96 MiB of pings from a server that reads nothing: one pong is owed at a
+// time, the rest are not queued.
+TEST(MemoryBounds, WebSocketPingsFromAServerThatDoesNotRead)
+{
+    RawWebSocketPeer server;
+    WebSocketLink link;
+    bool opened = false;
+    QString lost;
+    QObject::connect(&link, &WebSocketLink::opened, &link, [&] { opened = true; });
+    QObject::connect(&link, &WebSocketLink::lost, &link, [&](const QString &why) { lost = why; });
+    link.open(server.url());
+    ASSERT_TRUE(spinUntil([&] { return opened; }, 5000));
+    server.stopReading();
+    const double before = residentMiB();
+    server.flood(frame(0x9, 'p' + PingPayload), 96 * 1024 * 1024);
+    ASSERT_TRUE(spinUntil([&] { return server.floodDone() || !lost.isEmpty(); }, 60000));
+    const double grown = residentMiB() - before;
+    record(grown);
+    EXPECT_LT(grown, Margin);
+    EXPECT_TRUE(lost.isEmpty()) << lost.toStdString();
+}
+
+// The same with Engine.IO's own pings, which ask for a pong message each.
+TEST(MemoryBounds, EngineIoPingsFromAServerThatDoesNotRead)
+{
+    RawWebSocketPeer server;
+    SystemClock clock;
+    Random random(1);
+    SocketManager manager(server.base(), clock, random);
+    manager.open();
+    ASSERT_TRUE(spinUntil([&] { return server.peer && server.request.contains("\r\n\r\n"); }, 5000));
+    server.peer->write(frame(0x1, R"(0{"sid":"s1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})"));
+    ASSERT_TRUE(spinUntil([&] { return manager.isOpen(); }, 5000));
+    server.stopReading();
+    const double before = residentMiB();
+    server.flood(frame(0x1, '2' + PingPayload), 96 * 1024 * 1024);
+    ASSERT_TRUE(spinUntil([&] { return server.floodDone() || !manager.isOpen(); }, 60000));
+    const double grown = residentMiB() - before;
+    record(grown);
+    EXPECT_LT(grown, Margin);
+    EXPECT_TRUE(manager.isOpen());
+}
+
+// A 200 MiB reply is dropped once past the bound, and the transfer stops there.
+TEST(MemoryBounds, AHugeReplyBody)
+{
+    HttpFront front(HttpFront::Mode::Huge);
+    front.hugeBytes = 200 * 1024 * 1024;
+    Http http;
+    Caller caller;
+    const double before = residentMiB();
+    caller.fetch(http, front.url("/uploads/post/huge.png"));
+    ASSERT_TRUE(spinUntil([&] { return caller.result.has_value(); }, 60000));
+    const double grown = residentMiB() - before;
+    record(grown);
+    EXPECT_LT(grown, Margin);
+    EXPECT_TRUE(caller.result->ok);
+    EXPECT_TRUE(caller.result->body.isEmpty());
+    EXPECT_EQ(caller.result->error, QStringLiteral("reply too large"));
+    EXPECT_LT(front.hugeTaken, 48 * 1024 * 1024) << "taken on after the call gave up";
+}
