@@ -21,6 +21,26 @@ Q_IMPORT_QML_PLUGIN(Cardroom_Betting_WheelsPlugin)
 
 namespace {
 
+// Qt's own options, which the application takes from the command line as it
+// starts; the parser only has to know them, hidden from the help.
+void addQtOptions(QCommandLineParser &parser)
+{
+    static const char *const valued[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "qmljsdebugger", "display", "geometry",
+        "title", "icon", "name", "visual"};
+    static const char *const flags[] = {"reverse", "testability", "nograb", "dograb", "sync"};
+    for (const char *name : valued) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 // The window's life: the application and the client, the event loop, and both
 // torn down, the client first.
 int runWindow(int argc, char *argv[], const Settings &settings, const QString &dataDir, const ProgramHooks &hooks)
@@ -61,6 +81,9 @@ int runProgram(int argc, char *argv[], const ProgramHooks &hooks)
         QStringLiteral("DIR"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     parser.addOption(config);
     parser.addOption(dataDir);
+    // "-platform offscreen" as every Qt program takes it, beside "--config".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addQtOptions(parser);
 
     // The command line and the settings are read before any window system is
     // asked for, so that --help, --version and a bad settings file answer

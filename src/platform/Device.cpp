@@ -3,10 +3,47 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QLoggingCategory>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcDevice, "cardroom.device")
+
+bool isWebAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool mayOpenOutside(const QUrl &url)
+{
+    // UPI and the payment apps a UPI order hands over to; the share sheet's
+    // Telegram and e-mail links and the store's page, which the app writes.
+    static const QStringList schemes{QStringLiteral("upi"), QStringLiteral("intent"), QStringLiteral("phonepe"),
+        QStringLiteral("paytmmp"), QStringLiteral("tez"), QStringLiteral("tg"), QStringLiteral("mailto"),
+        QStringLiteral("market")};
+    return isWebAddress(url) || (url.isValid() && schemes.contains(url.scheme()));
+}
+
+bool Device::openLink(const QUrl &url)
+{
+    if (!mayOpenOutside(url)) {
+        qCDebug(lcDevice).noquote() << "a link was refused:"
+                                    << (url.scheme().isEmpty() ? QStringLiteral("no scheme") : url.scheme());
+        return false;
+    }
+    launch(url);
+    return true;
+}
 
 void DesktopDevice::share(const QString &text)
 {
@@ -14,7 +51,7 @@ void DesktopDevice::share(const QString &text)
     copyText(text);
 }
 
-void DesktopDevice::openLink(const QUrl &url)
+void DesktopDevice::launch(const QUrl &url)
 {
     if (!QDesktopServices::openUrl(url))
         qCInfo(lcDevice) << "no handler for" << url.scheme() << "links";

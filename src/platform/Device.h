@@ -23,7 +23,10 @@ public:
     using Picked = std::function<void(const QImage &picture)>;
 
     Q_INVOKABLE virtual void share(const QString &text) = 0;
-    Q_INVOKABLE virtual void openLink(const QUrl &url) = 0;
+    // Hands a link to the system, if it is one the app may open outside
+    // itself (mayOpenOutside); any other is refused, with a line in the log.
+    // Returns whether it was handed on.
+    Q_INVOKABLE bool openLink(const QUrl &url);
     Q_INVOKABLE virtual void copyText(const QString &text) = 0;
     // Asks the player for a picture; done gets a null image when cancelled.
     virtual void pickPicture(QObject *context, Picked done) = 0;
@@ -42,7 +45,19 @@ public:
     virtual void vibrate(int ms) = 0;
     virtual void keepAwake(bool on) = 0;
     virtual void setOrientation(Orientation orientation) = 0;
+
+protected:
+    // Opens a link that passed the check.
+    virtual void launch(const QUrl &url) = 0;
 };
+
+// https anywhere, plain http to this machine only.
+bool isWebAddress(const QUrl &url);
+// A web address, a UPI payment link or a payment app's own link, or the
+// share and store links the app builds itself. Never a file, inline data,
+// script or bare path: links come from replies, and the system's opener
+// runs whatever a file link names.
+bool mayOpenOutside(const QUrl &url);
 
 // Desktop: links and the share sheet go to the system, pictures come from a
 // file dialog that the window shows when asked. A window that cannot show
@@ -55,7 +70,6 @@ public:
     using Device::Device;
 
     void share(const QString &text) override;
-    void openLink(const QUrl &url) override;
     void copyText(const QString &text) override;
     void pickPicture(QObject *context, Picked done) override;
     bool requestPermission(const QString &) override { return true; }
@@ -70,6 +84,9 @@ public:
     Q_INVOKABLE void picked(const QUrl &file);
     // Whether the window can show its file dialog, asked at the first pick.
     void setPictureDialog(std::function<bool()> loads) { m_dialogLoads = std::move(loads); }
+
+protected:
+    void launch(const QUrl &url) override;
 
 signals:
     void pickRequested();
@@ -92,7 +109,6 @@ public:
     using Device::Device;
 
     void share(const QString &text) override { calls << QStringLiteral("share:") + text; }
-    void openLink(const QUrl &url) override { calls << QStringLiteral("open:") + url.toString(); }
     void copyText(const QString &text) override { calls << QStringLiteral("copy:") + text; }
     void pickPicture(QObject *context, Picked done) override;
     bool requestPermission(const QString &permission) override;
@@ -108,4 +124,7 @@ public:
     QImage nextPicture;
     bool grantPermissions = true;
     QStringList installed;
+
+protected:
+    void launch(const QUrl &url) override { calls << QStringLiteral("open:") + url.toString(); }
 };

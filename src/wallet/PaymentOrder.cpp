@@ -20,13 +20,12 @@ Routine place(QObject &, Services &services, Order order, std::function<void(boo
     const QString link = json::textOf(reply->value(order.linkMember));
     const bool refused = order.testsRefusal && json::integerOf(reply->value(QStringLiteral("code"))) == 406;
     const QUrl url(link, QUrl::StrictMode);
-    if (refused || link.isEmpty() || !url.isValid()) {
+    // A link the device will not open is no better than none.
+    if (refused || link.isEmpty() || !url.isValid() || !services.device.openLink(url)) {
         const QString message = json::textOf(reply->value(QStringLiteral("message")));
         services.toasts.show(
             message.isEmpty() ? QStringLiteral("The order was not placed") : message, 3000, QStringLiteral("error"));
-        co_return;
     }
-    services.device.openLink(url);
 }
 
 } // namespace payment

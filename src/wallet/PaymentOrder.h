@@ -4,8 +4,9 @@
 #include "Services.h"
 
 // The one road of every payment order: post it, and open the reply's link
-// through the device. A reply without a link (or with the refusal code, where
-// the order tests one) is a refusal: its message is shown and nothing opens.
+// through the device. A reply without a link the device opens (or with the
+// refusal code, where the order tests one) is a refusal: its message is shown
+// and nothing opens.
 namespace payment {
 
 struct Order

@@ -60,3 +60,54 @@ TEST(ResilienceJourney, BrokenRepliesAndHastyLeavingAreHarmless)
     }
     EXPECT_TRUE(app.waitForControl(QStringLiteral("Settings")));
 }
+
+// A slow sign-in or sign-up: the same button tapped again while its request
+// is on its way sends nothing more, so the session the first one brings is
+// the one kept, whether tapped or pressed as a screen reader does.
+TEST(ResilienceJourney, ASecondTapWhileSigningInOrUpSendsNothingMore)
+{
+    const auto tapThrice = [](UiDriver &app, const QString &name) {
+        for (int i = 0; i < 3; ++i) {
+            if (!app.tap(name))
+                return false;
+            app.settle(150);
+        }
+        return true;
+    };
+    for (const bool reader : {false, true}) {
+        SCOPED_TRACE(reader ? "pressed" : "tapped");
+        DevServer server;
+        UiDriver::Options options;
+        options.pressAsScreenReader = reader;
+        {
+            UiDriver app(server, options);
+            ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
+            fault(server, "/api/User/login", "delay", 1200);
+            ASSERT_TRUE(app.type(QStringLiteral("Mobile number"), server.mobile()));
+            ASSERT_TRUE(app.type(QStringLiteral("Password"), server.password()));
+            ASSERT_TRUE(tapThrice(app, QStringLiteral("Login")));
+            ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+            app.settle(1500);
+            EXPECT_EQ(server.posts(QStringLiteral("/api/User/login")).size(), 1);
+            EXPECT_EQ(app.scene(), QStringLiteral("DODAvudEduz"));
+            EXPECT_FALSE(app.client().config().GetId().isEmpty());
+        }
+        UiDriver app(server, options);
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
+        ASSERT_TRUE(app.tap(QStringLiteral("Sign Up")));
+        ASSERT_TRUE(app.type(QStringLiteral("Your name"), QStringLiteral("Meera")));
+        ASSERT_TRUE(app.type(QStringLiteral("Mobile number"), QStringLiteral("9123456780")));
+        ASSERT_TRUE(app.type(QStringLiteral("Password"), QStringLiteral("secret99")));
+        fault(server, "/api/User/send_otp", "delay", 1200);
+        ASSERT_TRUE(tapThrice(app, QStringLiteral("Send Code")));
+        ASSERT_TRUE(app.waitForControl(QStringLiteral("One-time code")));
+        EXPECT_EQ(server.posts(QStringLiteral("/api/User/send_otp")).size(), 1);
+        ASSERT_TRUE(app.type(QStringLiteral("One-time code"), server.otp()));
+        fault(server, "/api/User/register", "delay", 1200);
+        ASSERT_TRUE(tapThrice(app, QStringLiteral("Verify and Sign Up")));
+        ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
+        app.settle(1500);
+        EXPECT_EQ(server.posts(QStringLiteral("/api/User/register")).size(), 1);
+        EXPECT_EQ(app.scene(), QStringLiteral("DODAvudEduz"));
+    }
+}

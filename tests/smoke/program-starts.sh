@@ -2,7 +2,8 @@
 # Starts the real program under Xvfb against the development server and
 # checks that it reaches the sign-in scene without a QML warning, that
 # --help and --version answer, and that a bad settings file is refused, the
-# last three with no display.
+# last three with no display; and that Qt's own options (-platform and the
+# like) go beside the program's.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -41,6 +42,22 @@ json.dump({"BaseUrl": base + "/", "BaseSocketUrl": f"http://127.0.0.1:{ready['so
            "TokenLoginHeader": ready["token"]},
           open(f"{work}/config.json", "w"))
 PY
+
+# Qt's own options beside the program's, with no display: the platform named
+# on the command line is the one that draws.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen -qwindowgeometry 640x360+0+0 \
+  -style Basic --config "$work/config.json" --data-dir "$work/offscreen" >"$work/offscreen.log" 2>&1 &
+offscreen=$!
+for _ in $(seq 200); do
+  grep -q "scene Login_Register" "$work/offscreen.log" && break
+  kill -0 "$offscreen" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$offscreen" 2>/dev/null || true
+wait "$offscreen" 2>/dev/null || true
+if ! grep -q "scene Login_Register" "$work/offscreen.log"; then
+  echo "the program did not start with Qt's options:"; cat "$work/offscreen.log"; exit 1
+fi
 
 export QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0
 setsid xvfb-run -a -s "-screen 0 1280x720x24" "$program" --config "$work/config.json" --data-dir "$work/data" \

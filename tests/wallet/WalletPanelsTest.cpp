@@ -3,6 +3,8 @@
 #include "WalletHistory.h"
 #include "WithDrawalLogs.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 
 #include "Texts.h"
@@ -111,6 +113,66 @@ TEST(WalletPanels, PlansSortByCoinAndOrdersSendTheAmountShown)
 
     panel.custompayment(QString());
     EXPECT_EQ(rig.toasts.text(), QStringLiteral("Please enter a valid amount"));
+}
+
+// An order's link is handed to the system only when it is a web page (plain
+// http to this machine only) or a payment app's; any other is refused as a
+// reply without a link is, and the panel goes on.
+TEST(WalletPanels, AnOrderOpensOnlyWebAndPaymentLinks)
+{
+    struct Case
+    {
+        const char *member, *link;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"qr_code", "file:///etc/passwd", false},
+        {"Intent", "file:///tmp/x.desktop", false},
+        {"Intent", "FILE:///tmp/x.desktop", false},
+        {"qr_code", "data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg==", false},
+        {"qr_code", "javascript:alert(1)", false},
+        {"Intent", "/usr/bin/xterm", false},
+        {"qr_code", "x.desktop", false},
+        {"qr_code", "http://pay.example/o/1", false},
+        {"qr_code", "http://192.168.1.5/o/1", false},
+        {"qr_code", "https:///etc/passwd", false},
+        {"qr_code", "https://pay.example/o/1", true},
+        {"qr_code", "http://127.0.0.1:8080/pay/1", true},
+        {"Intent", "upi://pay?pa=shop@bank&am=500", true},
+        {"Intent", "intent://pay?pa=shop@bank#Intent;scheme=upi;end", true},
+        {"Intent", "phonepe://pay?pa=shop@bank", true},
+        {"Intent", "paytmmp://pay?pa=shop@bank", true},
+        {"Intent", "tez://upi/pay?pa=shop@bank", true},
+    };
+    AccountRig rig;
+    rig.server.reply(
+        QStringLiteral("api/plan"), R"({"code":200,"PlanDetails":[{"id":"3","coin":"500","price":"450.00"}]})");
+    AddChips panel(*rig.services);
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.link);
+        const QString message = QStringLiteral("order %1").arg(++number);
+        const bool upi = QLatin1String(c.member) == QLatin1String("Intent");
+        const QString path =
+            upi ? QStringLiteral("api/plan/Place_Order_upi") : QStringLiteral("api/Plan/Place_Order_Quistel");
+        rig.server.replyOnly(path,
+            QJsonDocument(QJsonObject{{QStringLiteral("code"), 200}, {QStringLiteral("message"), message},
+                              {QLatin1String(c.member), QLatin1String(c.link)}})
+                .toJson(QJsonDocument::Compact));
+        rig.device.calls.clear();
+        const qsizetype before = rig.server.posts(path).size();
+        panel.PlaceOrder(QStringLiteral("3"), QStringLiteral("450.00"));
+        upi ? panel.upi() : panel.automatic();
+        ASSERT_TRUE(rig.waitForPosts(path, int(before) + 1));
+        ASSERT_TRUE(rig.waitFor([&] { return !panel.busy(); }));
+        if (c.opens) {
+            EXPECT_EQ(rig.device.calls, QStringList{QStringLiteral("open:") + QLatin1String(c.link)});
+            EXPECT_NE(rig.toasts.text(), message);
+        } else {
+            EXPECT_TRUE(rig.device.calls.isEmpty()) << qPrintable(rig.device.calls.join(u' '));
+            EXPECT_EQ(rig.toasts.text(), message);
+        }
+    }
 }
 
 // The log carries bank and identity details: its reply stays out of the log.

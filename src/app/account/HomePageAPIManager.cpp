@@ -1,6 +1,7 @@
 #include "HomePageAPIManager.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 Q_LOGGING_CATEGORY(lcLogin, "cardroom.login")
 
@@ -34,8 +35,17 @@ void HomePageAPIManager::setLoading(bool on)
     emit loadingChanged();
 }
 
+// A second login would replace the session the first one is bringing: while
+// one is on its way, or the home is being opened with it, a tap sends nothing.
+bool HomePageAPIManager::busy(Request request) const
+{
+    return m_loading || (m_sending & request) != 0;
+}
+
 void HomePageAPIManager::OnClickLogIn()
 {
+    if (busy(Request::Login))
+        return;
     qCDebug(lcLogin) << "RES_Check Login Called";
     const QString mobile = m_loginMobile;
     const QString password = m_loginPassword;
@@ -53,6 +63,7 @@ void HomePageAPIManager::OnClickLogIn()
 Routine HomePageAPIManager::login(HomePageAPIManager &self, QString mobile, QString password)
 {
     Services &s = self.m_services;
+    const auto sent = self.sending(Request::Login);
     Form form;
     form.add(QStringLiteral("mobile"), mobile).add(QStringLiteral("password"), password);
     CallOptions quiet;
@@ -78,6 +89,12 @@ Routine HomePageAPIManager::login(HomePageAPIManager &self, QString mobile, QStr
     self.goHome();
 }
 
+auto HomePageAPIManager::sending(Request request) -> QScopeGuard<std::function<void()>>
+{
+    m_sending |= request;
+    return QScopeGuard<std::function<void()>>([this, request] { m_sending &= ~request; });
+}
+
 void HomePageAPIManager::goHome()
 {
     setLoading(true);
@@ -94,6 +111,8 @@ void HomePageAPIManager::goHome()
 
 void HomePageAPIManager::OnClickSignUp()
 {
+    if (busy(Request::Code))
+        return;
     qCDebug(lcLogin) << "signup click";
     Mobile = m_signMobile;
     Password = m_signPassword;
@@ -114,6 +133,7 @@ void HomePageAPIManager::OnClickSignUp()
 
 Routine HomePageAPIManager::sendOtp(HomePageAPIManager &self)
 {
+    const auto sent = self.sending(Request::Code);
     Form form;
     form.add(QStringLiteral("mobile"), self.Mobile).add(QStringLiteral("type"), QStringLiteral("register"));
     const auto reply = co_await self.m_services.api.post<OtpOutputs>(QStringLiteral("api/User/send_otp"), form);
@@ -128,6 +148,8 @@ Routine HomePageAPIManager::sendOtp(HomePageAPIManager &self)
 
 void HomePageAPIManager::OnClickOtp()
 {
+    if (busy(Request::SignUp))
+        return;
     qCDebug(lcLogin) << "OTP click";
     if (m_otp.size() != 4)
         return toast(QStringLiteral("Invalid OTP"));
@@ -137,6 +159,7 @@ void HomePageAPIManager::OnClickOtp()
 Routine HomePageAPIManager::signUp(HomePageAPIManager &self, QString otp)
 {
     Services &s = self.m_services;
+    const auto sent = self.sending(Request::SignUp);
     Form form;
     form.add(QStringLiteral("name"), self.Name)
         .add(QStringLiteral("mobile"), self.Mobile)

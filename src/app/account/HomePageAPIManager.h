@@ -4,7 +4,10 @@
 #include "Scenes.h"
 #include "Services.h"
 
+#include <QScopeGuard>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 struct OtpOutputs
 {
@@ -68,6 +71,10 @@ signals:
     void formChanged();
 
 private:
+    enum Request { Login = 1, Code = 2, SignUp = 4 };
+    bool busy(Request request) const;
+    // Marks request as on its way until the guard goes.
+    QScopeGuard<std::function<void()>> sending(Request request);
     static Routine login(HomePageAPIManager &self, QString mobile, QString password);
     static Routine sendOtp(HomePageAPIManager &self);
     static Routine signUp(HomePageAPIManager &self, QString otp);
@@ -81,6 +88,7 @@ private:
     ProfileManager &m_profiles;
     QString m_panel = QStringLiteral("login");
     bool m_loading = false;
+    int m_sending = 0; // the requests on their way, one bit each
     QString m_loginMobile, m_loginPassword, m_signName, m_signMobile, m_signPassword, m_signReferral, m_otp,
         m_forgotMobile;
     bool m_loginAgreed = true;

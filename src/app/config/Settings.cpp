@@ -1,25 +1,11 @@
 #include "Settings.h"
 
+#include "Device.h"
+
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-
-bool isAllowedAddress(const QUrl &url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    const QString host = url.host();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 namespace {
 
@@ -55,12 +41,12 @@ std::optional<Settings> Settings::fromJson(const QByteArray &json, QString *erro
     Settings settings;
 
     settings.BaseUrl = QUrl(text(object, "BaseUrl"));
-    if (!isAllowedAddress(settings.BaseUrl) || !settings.BaseUrl.path().endsWith(QLatin1Char('/'))) {
+    if (!isWebAddress(settings.BaseUrl) || !settings.BaseUrl.path().endsWith(QLatin1Char('/'))) {
         *error = QStringLiteral("BaseUrl must be an https address ending in \"/\" (http only for this machine)");
         return std::nullopt;
     }
     settings.BaseSocketUrl = QUrl(text(object, "BaseSocketUrl"));
-    if (!isAllowedAddress(settings.BaseSocketUrl) || settings.BaseSocketUrl.path().endsWith(QLatin1Char('/'))) {
+    if (!isWebAddress(settings.BaseSocketUrl) || settings.BaseSocketUrl.path().endsWith(QLatin1Char('/'))) {
         *error = QStringLiteral(
             "BaseSocketUrl must be an https address without a closing \"/\" (http only for this machine)");
         return std::nullopt;

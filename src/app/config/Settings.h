@@ -31,6 +31,3 @@ struct Settings
     // Socket base + "/" + path.
     QUrl socketBase(const QString &path) const;
 };
-
-// https, or plain http to this machine only.
-bool isAllowedAddress(const QUrl &url);
