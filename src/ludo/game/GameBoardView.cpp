@@ -212,7 +212,8 @@ QVariantList GameGUIController::pawns() const
                 {QStringLiteral("scale"), scale}, {QStringLiteral("order"), order},
                 {QStringLiteral("own"), seat == match.myIndex()}, {QStringLiteral("glow"), glow},
                 {QStringLiteral("joint"), pawn.inJoint() && pawn.position == shown},
-                {QStringLiteral("home"), shown == HomePosition}, {QStringLiteral("dim"), view.left}});
+                {QStringLiteral("home"), shown == HomePosition}, {QStringLiteral("dim"), view.left},
+                {QStringLiteral("position"), shown}});
         }
     }
     return out;

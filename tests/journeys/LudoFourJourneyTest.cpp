@@ -1,0 +1,185 @@
+#include "LudoPlayers.h"
+#include "LudoTable.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The board in a room of four: the app and three other players whose
+// devices are the test, their events written by hand and sent through the
+// relay. Seats by name: Aarav 0, the app 1, Esha 2, Farid 3.
+using namespace ludo;
+using ludoplayers::board;
+
+namespace {
+
+const QString WinPath = QStringLiteral("/api/Ludo/make_winner_kelvara");
+
+struct Step
+{
+    int code;
+    wire::Content content;
+};
+Step rolled(int seat, int value)
+{
+    return {wire::Rolled, wire::Content::numbers({value, seat})};
+}
+Step moved(int seat, int pawn, int steps)
+{
+    return {wire::Moved, wire::Content::numbers({pawn, seat, steps})};
+}
+Step passed(int seat)
+{
+    return {wire::TurnEnded, wire::Content::integer(seat)};
+}
+
+struct Four
+{
+    DevServer server;
+    UiDriver app{server};
+    std::vector<std::unique_ptr<ludotable::Peer>> peers; // Aarav, Esha, Farid
+    std::vector<std::unique_ptr<QSignalSpy>> heard;      // what each of them hears
+    GameGUIController *game = nullptr;
+
+    bool open(const QString &room, ModeKind mode)
+    {
+        if (!server.running() || !app.signIn(server) || !ludotable::enterRoom(app, room, true, 4))
+            return false;
+        const QStringList names{QStringLiteral("Aarav"), QStringLiteral("Esha"), QStringLiteral("Farid")};
+        for (int i = 0; i < names.size(); ++i) {
+            const ludotable::Account account =
+                ludotable::signUp(server, names.at(i), QStringLiteral("91000000%1").arg(41 + i));
+            peers.push_back(std::make_unique<ludotable::Peer>(server, account, names.at(i)));
+            if (!peers.back()->waitConnected() || !peers.back()->join(room))
+                return false;
+        }
+        if (!app.waitFor([&] { return app.client().ludo().rooms().room().players.size() == 4; }))
+            return false;
+        for (auto &peer : peers) {
+            heard.push_back(std::make_unique<QSignalSpy>(&peer->rooms(), &RoomService::eventReceived));
+            peer->raise(wire::BoardReady, wire::Content::integer(0));
+        }
+        ludotable::Table table;
+        table.mode = mode;
+        table.type = GameType::FourPlayer;
+        table.required = 4;
+        if (!ludotable::openBoard(app, table))
+            return false;
+        game = board(app);
+        return game && app.waitFor([&] { return !game->waiting(); }) && game->match()->seatCount() == 4
+            && game->match()->myIndex() == 1 && seat(0) == 0 && seat(1) == 2 && seat(2) == 3;
+    }
+    const Match &match() const { return *game->match(); }
+    int seat(int peer) const { return game->match()->seatOfActor(peers.at(size_t(peer))->actor()); }
+    // One peer's turn, all at once: the relay keeps the order.
+    void play(int peer, const QList<Step> &steps)
+    {
+        for (const Step &step : steps)
+            peers.at(size_t(peer))->raise(step.code, step.content);
+    }
+    // Plays the app's own turns until the turn is the seat's.
+    bool turnOf(int seat, int ms = 60000)
+    {
+        return app.waitFor(
+            [&] {
+                if (match().current() == seat)
+                    return true;
+                ludoplayers::playOwnTurns({&app});
+                return false;
+            },
+            ms);
+    }
+    QVariantMap seatView(int seat) const { return game->seats().at(seat).toMap(); }
+    // Where the board draws a pawn, as a route position.
+    int drawn(int seat, int pawn) const
+    {
+        for (const QVariant &entry : game->pawns()) {
+            const QVariantMap map = entry.toMap();
+            if (map.value(QStringLiteral("seat")).toInt() == seat && map.value(QStringLiteral("pawn")).toInt() == pawn)
+                return map.value(QStringLiteral("position")).toInt();
+        }
+        return -2;
+    }
+};
+
+} // namespace
+
+// Two players leave while another is to move, the third at its own turn:
+// each seat is marked at once, its pawns go home, and the one left playing
+// wins, is reported and gets the finish window.
+TEST(LudoFourJourney, LeaversAtOthersTurnsAndTheirOwnLeaveTheOwnPlayerTheWinner)
+{
+    Four four;
+    ASSERT_TRUE(four.open(QStringLiteral("four-leavers"), ModeKind::Classic));
+    const Match &match = four.match();
+    four.play(0, {rolled(0, 1), passed(0)});
+    ASSERT_TRUE(four.turnOf(2));
+    four.play(1, {rolled(2, 6), moved(2, 0, 6), rolled(2, 3), moved(2, 0, 3), passed(2)});
+    ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 3; }, 15000));
+    EXPECT_EQ(match.board().pawn({2, 0}).position, 3);
+    four.play(2, {rolled(3, 2), passed(3)});
+    ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 0; }, 15000));
+    ASSERT_TRUE(four.app.waitFor([&] { return four.drawn(2, 0) == 3; }, 5000));
+
+    // Esha leaves in Aarav's turn: the seat shows LEFT without its name and
+    // the pawn that was out is back in its base, on the board as drawn.
+    four.peers.at(1)->rooms().leaveRoom();
+    ASSERT_TRUE(four.app.waitFor([&] { return four.seatView(2).value(QStringLiteral("left")).toBool(); }, 3000));
+    EXPECT_TRUE(four.seatView(2).value(QStringLiteral("name")).toString().isEmpty());
+    EXPECT_EQ(match.board().pawn({2, 0}).position, InBase);
+    EXPECT_EQ(four.drawn(2, 0), InBase);
+    EXPECT_EQ(match.current(), 0);
+    EXPECT_EQ(match.activeCount(), 3);
+
+    four.peers.at(2)->rooms().leaveRoom();
+    ASSERT_TRUE(four.app.waitFor([&] { return four.seatView(3).value(QStringLiteral("left")).toBool(); }, 3000));
+    EXPECT_EQ(match.activeCount(), 2);
+    EXPECT_TRUE(four.server.posts(WinPath).isEmpty());
+
+    // Aarav leaves at its own turn: the own player is the last one in.
+    four.peers.at(0)->rooms().leaveRoom();
+    ASSERT_TRUE(four.app.waitFor([&] { return ludoplayers::finishShown(four.app); }, 5000));
+    EXPECT_TRUE(four.seatView(0).value(QStringLiteral("left")).toBool());
+    EXPECT_EQ(match.finishOrder(), QList<int>{1});
+    EXPECT_EQ(four.seatView(1).value(QStringLiteral("place")).toInt(), 1);
+    EXPECT_EQ(four.server.posts(WinPath).size(), 1);
+    EXPECT_FALSE(four.game->dice().value(QStringLiteral("canRoll")).toBool());
+}
+
+// Two players finish and the last other one leaves during the own turn: the
+// own player takes third place at once and tells the room, with no report.
+TEST(LudoFourJourney, ALeaverAfterTwoFinishersPlacesTheOwnPlayerThird)
+{
+    Four four;
+    ASSERT_TRUE(four.open(QStringLiteral("four-third"), ModeKind::Classic));
+    const Match &match = four.match();
+    four.play(0, {{wire::Finished, wire::Content::of(QStringLiteral("Aarav"))}, passed(0)});
+    ASSERT_TRUE(four.turnOf(2));
+    four.play(1, {{wire::Finished, wire::Content::of(QStringLiteral("Esha"))}, passed(2)});
+    ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 3; }, 15000));
+    EXPECT_EQ(four.seatView(0).value(QStringLiteral("place")).toInt(), 1);
+    EXPECT_EQ(four.seatView(2).value(QStringLiteral("place")).toInt(), 2);
+    four.play(2, {rolled(3, 1), passed(3)});
+    ASSERT_TRUE(four.app.waitFor(
+        [&] { return match.current() == 1 && four.game->dice().value(QStringLiteral("canRoll")).toBool(); }));
+
+    four.peers.at(2)->rooms().leaveRoom();
+    ASSERT_TRUE(four.app.waitFor([&] { return match.finishOrder().size() == 3; }, 3000));
+    EXPECT_EQ(match.finishOrder(), (QList<int>{0, 2, 1}));
+    EXPECT_EQ(four.seatView(1).value(QStringLiteral("place")).toInt(), 3);
+    EXPECT_TRUE(four.seatView(3).value(QStringLiteral("left")).toBool());
+    const auto toldFinish = [&](const QSignalSpy &spy) {
+        for (const QList<QVariant> &event : spy)
+            if (event.at(0).toInt() == wire::Finished
+                && event.at(1).value<wire::Content>() == wire::Content::of(four.app.client().config().GetName()))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(four.app.waitFor([&] { return toldFinish(*four.heard.at(0)); }));
+    four.app.settle(1000);
+    EXPECT_TRUE(four.server.posts(WinPath).isEmpty()); // third place is not reported
+    EXPECT_FALSE(ludoplayers::finishShown(four.app));
+    EXPECT_FALSE(four.game->dice().value(QStringLiteral("canRoll")).toBool());
+}
