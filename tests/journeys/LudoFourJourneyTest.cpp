@@ -1,6 +1,7 @@
 #include "LudoPlayers.h"
 #include "LudoTable.h"
 
+#include <QJSValue>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,25 @@ struct Four
         }
         return -2;
     }
+    // The corners whose home lock the board draws.
+    QList<int> lockedCorners() const
+    {
+        QList<QQuickItem *> items{app.window()->contentItem()};
+        while (!items.isEmpty()) {
+            const QQuickItem *item = items.takeFirst();
+            items.append(item->childItems());
+            QVariant value = item->property("lockedCorners");
+            if (!value.isValid())
+                continue;
+            if (value.canConvert<QJSValue>())
+                value = value.value<QJSValue>().toVariant();
+            QList<int> corners;
+            for (const QVariant &corner : value.toList())
+                corners.append(corner.toInt());
+            return corners;
+        }
+        return {-1};
+    }
 };
 
 } // namespace
@@ -182,4 +202,35 @@ TEST(LudoFourJourney, ALeaverAfterTwoFinishersPlacesTheOwnPlayerThird)
     EXPECT_TRUE(four.server.posts(WinPath).isEmpty()); // third place is not reported
     EXPECT_FALSE(ludoplayers::finishShown(four.app));
     EXPECT_FALSE(four.game->dice().value(QStringLiteral("canRoll")).toBool());
+}
+
+// In Quick another device's capture opens the capturer's home column on this
+// board at once, while that player is still rolling.
+TEST(LudoFourJourney, ARemoteCaptureLiftsTheCapturersHomeLockAtOnce)
+{
+    Four four;
+    ASSERT_TRUE(four.open(QStringLiteral("four-capture"), ModeKind::Quick));
+    const Match &match = four.match();
+    const int farid = four.seatView(3).value(QStringLiteral("corner")).toInt();
+    ASSERT_TRUE(four.app.waitFor([&] { return four.lockedCorners().size() == 4; }));
+    // Aarav's pawn stands two cells past its start; Farid comes round to it.
+    four.play(0, {rolled(0, 6), moved(0, 0, 6), rolled(0, 2), moved(0, 0, 2), passed(0)});
+    ASSERT_TRUE(four.turnOf(2));
+    four.play(1, {rolled(2, 1), passed(2)});
+    four.play(2, {rolled(3, 6), moved(3, 0, 6), rolled(3, 6), moved(3, 0, 6), rolled(3, 5), moved(3, 0, 5), passed(3)});
+    ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 0; }, 20000));
+    four.play(0, {rolled(0, 1), passed(0)});
+    ASSERT_TRUE(four.turnOf(2));
+    four.play(1, {rolled(2, 1), passed(2)});
+    ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 3; }, 15000));
+    ASSERT_EQ(match.board().pawn({3, 0}).position, 11);
+    ASSERT_EQ(match.board().pawn({0, 0}).position, 2);
+    EXPECT_TRUE(four.lockedCorners().contains(farid));
+
+    four.play(2, {rolled(3, 4), moved(3, 0, 4)});
+    ASSERT_TRUE(four.app.waitFor([&] { return four.drawn(0, 0) == InBase && four.drawn(3, 0) == 15; }, 8000));
+    EXPECT_TRUE(match.board().seat(3).canEnterHome);
+    EXPECT_EQ(match.current(), 3); // the capture rolls again
+    EXPECT_FALSE(four.lockedCorners().contains(farid));
+    EXPECT_EQ(four.lockedCorners().size(), 3);
 }
