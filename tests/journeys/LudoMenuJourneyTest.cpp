@@ -2,6 +2,7 @@
 #include "InitMenuScript.h"
 #include "LudoSession.h"
 #include "LudoWindows.h"
+#include "Store.h"
 #include "UiDriver.h"
 
 #include <QAccessible>
@@ -142,6 +143,14 @@ TEST(LudoMenuJourney, TheMenuWindowsLeaveTheWalletAlone)
     ASSERT_TRUE(app.tap(QStringLiteral("Sounds")));
     ASSERT_TRUE(
         app.waitFor([&] { return app.client().config().store().integer(QStringLiteral("EnableSounds")) == 1; }));
+    // The file has it at once, as a program ended now would leave it.
+    const QString storeFile = app.client().config().store().path();
+    EXPECT_EQ(Store(storeFile).integer(QStringLiteral("EnableSounds")), 1);
+    app.settle();
+    ASSERT_TRUE(app.tap(QStringLiteral("Vibrations")));
+    ASSERT_TRUE(
+        app.waitFor([&] { return app.client().config().store().integer(QStringLiteral("EnableVibrations")) == 1; }));
+    EXPECT_EQ(Store(storeFile).integer(QStringLiteral("EnableVibrations")), 1);
     ASSERT_TRUE(app.tap(QStringLiteral("Close")));
     app.settle();
 
