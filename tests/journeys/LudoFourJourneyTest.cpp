@@ -1,11 +1,14 @@
 #include "LudoPlayers.h"
 #include "LudoTable.h"
 
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 // The board in a room of four: the app and three other players whose
@@ -233,4 +236,102 @@ TEST(LudoFourJourney, ARemoteCaptureLiftsTheCapturersHomeLockAtOnce)
     EXPECT_EQ(match.current(), 3); // the capture rolls again
     EXPECT_FALSE(four.lockedCorners().contains(farid));
     EXPECT_EQ(four.lockedCorners().size(), 3);
+}
+
+// Two apps and two other players whose whole turns come 0.3 s an event:
+// each app replays them at the pace of its walks, in the order sent, and
+// both boards end the same, as the rules hold them and as they are drawn.
+TEST(LudoFourJourney, TurnsSentFasterThanTheyWalkEndTheSameOnTwoApps)
+{
+    DevServer server;
+    ASSERT_TRUE(server.running());
+    UiDriver first(server);
+    ASSERT_TRUE(first.signIn(server));
+    UiDriver second(server);
+    ASSERT_TRUE(second.signUp(server, QStringLiteral("Gita"), QStringLiteral("9100000051")));
+    const QString room = QStringLiteral("four-fast");
+    ASSERT_TRUE(ludotable::enterRoom(first, room, true, 4));
+    ASSERT_TRUE(ludotable::enterRoom(second, room, false));
+    std::vector<std::unique_ptr<ludotable::Peer>> peers; // Aarav at seat 0, Esha at seat 2
+    for (const auto &[name, mobile] : {std::pair{QStringLiteral("Aarav"), QStringLiteral("9100000052")},
+             std::pair{QStringLiteral("Esha"), QStringLiteral("9100000053")}}) {
+        peers.push_back(std::make_unique<ludotable::Peer>(server, ludotable::signUp(server, name, mobile), name));
+        ASSERT_TRUE(peers.back()->waitConnected() && peers.back()->join(room));
+    }
+    const QList<UiDriver *> apps{&first, &second};
+    for (UiDriver *app : apps)
+        ASSERT_TRUE(app->waitFor([&] { return app->client().ludo().rooms().room().players.size() == 4; }));
+    for (auto &peer : peers)
+        peer->raise(wire::BoardReady, wire::Content::integer(0));
+    ludotable::Table table;
+    table.type = GameType::FourPlayer;
+    table.required = 4;
+    for (UiDriver *app : apps)
+        ASSERT_TRUE(ludotable::openBoard(*app, table));
+    ASSERT_TRUE(ludoplayers::boardsUp(apps));
+    const Match &one = *board(first)->match();
+    const Match &two = *board(second)->match();
+    ASSERT_EQ(ludoplayers::seatIds(one), ludoplayers::seatIds(two));
+    ASSERT_EQ(one.seatOfActor(peers.at(0)->actor()), 0);
+    ASSERT_EQ(one.seatOfActor(peers.at(1)->actor()), 2);
+
+    // Each of their turns: two sixes and a four for the first pawn, then the pass.
+    const int rounds = 3;
+    std::array<int, 2> played{};
+    int unsent = 0;
+    const auto playTurn = [&](int peer) {
+        if (played.at(size_t(peer)) == rounds)
+            return;
+        ++played.at(size_t(peer));
+        const int seat = 2 * peer;
+        const QList<Step> steps{rolled(seat, 6), moved(seat, 0, 6), rolled(seat, 6), moved(seat, 0, 6), rolled(seat, 4),
+            moved(seat, 0, 4), passed(seat)};
+        unsent += int(steps.size());
+        for (int i = 0; i < steps.size(); ++i)
+            QTimer::singleShot(300 * i, &peers.at(size_t(peer))->rooms(), [&, peer, step = steps.at(i)] {
+                peers.at(size_t(peer))->raise(step.code, step.content);
+                --unsent;
+            });
+    };
+    for (int peer = 0; peer < 2; ++peer) // each takes its turn when the seat before it passes
+        QObject::connect(&peers.at(size_t(peer))->rooms(), &RoomService::eventReceived,
+            [&, peer](int code, const wire::Content &content) {
+                if (code == wire::TurnEnded && content == wire::Content::integer((2 * peer + 3) % 4))
+                    playTurn(peer);
+            });
+    playTurn(0);
+
+    const auto drawnAsHeld = [](UiDriver &app) {
+        const Match &match = *board(app)->match();
+        for (const QVariant &entry : board(app)->pawns()) {
+            const QVariantMap pawn = entry.toMap();
+            const PawnRef ref{pawn.value(QStringLiteral("seat")).toInt(), pawn.value(QStringLiteral("pawn")).toInt()};
+            if (pawn.value(QStringLiteral("position")).toInt() != match.board().pawn(ref).position)
+                return false;
+        }
+        return true;
+    };
+    // Done once every turn is sent and both wait, for two seconds on end,
+    // for Aarav, who sends no more.
+    QElapsedTimer still;
+    ASSERT_TRUE(ludoplayers::playUntil(
+        apps,
+        [&] {
+            const bool waiting = played == std::array<int, 2>{rounds, rounds} && unsent == 0 && one.current() == 0
+                && two.current() == 0 && ludoplayers::positions(one) == ludoplayers::positions(two)
+                && drawnAsHeld(first) && drawnAsHeld(second);
+            if (!waiting)
+                still.invalidate();
+            else if (!still.isValid())
+                still.start();
+            return waiting && still.elapsed() > 2000;
+        },
+        240000));
+    first.settle(1000); // nothing more arrives
+    EXPECT_EQ(ludoplayers::positions(one), ludoplayers::positions(two));
+    EXPECT_TRUE(drawnAsHeld(first));
+    EXPECT_TRUE(drawnAsHeld(second));
+    EXPECT_EQ(one.current(), two.current());
+    EXPECT_NE(one.board().pawn({0, 0}).position, InBase); // their moves were played
+    EXPECT_NE(one.board().pawn({2, 0}).position, InBase);
 }
