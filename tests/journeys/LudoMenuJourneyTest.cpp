@@ -1,12 +1,17 @@
 #include "FortuneWheelManager.h"
 #include "InitMenuScript.h"
+#include "LudoPlayers.h"
 #include "LudoSession.h"
 #include "LudoWindows.h"
+#include "Store.h"
 #include "UiDriver.h"
 
 #include <QAccessible>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -81,6 +86,49 @@ TEST(LudoMenuJourney, ABotFillsAQuickRoomAndTheNextTapSkipsTheSplash)
     EXPECT_FALSE(opened.contains(QStringLiteral("LoginSplash")));
 }
 
+// A device that joins a random room another device made keeps the code it
+// had stored: its leave call carries that one, not the room's name.
+TEST(LudoMenuJourney, AJoinerOfAnotherDevicesRandomRoomKeepsItsStoredCode)
+{
+    DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
+    UiDriver host(server);
+    ASSERT_TRUE(host.signIn(server));
+    host.clearHome();
+    UiDriver guest(server);
+    ASSERT_TRUE(ludoplayers::newPlayer(guest, server, QStringLiteral("Meera"), QStringLiteral("9123400011")));
+    const QString earlier = QStringLiteral("424242"); // an operator table's code from before
+    guest.client().config().setText("room_code", earlier);
+    for (UiDriver *app : {&host, &guest}) {
+        ASSERT_TRUE(openMenu(*app));
+        ASSERT_TRUE(app->tap(QStringLiteral("2 Players")));
+        ASSERT_TRUE(app->waitForControl(QStringLiteral("Quick")));
+        app->settle();
+        ASSERT_TRUE(app->tap(QStringLiteral("Quick")));
+        ASSERT_TRUE(app->tap(QStringLiteral("Start")));
+        ASSERT_TRUE(app->waitFor([&] { return session(*app).rooms().inRoom(); }, 10000));
+    }
+    const QString room = session(host).rooms().room().name;
+    ASSERT_EQ(session(guest).rooms().room().name, room);
+    EXPECT_EQ(host.client().config().GetRoomCode(), room);
+    EXPECT_EQ(guest.client().config().GetRoomCode(), earlier);
+
+    server.control(QStringLiteral("clear"), QJsonObject{});
+    session(guest).rooms().leaveRoom();
+    const QString guestId = guest.client().config().GetId();
+    const auto leaveOfGuest = [&]() -> std::optional<QString> {
+        for (const DevServer::Fields &fields : server.posts(QStringLiteral("/api/Ludo/leave_table_kelvara"))) {
+            if (!fields.contains(qMakePair(QStringLiteral("user_id"), guestId)))
+                continue;
+            for (const auto &[name, value] : fields)
+                if (name == QLatin1String("room_code"))
+                    return value;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(guest.waitFor([&] { return leaveOfGuest().has_value(); }));
+    EXPECT_EQ(*leaveOfGuest(), earlier);
+}
+
 // A table above the balance shows the low-balance dialog; a cheap one opens
 // its private room, whose cancel goes home, and a second tap opens another.
 TEST(LudoMenuJourney, ATooDearTableIsRefusedAndACancelledRoomCanBeOpenedAgain)
@@ -142,6 +190,14 @@ TEST(LudoMenuJourney, TheMenuWindowsLeaveTheWalletAlone)
     ASSERT_TRUE(app.tap(QStringLiteral("Sounds")));
     ASSERT_TRUE(
         app.waitFor([&] { return app.client().config().store().integer(QStringLiteral("EnableSounds")) == 1; }));
+    // The file has it at once, as a program ended now would leave it.
+    const QString storeFile = app.client().config().store().path();
+    EXPECT_EQ(Store(storeFile).integer(QStringLiteral("EnableSounds")), 1);
+    app.settle();
+    ASSERT_TRUE(app.tap(QStringLiteral("Vibrations")));
+    ASSERT_TRUE(
+        app.waitFor([&] { return app.client().config().store().integer(QStringLiteral("EnableVibrations")) == 1; }));
+    EXPECT_EQ(Store(storeFile).integer(QStringLiteral("EnableVibrations")), 1);
     ASSERT_TRUE(app.tap(QStringLiteral("Close")));
     app.settle();
 

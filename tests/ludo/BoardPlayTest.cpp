@@ -220,3 +220,43 @@ TEST(LudoBoardPlay, AnOpponentGoneBeforeTheFirstTurnMakesTheOwnPlayerTheWinner)
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(play.canRoll());
 }
+
+// A player who leaves during a bot's turn counts when the next human turn
+// starts, the same point on every device; one who leaves during the own turn
+// counts at once.
+TEST(LudoBoardPlay, LeavesCountInHumanTurnsAndWaitOutTheBots)
+{
+    ManualClock clock;
+    fake::Hub hub(clock, 1, 0);
+    fake::Room room(hub, 1);
+    fake::Room other(hub, 2);
+    fake::Room third(hub, 3);
+    Random random(5);
+    // The bot first, then the own seat, then the two others.
+    const QList<Player> seats{{QStringLiteral("a"), {}, 0, 1, true}, {QStringLiteral("b"), {}, 1, 0, false},
+        {QStringLiteral("c"), {}, 2, 0, false}, {QStringLiteral("d"), {}, 3, 0, false}};
+    BoardPlay play(Match(Mode::of(ModeKind::Classic), seats, 1), BotScript({1}, {2.0}), room, clock, random,
+        QStringLiteral("b"), BoardPlay::Timing{});
+    QList<int> left;
+    QList<int> places;
+    QObject::connect(&play, &BoardPlay::seatLeft, [&](int seat) { left << seat; });
+    QObject::connect(&play, &BoardPlay::seatFinished, [&](int seat, int place) { places << seat << place; });
+    play.start();
+    ASSERT_EQ(play.match().current(), 0);
+    other.leaveRoom();
+    clock.advance(1000); // the bot is still thinking
+    EXPECT_TRUE(left.isEmpty());
+    EXPECT_TRUE(play.match().isActive(2));
+    clock.advance(2000); // it rolled a one and passes after a second
+    clock.advance(1000);
+    ASSERT_EQ(play.match().current(), 1);
+    EXPECT_EQ(left, QList<int>{2});
+    EXPECT_EQ(play.match().activeCount(), 3);
+    ASSERT_TRUE(play.canRoll());
+
+    third.leaveRoom(); // the own turn goes on, against the bot alone
+    clock.advance(0);
+    EXPECT_EQ(left, (QList<int>{2, 3}));
+    EXPECT_TRUE(play.canRoll());
+    EXPECT_TRUE(places.isEmpty());
+}

@@ -39,7 +39,7 @@ struct Matchmaking : ::testing::Test
         manager.MatchPlayer();
         manager.JoinRoomAndStartGame();
         emit rooms->randomJoinFailed();
-        rooms->enter(QStringLiteral("room-1"), 1, {1}, rooms->created.props);
+        rooms->make(QStringLiteral("room-1"), 1, rooms->created.props);
     }
     void advance(qint64 ms)
     {
@@ -101,8 +101,8 @@ TEST_F(Matchmaking, LeavingCancelsWhatWasScheduled)
 }
 
 // Only the master starts the board or brings the bots; a device that joins
-// someone's room stores that room's name for its later calls.
-TEST_F(Matchmaking, OnlyTheMastersStartCountsAndAJoinerStoresTheRoom)
+// a random room someone else made keeps the code it had stored.
+TEST_F(Matchmaking, OnlyTheMastersStartCountsAndAJoinerKeepsItsStoredCode)
 {
     rig.config->setText("room_code", QStringLiteral("old-table"));
     match.type = ludo::GameType::FourPlayer;
@@ -110,7 +110,7 @@ TEST_F(Matchmaking, OnlyTheMastersStartCountsAndAJoinerStoresTheRoom)
     manager.JoinRoomAndStartGame();
     match.opponentAvatars = {QStringLiteral("ludo-earlier.png"), QString(), QString()}; // a seat's last picture
     rooms->enter(QStringLiteral("room-7"), 3, {1, 2, 3});
-    EXPECT_EQ(rig.config->GetRoomCode(), QStringLiteral("room-7"));
+    EXPECT_EQ(rig.config->GetRoomCode(), QStringLiteral("old-table"));
     EXPECT_EQ(match.roomName, QStringLiteral("room-7"));
     ASSERT_TRUE(rig.waitFor([&] { return match.currentPlayersCount == 3; }));
     EXPECT_NE(match.opponentAvatars.at(0), QStringLiteral("ludo-earlier.png")); // no picture: the default

@@ -53,6 +53,14 @@ public:
             state.players.append({actor, QStringLiteral("p%1").arg(actor), QString::number(100 + actor)});
         emit roomJoined();
     }
+    // Makes the room this device asked for and enters it alone, as the service does.
+    void make(const QString &name, int self, const QVariantMap &props)
+    {
+        state = {};
+        state.name = name;
+        emit roomCreated();
+        enter(name, self, {self}, props);
+    }
     void leave()
     {
         state = {};

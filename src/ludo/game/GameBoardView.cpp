@@ -118,8 +118,10 @@ void GameGUIController::onMoved(int seat, int pawn, const MoveResult &result)
             movers.append({seat, other});
     m_session.services().audio.play(QStringLiteral("chip"));
     walk(*this, movers, result.entered, ++m_walk);
-    if (!result.captured.isEmpty())
+    if (!result.captured.isEmpty()) {
+        emit seatsChanged(); // the capture opens the mover's home column on every device
         botReaction(result.captured.first().seat);
+    }
 }
 
 Routine GameGUIController::walk(GameGUIController &self, QList<PawnRef> movers, bool entered, int generation)
@@ -212,7 +214,8 @@ QVariantList GameGUIController::pawns() const
                 {QStringLiteral("scale"), scale}, {QStringLiteral("order"), order},
                 {QStringLiteral("own"), seat == match.myIndex()}, {QStringLiteral("glow"), glow},
                 {QStringLiteral("joint"), pawn.inJoint() && pawn.position == shown},
-                {QStringLiteral("home"), shown == HomePosition}, {QStringLiteral("dim"), view.left}});
+                {QStringLiteral("home"), shown == HomePosition}, {QStringLiteral("dim"), view.left},
+                {QStringLiteral("position"), shown}});
         }
     }
     return out;

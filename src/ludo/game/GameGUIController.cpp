@@ -42,6 +42,13 @@ void GameGUIController::enter()
         }
     }
     connect(&m_session.rooms(), &RoomService::eventReceived, this, &GameGUIController::takeEvent);
+    // The start no longer waits for a player who left before it.
+    connect(&m_session.rooms(), &RoomService::playerLeft, this, [this](const RoomPlayer &player) {
+        if (m_play->started() || m_play->match().seatOfActor(player.actor) < 0)
+            return;
+        --m_requiredToStart;
+        ready();
+    });
     emit seatsChanged();
     emit pawnsChanged();
     ready();

@@ -47,6 +47,7 @@ void LudoWindows::setSwitch(const QString &key, bool on)
     if (!known)
         return;
     m_services.config.store().setInteger(key, on ? 0 : 1);
+    m_services.config.save(); // a program ended before the menu is left keeps it
     if (key == QLatin1String("EnableSounds"))
         m_services.audio.setEnabled(on);
     if (key == QLatin1String("EnableNotifications") && !on)

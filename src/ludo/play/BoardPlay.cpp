@@ -65,7 +65,7 @@ void BoardPlay::beginTurn()
             emit matchStopped();
         return;
     }
-    if (dropLeaver())
+    if (!m_match.botTurn() && leaveFirst())
         return;
     const int seat = m_match.current();
     // The phase first: the view reads whether the own dice may be tapped
@@ -83,19 +83,30 @@ void BoardPlay::beginTurn()
         drain();
 }
 
-// A player who left while another was to move drops out when the turn
-// reaches its seat: that point is the same on every device, whatever the
-// moment the notice arrived here.
-bool BoardPlay::dropLeaver()
+// Leaves that waited through bot turns count before the next human turn:
+// every device plays its bots on its own, so that point is the same on all.
+bool BoardPlay::leaveFirst()
 {
-    const int actor = m_match.players().at(m_match.current()).actor;
-    if (m_match.botTurn() || !m_leaving.removeOne(actor))
-        return false;
-    const int seat = m_match.current();
+    while (!m_inbox.isEmpty() && m_inbox.first().code == 0) {
+        const int before = m_match.current();
+        leave(m_inbox.takeFirst().actor);
+        if (m_match.over() || m_match.current() != before) {
+            beginTurn();
+            return true;
+        }
+    }
+    return false;
+}
+
+// A player who left: the seat is marked, its pawns go back to base, the turn
+// moves on if it was theirs, and the last one playing takes the next place.
+void BoardPlay::leave(int actor)
+{
+    const int seat = m_match.seatOfActor(actor);
+    if (seat < 0 || m_match.hasLeft(seat))
+        return;
     apply(m_match.playerLeft(actor));
     emit seatLeft(seat);
-    beginTurn();
-    return true;
 }
 
 void BoardPlay::restartOwnClock()

@@ -18,7 +18,8 @@ namespace ludo {
 // and tells the room, the other players' moves are replayed from their events,
 // and every bot is played from the room's shared lists without any event.
 // Events wait in arrival order and each is checked and applied only once
-// every earlier move and bot turn has finished here.
+// every earlier move and bot turn has finished here; a player who leaves
+// counts at once in a human's turn, after the bots' turns otherwise.
 class BoardPlay final : public QObject
 {
     Q_OBJECT
@@ -79,7 +80,8 @@ private:
     };
 
     void beginTurn();
-    bool dropLeaver();
+    bool leaveFirst();
+    void leave(int actor);
     void afterMove(int seat, const Moved &moved);
     void restartOwnClock();
     void enableOwnDice();
@@ -110,7 +112,6 @@ private:
     int m_value = 0;
     QList<int> m_highlighted;
     QList<Incoming> m_inbox;
-    QList<int> m_leaving; // actors who left, dropped when their turn comes
     bool m_stopped = false;
 };
 

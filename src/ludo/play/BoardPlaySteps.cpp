@@ -114,8 +114,24 @@ Routine BoardPlay::remoteStep(BoardPlay &self, qint64 wait, int generation, std:
 
 void BoardPlay::drain()
 {
-    while (m_phase == Phase::Remote && !m_inbox.isEmpty())
-        replay(m_inbox.takeFirst());
+    while (!m_inbox.isEmpty()) {
+        if (m_phase == Phase::Remote) {
+            replay(m_inbox.takeFirst());
+            continue;
+        }
+        // Between the moves of a human's turn a leave need not wait: the
+        // mover's device counts it at the same point of the turn.
+        const bool human =
+            m_phase == Phase::OwnRoll || m_phase == Phase::OwnChoice || (m_phase == Phase::Busy && !m_match.botTurn());
+        if (!human || m_inbox.first().code != 0)
+            return;
+        const int before = m_match.current();
+        leave(m_inbox.takeFirst().actor);
+        if (m_match.over() || m_match.current() != before) {
+            beginTurn();
+            return;
+        }
+    }
 }
 
 void BoardPlay::replay(const Incoming &event)
@@ -123,18 +139,7 @@ void BoardPlay::replay(const Incoming &event)
     const int before = m_match.current();
     const int sender = event.actor;
     switch (event.code) {
-    case 0: {
-        const int seat = m_match.seatOfActor(sender);
-        if (seat < 0 || m_match.hasLeft(seat))
-            break;
-        if (seat != m_match.current() && !m_match.hasFinished(seat)) {
-            m_leaving.append(sender);
-            break;
-        }
-        apply(m_match.playerLeft(sender));
-        emit seatLeft(seat);
-        break;
-    }
+    case 0: leave(sender); break;
     case wire::Rolled: {
         const auto fields = wire::numbers(event.content, 2);
         if (!fields || !m_match.acceptRoll(sender, fields->at(1), fields->at(0)))

@@ -26,9 +26,9 @@ void RoomServiceManager::onRoomJoined()
     }
     m_match.firstPlayerInGame = room.props.value(QStringLiteral("fp"), 0).toInt();
     m_match.currentPlayersCount = 1;
-    // Every join names the room, so the leave and winner calls carry this one.
+    // The stored code is the one of a room this device made or entered by
+    // its code; a random room someone else made leaves it as it was.
     m_match.roomName = room.name;
-    m_services.config.setText("room_code", room.name);
     m_roomCode = room.name;
     m_cancelShown = privateRoom();
     emit matchingChanged();
