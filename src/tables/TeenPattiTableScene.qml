@@ -114,8 +114,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 630 + root.middle
         spacing: 10
-        AppButton { text: qsTr("Pack"); variant: "danger"; visible: root.act.blind || root.act.chaal; onClicked: root.manager.CALL_Pack() }
-        AppButton { text: qsTr("See"); variant: "outline"; visible: root.act.see; onClicked: root.manager.SeeGame() }
+        AppButton { text: qsTr("Pack"); variant: "danger"; onClicked: root.manager.CALL_Pack() }
+        AppButton { text: qsTr("See"); variant: "outline"; onClicked: root.manager.SeeGame() }
         Row {
             spacing: 10
             visible: root.manager.panelShown
