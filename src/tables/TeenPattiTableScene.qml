@@ -197,10 +197,9 @@ Item {
     }
     TeenPattiShowPanel { hands: root.manager.showPanel; z: 50; anchors.centerIn: parent }
     TeenPattiSideShowDialog { manager: root.manager }
-    Rectangle {
+    Shade {
         visible: root.manager.reconnectShown
-        anchors.fill: parent
-        color: "#CC0C0920"
+        z: 200 // over the dialogs and the show panel too
         Column {
             anchors.centerIn: parent
             spacing: 20
