@@ -1,6 +1,8 @@
 #include "HeldClock.h"
 #include "RummyJourney.h"
 
+#include <QAccessible>
+
 using namespace rummyjourney;
 
 // The deal on the app's clock, held while the server plays on: Drop comes
@@ -63,5 +65,19 @@ TEST(RummyDealJourney, DropAndTheWildCardComeBeforePlayOpensASecondAfterTheSpaci
     EXPECT_TRUE(h->hand().isRaised(rp5));
     EXPECT_FALSE(h->labels().isEmpty());
     EXPECT_TRUE(app.find(QStringLiteral("Pure sequence")));
+
+    // The wild card lies on its side: a screen reader is told that box.
+    QAccessible::setActive(true);
+    app.settle(200);
+    QQuickItem *wild = app.find(QStringLiteral("Wild card BP2"));
+    ASSERT_TRUE(wild);
+    QQuickItem *face = wild->childItems().value(0);
+    ASSERT_TRUE(face);
+    const QRect drawn = face->mapRectToScene(QRectF(0, 0, face->width(), face->height())).toAlignedRect();
+    EXPECT_GT(drawn.width(), drawn.height());
+    const QRect told =
+        QAccessible::queryAccessibleInterface(wild)->rect().translated(-app.window()->mapToGlobal(QPoint(0, 0)));
+    EXPECT_LE((told.topLeft() - drawn.topLeft()).manhattanLength(), 2);
+    EXPECT_LE(std::abs(told.width() - drawn.width()) + std::abs(told.height() - drawn.height()), 2);
     clock.release();
 }
