@@ -6,10 +6,9 @@ import Cardroom.Ui
 Item {
     id: root
     property var web
-    Rectangle {
-        anchors.fill: parent
+    Shade {
         color: "#B0000000"
-        MouseArea { anchors.fill: parent; onClicked: root.web.close() }
+        onTapped: root.web.close()
     }
     Rectangle {
         x: Math.floor(parent.width * 0.1)

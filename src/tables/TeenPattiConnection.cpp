@@ -62,7 +62,7 @@ void TeenPattiSocketManager::enter()
     m_session.on(QStringLiteral("start-game"), [this](const QByteArray &t) { onStartGame(t); });
     m_session.on(QStringLiteral("see-card"), [this](const QByteArray &) { m_session.requestStatus(); });
     m_session.on(QStringLiteral("leave-table"), [this](const QByteArray &) { m_services.scenes.open(Home); });
-    m_session.on(QStringLiteral("slide-show"), [](const QByteArray &) {});
+    m_session.on(QStringLiteral("slide-show"), [this](const QByteArray &) { onSideShow(); });
     m_session.open(m_choice.boot_value);
 }
 
@@ -155,7 +155,6 @@ void TeenPattiSocketManager::answerSideShow(bool accept)
     emitEvent(QStringLiteral("do-slide-show"),
         {{QStringLiteral("slide_id"), m_sideShowId},
             {QStringLiteral("type"), accept ? QStringLiteral("1") : QStringLiteral("0")}});
-    m_answeredSideShow = m_sideShowId;
     m_sideShowId.clear();
     emit tableChanged();
 }

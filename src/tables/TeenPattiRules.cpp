@@ -41,7 +41,7 @@ Badge badgeOf(const TPGameResponseData &status, const QString &userId, const QSt
     return u->seen == QLatin1String("0") ? Badge::Blind : Badge::Seen;
 }
 
-Actions actionsFor(const TPGameResponseData &status, const QString &ownId, bool seenOwn)
+Actions actionsFor(const TPGameResponseData &status, const QString &ownId)
 {
     Actions a;
     const TPGameUser *own = dealt(status, ownId);
@@ -53,10 +53,9 @@ Actions actionsFor(const TPGameResponseData &status, const QString &ownId, bool 
         a.single = money::Plain(stake);
         a.doubled = money::Plain(stake + stake);
     }
-    const bool blind = own->seen == QLatin1String("0") && !seenOwn && status.cards.isEmpty();
+    const bool blind = own->seen == QLatin1String("0") && status.cards.isEmpty();
     a.blind = blind;
     a.chaal = !blind;
-    a.see = blind;
     const auto playing = std::count_if(status.game_users.begin(), status.game_users.end(), unpacked);
     a.sideShow = status.game_users.size() >= 3 && playing >= 3;
     a.show = !a.sideShow;
@@ -75,12 +74,12 @@ QString moveLabel(const TPGameLog &move)
     return QStringLiteral("Blind");
 }
 
-QString sideShowToAnswer(const TPGameResponseData &status, const QString &ownId, const QString &answered)
+QString sideShowToAnswer(const TPGameResponseData &status, const QString &ownId)
 {
     if (status.game_status != 1 || status.slide_show.isEmpty())
         return {};
     const SlideShowItem &pending = status.slide_show.first();
-    if (pending.prev_id != ownId || pending.id == answered)
+    if (pending.prev_id != ownId)
         return {};
     return pending.id;
 }

@@ -21,15 +21,16 @@ struct Actions
 {
     QString single, doubled;           // the stake texts: table_amount and its double
     bool blind = false, chaal = false; // each with its 2x beside it
-    bool see = false;
     bool show = false, sideShow = false;
 };
-// The own player's buttons; all false when he is not dealt in.
-Actions actionsFor(const TPGameResponseData &status, const QString &ownId, bool seenOwn);
+// The own player's stake buttons, all false when he is not dealt in: blind
+// while his row says so and the status brings no own cards, whatever he has
+// seen elsewhere. Pack and See are always offered; the server judges them.
+Actions actionsFor(const TPGameResponseData &status, const QString &ownId);
 
 // The side show the player is asked to answer while the game runs: its id,
-// or empty once it is answered or gone.
-QString sideShowToAnswer(const TPGameResponseData &status, const QString &ownId, const QString &answered);
+// or empty when none is.
+QString sideShowToAnswer(const TPGameResponseData &status, const QString &ownId);
 
 struct ShowPair
 {

@@ -102,6 +102,7 @@ public:
     void onConnection(bool connected);
     void onGetTable(const QByteArray &text);
     void onStartGame(const QByteArray &text);
+    void onSideShow() { m_sideShowOpened = false; }
     void onStatus(const TPGameResponseData &status);
 
 signals:
@@ -147,7 +148,7 @@ private:
     QVariantMap m_showPanel;
     QString m_tableText, m_info, m_amount, m_handLabel, m_turn, m_winner;
     QStringList m_rules;
-    QString m_sideShowId, m_sideShowFrom, m_answeredSideShow, m_lastMove, m_dealtGame, m_endedGame, m_clearedGame;
+    QString m_sideShowId, m_sideShowFrom, m_lastMove, m_dealtGame, m_endedGame, m_clearedGame;
     QStringList m_ownCards;
     int m_ownShown = 0;  // how many of the own cards are face up
     int m_ownReveal = 0; // a new hand ends the running reveal
@@ -163,5 +164,6 @@ private:
     int m_value = 0;
     int m_countdown = 0;
     bool m_dealing = false;
+    bool m_sideShowOpened = false; // the question was put; a "slide-show" event allows the next
     bool m_seen = false, m_panelShown = false, m_waiting = false, m_reconnect = false, m_leaving = false;
 };

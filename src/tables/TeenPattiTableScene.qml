@@ -114,8 +114,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 630 + root.middle
         spacing: 10
-        AppButton { text: qsTr("Pack"); variant: "danger"; visible: root.act.blind || root.act.chaal; onClicked: root.manager.CALL_Pack() }
-        AppButton { text: qsTr("See"); variant: "outline"; visible: root.act.see; onClicked: root.manager.SeeGame() }
+        AppButton { text: qsTr("Pack"); variant: "danger"; onClicked: root.manager.CALL_Pack() }
+        AppButton { text: qsTr("See"); variant: "outline"; onClicked: root.manager.SeeGame() }
         Row {
             spacing: 10
             visible: root.manager.panelShown
@@ -197,10 +197,9 @@ Item {
     }
     TeenPattiShowPanel { hands: root.manager.showPanel; z: 50; anchors.centerIn: parent }
     TeenPattiSideShowDialog { manager: root.manager }
-    Rectangle {
+    Shade {
         visible: root.manager.reconnectShown
-        anchors.fill: parent
-        color: "#CC0C0920"
+        z: 200 // over the dialogs and the show panel too
         Column {
             anchors.centerIn: parent
             spacing: 20

@@ -44,8 +44,7 @@ QVariantMap TeenPattiSocketManager::actions() const
 {
     return {{QStringLiteral("single"), m_actions.single}, {QStringLiteral("doubled"), m_actions.doubled},
         {QStringLiteral("blind"), m_actions.blind}, {QStringLiteral("chaal"), m_actions.chaal},
-        {QStringLiteral("see"), m_actions.see}, {QStringLiteral("show"), m_actions.show},
-        {QStringLiteral("sideShow"), m_actions.sideShow}};
+        {QStringLiteral("show"), m_actions.show}, {QStringLiteral("sideShow"), m_actions.sideShow}};
 }
 
 QString TeenPattiSocketManager::pictureOf(const QString &name) const
@@ -76,7 +75,6 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
         m_ownShown = 0;
         ++m_ownReveal;
         m_handLabel.clear();
-        m_answeredSideShow.clear();
         m_sideHands.clear();
         m_showFrom.clear();
         m_showTo.clear();
@@ -108,8 +106,16 @@ void TeenPattiSocketManager::onStatus(const TPGameResponseData &status)
         else
             qCWarning(lcTeenPatti).noquote() << hand.error;
     }
-    m_actions = teenpatti::actionsFor(status, own, m_seen);
-    m_sideShowId = teenpatti::sideShowToAnswer(status, own, m_answeredSideShow);
+    m_actions = teenpatti::actionsFor(status, own);
+    // The question goes with its request; once asked, it comes again only
+    // after the server has announced a new side show.
+    const QString pending = teenpatti::sideShowToAnswer(status, own);
+    if (pending.isEmpty() || !m_sideShowId.isEmpty())
+        m_sideShowId = pending;
+    else if (!m_sideShowOpened) {
+        m_sideShowId = pending;
+        m_sideShowOpened = true;
+    }
     m_sideShowFrom.clear();
     if (!m_sideShowId.isEmpty()) {
         const int from = seatOf(status.slide_show.first().user_id);

@@ -10,11 +10,10 @@ Item {
     readonly property string step: manager.panel
     z: 10
 
-    Rectangle {
-        anchors.fill: parent
+    Shade {
         radius: 28
         color: "#C0090616"
-        MouseArea { anchors.fill: parent; onClicked: root.manager.closePanel() }
+        onTapped: root.manager.closePanel()
     }
     Rectangle {
         anchors.centerIn: parent

@@ -11,11 +11,10 @@ Item {
     visible: manager.dialogShown
     z: 10
 
-    Rectangle {
-        anchors.fill: parent
+    Shade {
         radius: 28
         color: "#C0090616"
-        MouseArea { anchors.fill: parent; onClicked: root.manager.closeDialog() }
+        onTapped: root.manager.closeDialog()
     }
 
     Rectangle {

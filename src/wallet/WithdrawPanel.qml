@@ -40,7 +40,7 @@ PopupPanel {
         anchors.fill: parent
         visible: root.manager.messageShown
         z: 10
-        Rectangle { anchors.fill: parent; radius: 28; color: "#C0090616"; MouseArea { anchors.fill: parent } }
+        Shade { radius: 28; color: "#C0090616" }
         Rectangle {
             anchors.centerIn: parent
             width: 560

@@ -2,6 +2,8 @@
 
 #include "Device.h"
 
+#include <QAccessible>
+
 using namespace rummyjourney;
 
 namespace {
@@ -30,6 +32,16 @@ TEST(PrivateRummyJourney, AFriendJoinsACreatedTableByItsCode)
     UiDriver host(server, options);
     ASSERT_TRUE(host.signIn(server));
     ASSERT_TRUE(openPrivatePanel(host));
+    // The boot slider tells a screen reader its range and where it stands.
+    QAccessible::setActive(true);
+    QAccessibleInterface *boot = QAccessible::queryAccessibleInterface(host.find(QStringLiteral("Boot value")));
+    ASSERT_TRUE(boot && boot->valueInterface());
+    EXPECT_EQ(boot->valueInterface()->minimumValue().toInt(), 1);
+    QObject *panel = host.client().services().panels.manager();
+    ASSERT_TRUE(panel);
+    EXPECT_GT(panel->property("maxValue").toInt(), 1);
+    EXPECT_EQ(boot->valueInterface()->maximumValue().toInt(), panel->property("maxValue").toInt());
+    EXPECT_EQ(boot->valueInterface()->currentValue().toInt(), 1);
     ASSERT_TRUE(host.tap(QStringLiteral("Create")));
     ASSERT_TRUE(host.waitForScene(QStringLiteral("Rummy_13_Private")));
     ASSERT_TRUE(host.waitFor([&] { return table(host) && !table(host)->tableId().isEmpty(); }));

@@ -110,11 +110,9 @@ inline void startDeal(DevServer &server, UiDriver &app, QJsonObject stack, const
 // Signs in, joins the first two-player point table from the home with the
 // deal stacked (the bot's hand too, when given), and waits until the hand
 // can be played.
-inline void sitDown(
-    DevServer &server, UiDriver &app, const char *dealt, const char *deck, const char *botHand = nullptr)
+// From the home, the first two-player point table.
+inline void joinPointTable(UiDriver &app)
 {
-    ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
-    const QJsonObject stack = stackDeal(server, app, dealt, deck);
     ASSERT_TRUE(app.tap(QStringLiteral("Rummy")));
     ASSERT_TRUE(app.tap(QStringLiteral("Point Rummy")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("Join_Table")));
@@ -123,6 +121,14 @@ inline void sitDown(
     app.settle(600);
     ASSERT_TRUE(app.tap(QStringLiteral("Join table 1")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("Rummy_13")));
+}
+
+inline void sitDown(
+    DevServer &server, UiDriver &app, const char *dealt, const char *deck, const char *botHand = nullptr)
+{
+    ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
+    const QJsonObject stack = stackDeal(server, app, dealt, deck);
+    ASSERT_NO_FATAL_FAILURE(joinPointTable(app));
     ASSERT_NO_FATAL_FAILURE(startDeal(server, app, stack, botHand));
 }
 

@@ -1,3 +1,4 @@
+#include "TeenPattiSocketManager.h"
 #include "UiDriver.h"
 #include "WalletHistory.h"
 
@@ -26,9 +27,16 @@ TEST(TableHistoryJourney, APackedTeenPattiGameShowsUnderItsTab)
     UiDriver app(server);
     ASSERT_TRUE(sitAtTable(app, server, QStringLiteral("Teen Patti"), QStringLiteral("Join table 2"),
         QStringLiteral("TeenPatti_GamePlay")));
-    ASSERT_TRUE(app.waitForControl(QStringLiteral("Pack"), 40000));
+    auto *table = qobject_cast<TeenPattiSocketManager *>(app.client().scenes().manager());
+    ASSERT_TRUE(table);
+    // Dealt in: the stakes are offered; packed: none are.
+    const auto stakes = [&] {
+        const QVariantMap act = table->actions();
+        return act.value(QStringLiteral("blind")).toBool() || act.value(QStringLiteral("chaal")).toBool();
+    };
+    ASSERT_TRUE(app.waitFor(stakes, 40000));
     ASSERT_TRUE(app.tap(QStringLiteral("Pack")));
-    ASSERT_TRUE(app.waitFor([&] { return !app.find(QStringLiteral("Pack")); }));
+    ASSERT_TRUE(app.waitFor([&] { return !stakes(); }));
     ASSERT_TRUE(app.tap(QStringLiteral("Leave table")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
     app.clearHome(1500);

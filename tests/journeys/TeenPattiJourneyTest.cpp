@@ -39,9 +39,13 @@ TEST(TeenPattiJourney, PlayAGameToItsWinnerAndLeave)
         }));
         EXPECT_EQ(t->TPresponseData().game_log.first().plus, QStringLiteral("1"));
     }
-    if (app.find(QStringLiteral("See"))) {
-        ASSERT_TRUE(app.tap(QStringLiteral("See")));
-        ASSERT_TRUE(app.waitFor([&] { return !t->handLabel().isEmpty() || t->TPresponseData().game_status == 2; }));
+    // See and Pack stay once the cards are known.
+    ASSERT_TRUE(app.tap(QStringLiteral("See")));
+    ASSERT_TRUE(app.waitFor([&] { return !t->handLabel().isEmpty() || t->TPresponseData().game_status == 2; }));
+    if (t->TPresponseData().game_status == 1) {
+        app.settle(300);
+        EXPECT_TRUE(app.find(QStringLiteral("See")));
+        EXPECT_TRUE(app.find(QStringLiteral("Pack")));
     }
     // Then Show or Side Show whenever the turn comes, until the game ends.
     ASSERT_TRUE(app.waitFor(

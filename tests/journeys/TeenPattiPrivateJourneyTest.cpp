@@ -2,6 +2,8 @@
 #include "TeenPattiSocketManager.h"
 #include "UiDriver.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +93,20 @@ TEST(TeenPattiPrivateJourney, ARefusedSeatAndALostConnectionBothEndAtHome)
         QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/teenpatti")},
             {QStringLiteral("kind"), QStringLiteral("cut")}});
     ASSERT_TRUE(app.waitFor([&] { return table(app)->reconnectShown(); }));
+    // Behind the notice nothing takes a tap or a press, and a screen reader
+    // finds nothing there.
+    QQuickItem *back = app.find(QStringLiteral("Leave table"));
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(app.tapAt(back->mapToScene(QPointF(back->width() / 2, back->height() / 2))));
+    QAccessible::setActive(true);
+    QAccessible::queryAccessibleInterface(back)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    app.settle(600);
+    EXPECT_EQ(app.scene(), QStringLiteral("TeenPatti_GamePlay"));
+    for (const char *name : {"Leave table", "Pack", "See"}) {
+        QQuickItem *behind = app.find(QString::fromLatin1(name));
+        EXPECT_TRUE(behind && !inAccessibleTree(behind)) << name;
+    }
+    EXPECT_TRUE(inAccessibleTree(app.find(QStringLiteral("Leave"))));
     ASSERT_TRUE(app.tap(QStringLiteral("Leave")));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("DODAvudEduz")));
 }

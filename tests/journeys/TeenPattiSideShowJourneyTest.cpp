@@ -67,7 +67,7 @@ TEST(TeenPattiJourney, AskForASideShowAndLaterAcceptOne)
             }
             if (t->sideShowAsked() && app.find(QStringLiteral("Accept"))) {
                 accepted = app.tap(QStringLiteral("Accept")) || accepted;
-            } else if (app.find(QStringLiteral("See"))) {
+            } else if (t->handLabel().isEmpty() && app.find(QStringLiteral("See"))) {
                 app.tap(QStringLiteral("See"));
             } else if (t->panelShown()) {
                 const QVariantMap act = t->actions();

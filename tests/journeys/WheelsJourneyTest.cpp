@@ -1,7 +1,9 @@
 #include "CardJourney.h"
 #include "RoundClient.h"
 
+#include <QAccessible>
 #include <QJsonArray>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,24 @@ TEST(WheelsJourney, RouletteLandsOnSeventeen)
     EXPECT_EQ(codes, (QStringList{QStringLiteral("17"), QStringLiteral("120"), QStringLiteral("44")}));
     EXPECT_EQ(stack(17), 50);
     EXPECT_EQ(stack(44), 100);
+    // The stake's tool tip, while the pointer rests on 17, hides nothing from
+    // a screen reader.
+    QAccessible::setActive(true);
+    QQuickItem *seventeen = app.find(QStringLiteral("17"));
+    ASSERT_TRUE(seventeen);
+    QTest::mouseMove(
+        app.window(), seventeen->mapToScene(QPointF(seventeen->width() / 2, seventeen->height() / 2)).toPoint());
+    const auto tipShown = [&] {
+        for (QQuickItem *layer : app.window()->contentItem()->childItems())
+            for (QQuickItem *item : layer->childItems())
+                if (item->inherits("QQuickPopupItem") && item->isVisible())
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(app.waitFor(tipShown));
+    EXPECT_TRUE(inAccessibleTree(app.find(QStringLiteral("Back"))));
+    EXPECT_TRUE(inAccessibleTree(app.find(QStringLiteral("red"))));
+    EXPECT_TRUE(inAccessibleTree(seventeen));
     force(server, QStringLiteral("roulette"), QJsonObject{{QStringLiteral("winning"), QStringLiteral("17")}});
     clock(server, QStringLiteral("roulette"), QStringLiteral("last"));
     ASSERT_TRUE(app.waitFor([&] { return round->property("ballNumber").toInt() == 17; }, 25000));

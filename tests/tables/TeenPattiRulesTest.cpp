@@ -63,40 +63,42 @@ TEST(TeenPattiRules, BadgesShowWhoWaitsPacksOrPlaysBlind)
 
 TEST(TeenPattiRules, StakesAndButtonsFollowTheOwnRow)
 {
-    // Blind: both blind buttons and See; two players left: Show.
-    auto a = teenpatti::actionsFor(status({dealt("5", "1"), dealt("6"), dealt("101")}), Own, false);
+    // Blind: both blind buttons; two players left: Show.
+    auto a = teenpatti::actionsFor(status({dealt("5", "1"), dealt("6"), dealt("101")}), Own);
     EXPECT_EQ(a.single, QStringLiteral("12.5"));
     EXPECT_EQ(a.doubled, QStringLiteral("25"));
-    EXPECT_TRUE(a.blind && a.see && a.show);
+    EXPECT_TRUE(a.blind && a.show);
     EXPECT_FALSE(a.chaal || a.sideShow);
 
-    // Seen, three still in: chaal and side show, no blind button left.
+    // Seen by the row, or the own cards in the status: chaal; three still
+    // in: side show.
     const auto mine = QJsonArray{QJsonObject{{QStringLiteral("card1"), QStringLiteral("rpa")}}};
-    a = teenpatti::actionsFor(
-        status({dealt("5"), dealt("6"), dealt("101", "0", "1")}, {{QStringLiteral("cards"), mine}}), Own, true);
+    a = teenpatti::actionsFor(status({dealt("5"), dealt("6"), dealt("101", "0", "1")}), Own);
     EXPECT_TRUE(a.chaal && a.sideShow);
-    EXPECT_FALSE(a.blind || a.see || a.show);
+    EXPECT_FALSE(a.blind || a.show);
+    a = teenpatti::actionsFor(status({dealt("5"), dealt("101")}, {{QStringLiteral("cards"), mine}}), Own);
+    EXPECT_TRUE(a.chaal);
+    EXPECT_FALSE(a.blind);
 
-    // Not dealt in, or packed: no buttons at all.
-    a = teenpatti::actionsFor(status({dealt("5"), dealt("6")}), Own, false);
-    EXPECT_FALSE(a.blind || a.chaal || a.see || a.show || a.sideShow);
-    a = teenpatti::actionsFor(status({dealt("5"), dealt("101", "1")}), Own, false);
-    EXPECT_FALSE(a.blind || a.chaal || a.see || a.show || a.sideShow);
+    // Not dealt in, or packed: no stake buttons at all.
+    a = teenpatti::actionsFor(status({dealt("5"), dealt("6")}), Own);
+    EXPECT_FALSE(a.blind || a.chaal || a.show || a.sideShow);
+    a = teenpatti::actionsFor(status({dealt("5"), dealt("101", "1")}), Own);
+    EXPECT_FALSE(a.blind || a.chaal || a.show || a.sideShow);
 }
 
-TEST(TeenPattiRules, ASideShowIsAnsweredOnceAndOnlyWhileTheGameRuns)
+TEST(TeenPattiRules, ASideShowIsAskedOfItsPlayerOnlyWhileTheGameRuns)
 {
     const auto asked = QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("31")},
         {QStringLiteral("user_id"), QStringLiteral("5")}, {QStringLiteral("prev_id"), QStringLiteral("101")}}};
     auto s = status({}, {{QStringLiteral("slide_show"), asked}});
-    EXPECT_EQ(teenpatti::sideShowToAnswer(s, Own, {}), QStringLiteral("31"));
-    EXPECT_TRUE(teenpatti::sideShowToAnswer(s, Own, QStringLiteral("31")).isEmpty());
-    EXPECT_TRUE(teenpatti::sideShowToAnswer(s, QStringLiteral("6"), {}).isEmpty());
+    EXPECT_EQ(teenpatti::sideShowToAnswer(s, Own), QStringLiteral("31"));
+    EXPECT_TRUE(teenpatti::sideShowToAnswer(s, QStringLiteral("6")).isEmpty());
     s.game_status = 2;
-    EXPECT_TRUE(teenpatti::sideShowToAnswer(s, Own, {}).isEmpty());
+    EXPECT_TRUE(teenpatti::sideShowToAnswer(s, Own).isEmpty());
     s.game_status = 1;
     s.slide_show.clear();
-    EXPECT_TRUE(teenpatti::sideShowToAnswer(s, Own, {}).isEmpty());
+    EXPECT_TRUE(teenpatti::sideShowToAnswer(s, Own).isEmpty());
 }
 
 TEST(TeenPattiRules, TheShowPanelPairsTheTwoUnpackedHands)

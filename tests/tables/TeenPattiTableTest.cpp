@@ -127,20 +127,34 @@ TEST(TeenPattiTable, LeavingWithoutAConnectionGoesHomeAtOnceAndForgetsThePrivate
     EXPECT_TRUE(next.tableIDText().isEmpty());
 }
 
-TEST(TeenPattiTable, ASideShowQuestionGoesWithItsRequest)
+TEST(TeenPattiTable, ASideShowQuestionGoesWithItsRequestAndComesAgainOnlyAfterTheNextAnnouncement)
 {
     TableTest t;
-    auto asked = t.status(1, t.me);
-    asked.slide_show = {
-        SlideShowItem{QStringLiteral("31"), QStringLiteral("b2"), t.me, QStringLiteral("9001"), QStringLiteral("0")}};
-    t.table.onStatus(asked);
+    const auto asked = [&](const char *id) {
+        auto s = t.status(1, t.me);
+        s.slide_show = {SlideShowItem{
+            QString::fromLatin1(id), QStringLiteral("b2"), t.me, QStringLiteral("9001"), QStringLiteral("0")}};
+        return s;
+    };
+    t.table.onStatus(asked("31"));
     EXPECT_TRUE(t.table.sideShowAsked());
     t.table.onStatus(t.status(1, t.me));
     EXPECT_FALSE(t.table.sideShowAsked());
-    t.table.onStatus(asked);
+    t.table.onSideShow();
+    t.table.onStatus(asked("31"));
     t.table.slideshowno();
-    t.table.onStatus(asked);
+    EXPECT_FALSE(t.table.sideShowAsked());
+    t.table.onStatus(asked("31"));
     EXPECT_FALSE(t.table.sideShowAsked()); // answered once
+    // A new request waits for its "slide-show" event.
+    t.table.onStatus(asked("32"));
+    EXPECT_FALSE(t.table.sideShowAsked());
+    t.table.onSideShow();
+    EXPECT_FALSE(t.table.sideShowAsked());
+    t.table.onStatus(asked("32"));
+    EXPECT_TRUE(t.table.sideShowAsked());
+    t.table.slideshowyes();
+    EXPECT_FALSE(t.table.sideShowAsked());
 }
 
 TEST(TeenPattiTable, AShowBetweenTwoPutsTheOwnHandFirstAndGreysTheLoser)
@@ -243,6 +257,35 @@ TEST(TeenPattiTable, ASideShowShowsItsHandsOnlyToItsTwoPlayers)
     EXPECT_EQ(cards(2), theirs);
     t.table.onStatus(t.status(1, QStringLiteral("b1"), QStringLiteral("9002")));
     EXPECT_EQ(cards(2), none);
+}
+
+// The stake buttons follow the own row on every status: a side show that
+// turned the player's hand leaves him blind until the server says he has
+// seen or his cards come.
+TEST(TeenPattiTable, BlindStaysAfterASideShowUntilTheRowSaysSeen)
+{
+    TableTest t;
+    const auto act = [&](const char *key) { return t.table.actions().value(QLatin1String(key)).toBool(); };
+    auto shown = t.status(1, t.me);
+    shown.slide_show = {
+        SlideShowItem{QStringLiteral("8"), t.me, QStringLiteral("b2"), QStringLiteral("9001"), QStringLiteral("1")}};
+    shown.slide_show_from_cards = {
+        SlideShowCard{t.me, QStringLiteral("RP5"), QStringLiteral("RP6"), QStringLiteral("RP7")}};
+    shown.slide_show_to_cards = {
+        SlideShowCard{QStringLiteral("b2"), QStringLiteral("BLK"), QStringLiteral("BLQ"), QStringLiteral("BLJ")}};
+    t.table.onStatus(shown);
+    ASSERT_EQ(t.table.seats().at(0).toMap().value(QStringLiteral("cards")).toStringList().value(0),
+        QStringLiteral("rp5")); // the side show turned the own hand
+    EXPECT_TRUE(act("blind"));
+    EXPECT_FALSE(act("chaal"));
+    t.table.onStatus(t.status(1, t.me));
+    EXPECT_TRUE(act("blind"));
+
+    auto seen = t.status(1, t.me);
+    seen.game_users[1].seen = QStringLiteral("1");
+    t.table.onStatus(seen);
+    EXPECT_TRUE(act("chaal"));
+    EXPECT_FALSE(act("blind"));
 }
 
 TEST(TeenPattiTable, AStakeFliesFromItsSeatAndLabelsItForTwoSeconds)

@@ -90,6 +90,42 @@ bool tappedOtherwise(QQuickItem *item)
     return false;
 }
 
+// The box an item is drawn in, in the window: scaled and turned with its
+// parents, and cut where a parent clips it or the window ends.
+QRectF drawnBox(UiDriver &app, QQuickItem *item)
+{
+    QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->clip())
+            box &= at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+    }
+    return box & QRectF(QPointF(0, 0), QSizeF(app.window()->size()));
+}
+
+// What a screen reader is told of a control's place is where it is drawn,
+// to the pixel.
+void expectDrawnBox(UiDriver &app, QQuickItem *item, QAccessibleInterface *control)
+{
+    const QRectF drawn = drawnBox(app, item);
+    const QRect told = control->rect().translated(-app.window()->mapToGlobal(QPoint(0, 0)));
+    const bool near = std::abs(told.left() - drawn.left()) <= 1 && std::abs(told.top() - drawn.top()) <= 1
+        && std::abs(told.left() + told.width() - drawn.right()) <= 1
+        && std::abs(told.top() + told.height() - drawn.bottom()) <= 1;
+    EXPECT_TRUE(near) << "told " << told.x() << "," << told.y() << " " << told.width() << "x" << told.height()
+                      << ", drawn " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+}
+
+// A control that holds a value in a range reports both as it holds them.
+void expectRange(QQuickItem *item, QAccessibleInterface *control)
+{
+    QAccessibleValueInterface *value = control->valueInterface();
+    if (!value || !item->property("from").isValid())
+        return;
+    EXPECT_EQ(value->minimumValue().toDouble(), item->property("from").toDouble());
+    EXPECT_EQ(value->maximumValue().toDouble(), item->property("to").toDouble());
+    EXPECT_EQ(value->currentValue().toDouble(), item->property("value").toDouble());
+}
+
 struct Control
 {
     QPointer<QQuickItem> item;
@@ -121,6 +157,8 @@ QList<Control> checkShown(UiDriver &app, const QString &where)
         if (!control)
             continue;
         EXPECT_EQ(control->text(QAccessible::Name), name) << "a screen reader hears another name";
+        expectDrawnBox(app, item, control);
+        expectRange(item, control);
         const QAccessible::State state = control->state();
         EXPECT_EQ(bool(state.disabled), !item->isEnabled());
         if (isButton(item)) {
@@ -138,6 +176,23 @@ QList<Control> checkShown(UiDriver &app, const QString &where)
         }
     }
     return out;
+}
+
+// Each control a finger reaches now and a screen reader is told of: its box
+// and its range.
+void checkBoxes(UiDriver &app, const QString &where)
+{
+    QList<QQuickItem *> items;
+    collect(app.window()->contentItem(), items);
+    for (QQuickItem *item : std::as_const(items)) {
+        const QString name = accessibleName(item);
+        if (name.isEmpty() || !isShown(item) || !onScreen(app, item) || !inAccessibleTree(item))
+            continue;
+        SCOPED_TRACE(qPrintable(name + QStringLiteral(" in ") + where));
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(item);
+        expectDrawnBox(app, item, control);
+        expectRange(item, control);
+    }
 }
 
 // Presses item as a screen reader does: the click a tap gives comes once
@@ -205,6 +260,31 @@ TEST(AccessibleTour, EveryShownControlTakesThePressActionAndReportsItsState)
                 if (app.scene() != name)
                     break;
             }
+        }
+    }
+}
+
+// The boxes a screen reader is told follow the drawn, scaled table at every
+// window size a player may have, the small phone's among them.
+TEST(AccessibleTour, EveryReportedBoxIsWhereItIsDrawnAtEveryWindowSize)
+{
+    QAccessible::setActive(true);
+    DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
+    UiDriver app(server);
+    ASSERT_TRUE(app.signIn(server));
+    app.clearHome();
+    const QList<QSize> sizes{{1280, 720}, {1600, 720}, {1024, 768}, {800, 480}};
+    for (const QString &name : tourScenes(app)) {
+        app.client().scenes().open(name);
+        ASSERT_TRUE(app.waitForScene(name));
+        app.settle(600);
+        if (app.scene() != name)
+            continue;
+        for (const QSize &size : sizes) {
+            const QSize wanted = app.client().scenes().portrait() ? size.transposed() : size;
+            app.window()->resize(wanted);
+            app.settle(300);
+            checkBoxes(app, QStringLiteral("%1 at %2x%3").arg(name).arg(wanted.width()).arg(wanted.height()));
         }
     }
 }

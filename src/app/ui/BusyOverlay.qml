@@ -1,14 +1,12 @@
 import QtQuick
 
 // Dims the screen and turns a ring while a form is on its way.
-Rectangle {
+Shade {
     id: root
     property bool busy: false
-    anchors.fill: parent
     color: "#A0000000"
     visible: busy
     z: 150
-    MouseArea { anchors.fill: parent }
     Accessible.name: qsTr("Please wait")
     Item {
         anchors.centerIn: parent

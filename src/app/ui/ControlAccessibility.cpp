@@ -18,13 +18,38 @@ quint64 generation = 0;
 
 enum class Found { Nothing, Target, Cover };
 
+// A tool tip only shows a word: a tap there reaches what lies under it.
+bool isToolTip(QQuickItem *node)
+{
+    if (!node->inherits("QQuickPopupItem"))
+        return false;
+    QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(node);
+    return popup && popup->role() == QAccessible::ToolTip;
+}
+
+// The window's part that item covers as it is drawn: scaled, turned and cut
+// by the parents that clip it. One scrolled out of sight keeps its whole
+// box where it would be drawn, off the window, so that it is not lost.
+QRectF drawnBox(const QQuickItem *item)
+{
+    const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QRectF box = whole;
+    for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->clip())
+            box &= at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+    }
+    if (const QQuickWindow *window = item->window())
+        box &= QRectF(0, 0, window->width(), window->height());
+    return box.isEmpty() ? whole : box;
+}
+
 // Walks what is drawn at point from the top down, until it meets target or
 // something above target that would take the tap.
 Found topDown(QQuickItem *node, const QQuickItem *target, QPointF point)
 {
     if (node == target)
         return Found::Target;
-    if (!node->isVisible() || node->opacity() <= 0)
+    if (!node->isVisible() || node->opacity() <= 0 || isToolTip(node))
         return Found::Nothing;
     const QPointF local = node->mapFromScene(point);
     if (node->clip() && !node->contains(local))
@@ -37,9 +62,11 @@ Found topDown(QQuickItem *node, const QQuickItem *target, QPointF point)
         if (const Found found = topDown(*child, target, point); found != Found::Nothing)
             return found;
     }
-    // A text takes a press only on a link in it, and lets the others through.
-    const bool takesTaps =
-        (node->acceptedMouseButtons() != Qt::NoButton && !node->inherits("QQuickText")) || d->hasPointerHandlers();
+    // A text takes a press only on a link in it, and lets the others through;
+    // so does the layer of the window's popups, as none of them is modal.
+    const bool takesTaps = (node->acceptedMouseButtons() != Qt::NoButton && !node->inherits("QQuickText")
+                               && !node->inherits("QQuickOverlay"))
+        || d->hasPointerHandlers();
     if (takesTaps && node->isEnabled() && node->contains(local))
         return Found::Cover;
     for (; child != children.crend(); ++child) {
@@ -151,12 +178,32 @@ public:
         return item()->property("label").toString();
     }
 
+    // Qt reports the item's own size at its corner, whatever scales or turns it.
+    QRect rect() const override
+    {
+        const QQuickWindow *window = item()->window();
+        if (!window || item()->width() <= 0 || item()->height() <= 0)
+            return QAccessibleQuickItem::rect();
+        const QRect box = drawnBox(item()).toAlignedRect();
+        return box.translated(window->mapToGlobal(QPoint(0, 0)));
+    }
+
+    // A slider's range is its from and to, which Qt does not read.
+    QVariant minimumValue() const override { return rangeEnd("from", QAccessibleQuickItem::minimumValue()); }
+    QVariant maximumValue() const override { return rangeEnd("to", QAccessibleQuickItem::maximumValue()); }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleQuickItem::actionNames();
         if (isButton(item()) && !names.contains(pressAction()))
             names.prepend(pressAction());
         return names;
+    }
+
+    QVariant rangeEnd(const char *name, const QVariant &otherwise) const
+    {
+        const QVariant value = item()->property(name);
+        return value.isValid() ? value : otherwise;
     }
 
     void doAction(const QString &name) override

@@ -48,15 +48,11 @@ Item {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
+    Shade {
         color: "#000000"
         opacity: root.shown ? 0.6 : 0
         Behavior on opacity { NumberAnimation { duration: root.shown ? root.openDuration : root.closeDuration } }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: if (root.closable) root.close()
-        }
+        onTapped: if (root.closable) root.close()
     }
 
     Rectangle {

@@ -126,11 +126,9 @@ RoundTable {
         }
     }
     // The connection is lost until it comes back.
-    Rectangle {
-        anchors.fill: parent
+    Shade {
         z: 70
         visible: root.game.reconnecting
-        color: "#CC0C0920"
         Text {
             anchors.centerIn: parent
             text: qsTr("Reconnecting…")
@@ -139,6 +137,5 @@ RoundTable {
             font.pixelSize: 34
             font.weight: Font.Bold
         }
-        MouseArea { anchors.fill: parent }
     }
 }

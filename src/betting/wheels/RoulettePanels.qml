@@ -34,10 +34,8 @@ Item {
         }
     }
 
-    component Cover: Rectangle {
-        anchors.fill: parent
+    component Cover: Shade {
         color: "#E60C0920"
-        MouseArea { anchors.fill: parent }
     }
     Cover {
         visible: panels.game.exitShown

@@ -21,11 +21,9 @@ Item {
     }
 
     // The connection is lost until it comes back; the table takes no taps.
-    Rectangle {
-        anchors.fill: parent
+    Shade {
         z: 20
         visible: banners.game.reconnecting
-        color: "#CC0C0920"
         Accessible.role: Accessible.AlertMessage
         Accessible.name: qsTr("Reconnecting…")
         Text {
@@ -36,7 +34,6 @@ Item {
             font.pixelSize: 34
             font.weight: Font.Bold
         }
-        MouseArea { anchors.fill: parent }
     }
 
     component Banner: Rectangle {

@@ -35,6 +35,10 @@ class GameManager : public QAbstractListModel
     Q_PROPERTY(bool sequencetick READ sequencetick NOTIFY labelsChanged)
     Q_PROPERTY(bool scoretick READ scoretick NOTIFY labelsChanged)
     Q_PROPERTY(QString wildcard READ wildcard NOTIFY stateChanged)
+    // The wild card is on the table, from the end of the deal's flight.
+    Q_PROPERTY(bool wildShown READ wildShown NOTIFY stateChanged)
+    // The dealt cards are out, from the start of the deal's flight.
+    Q_PROPERTY(bool cardsOut READ cardsOut NOTIFY stateChanged)
     // The hints on the deck, the open pile and the finish desk.
     Q_PROPERTY(bool deckGlow READ deckGlow NOTIFY stateChanged)
     Q_PROPERTY(bool pileGlow READ pileGlow NOTIFY stateChanged)
@@ -77,6 +81,8 @@ public:
     bool sequencetick() const { return m_check.sequenceTick(); }
     bool scoretick() const { return m_hand.size() > 0 && m_check.scoreTick(); }
     QString wildcard() const { return m_wild; }
+    bool wildShown() const { return m_wildShown; }
+    bool cardsOut() const { return !m_rows.isEmpty(); }
     bool deckGlow() const { return m_deckGlow; }
     bool pileGlow() const { return m_pileGlow; }
     bool deskGlow() const { return m_deskGlow; }
@@ -162,6 +168,7 @@ private:
     void changed();
 
     static Routine dealing(GameManager &self, int generation);
+    static Routine turnFaces(GameManager &self, int generation);
     static Routine flyIn(GameManager &self, int serial, int generation);
     static Routine hideWarning(GameManager &self, int serial);
     static Routine afterDeckTap(GameManager &self, int generation);
@@ -193,6 +200,7 @@ private:
     bool m_active = false;
     bool m_dealing = false;
     bool m_canplay = false;
+    bool m_wildShown = false;
     bool m_ischaal = false;
     bool m_getcard = false;
     bool m_placeholderclicked = false;

@@ -187,7 +187,7 @@ void GameManager::reset()
     m_labels.clear();
     m_dragging = m_discarding = m_desk = m_drawn = m_detached = -1;
     m_pilesClosed = 0;
-    m_active = m_dealing = m_canplay = m_ischaal = m_getcard = false;
+    m_active = m_dealing = m_canplay = m_wildShown = m_ischaal = m_getcard = false;
     m_placeholderclicked = m_finished = m_isdeclared = m_groupShown = false;
     m_deckGlow = m_pileGlow = m_deskGlow = false;
     m_warning.clear();

@@ -61,18 +61,23 @@ Routine GameManager::dealing(GameManager &self, int generation)
         self.m_rows.append(Row{card.serial, card.id, QStringLiteral("spawn"), 0, 0, false, 100});
     self.endResetModel();
     self.placeRows(order, 100);
+    emit self.stateChanged(); // Drop comes with the cards
     for (const RummyHand::Card &card : order) {
         co_await clock.sleep(100);
         if (generation != self.m_generation)
             co_return;
         self.setPlace(card.serial, QStringLiteral("hand"), 100);
     }
-    for (int i = 0; i < self.m_rows.size(); ++i) {
-        co_await clock.sleep(100);
+    // The last card is in: the faces turn, the wild card comes and the
+    // groups are spaced, side by side; play opens a second after the spacing.
+    turnFaces(self, generation);
+    self.m_wildShown = true;
+    emit self.stateChanged();
+    self.placeRows(self.m_hand.cardsInOrder(), 10);
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        co_await clock.sleep(10); // each card takes its slot in turn
         if (generation != self.m_generation)
             co_return;
-        self.m_rows[i].faceUp = true;
-        emit self.dataChanged(self.index(i), self.index(i));
     }
     co_await clock.sleep(1000);
     if (generation != self.m_generation)
@@ -80,6 +85,17 @@ Routine GameManager::dealing(GameManager &self, int generation)
     self.m_dealing = false;
     self.m_canplay = true;
     self.relayout(true);
+}
+
+Routine GameManager::turnFaces(GameManager &self, int generation)
+{
+    for (int i = 0; i < self.m_rows.size(); ++i) {
+        self.m_rows[i].faceUp = true;
+        emit self.dataChanged(self.index(i), self.index(i));
+        co_await self.m_clock.sleep(100);
+        if (generation != self.m_generation)
+            co_return;
+    }
 }
 
 void GameManager::setTurn(bool ischaal)

@@ -25,19 +25,20 @@ Item {
             ring: seat.info.turn ? "#7CF0B5" : Theme.goldLight
             opacity: seat.occupied ? (seat.info.dropped ? 0.45 : 1) : 0.35
         }
-        // The turn: the ring fills from the top as the seconds run out.
+        // The turn: the ring fills from the top with the time used.
         Shape {
             anchors.fill: parent
-            visible: seat.occupied && seat.info.turn === true
+            visible: seat.occupied && seat.info.turn === true && seat.info.timerShown === true
             ShapePath {
                 strokeColor: (seat.info.seconds || 30) <= 5 ? Theme.red : "#2BD98B"
                 strokeWidth: 6
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap
                 PathAngleArc {
+                    objectName: "turnRing"
                     centerX: 42; centerY: 42; radiusX: 39; radiusY: 39
                     startAngle: -90
-                    sweepAngle: 360 * (1 - (seat.info.timerShown ? seat.info.fill : 0))
+                    sweepAngle: 360 * (seat.info.fill || 0)
                 }
             }
         }

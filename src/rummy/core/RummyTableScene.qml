@@ -101,18 +101,31 @@ Item {
         }
     }
 
-    // The middle of the table.
-    PlayingCard {
+    // The middle of the table. The wild card lies on its side beside the
+    // deck; it flies there from the deck when the dealt cards are in.
+    Item {
         id: wild
-        x: 388
-        y: 214
-        width: 80
-        height: 112
-        rotation: -90
-        code: root.hand.wildcard
-        visible: root.hand.canplay && root.hand.wildcard !== ""
+        readonly property point rest: Qt.point(372, 230)
+        x: rest.x
+        y: rest.y
+        width: 112
+        height: 80
+        visible: root.hand.wildShown && root.hand.wildcard !== ""
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Wild card %1").arg(root.hand.wildcard.toUpperCase())
+        onVisibleChanged: if (visible) arrive.restart()
+        PlayingCard {
+            anchors.centerIn: parent
+            width: 80
+            height: 112
+            rotation: -90
+            code: root.hand.wildcard
+        }
+        ParallelAnimation {
+            id: arrive
+            NumberAnimation { target: wild; property: "x"; from: deck.x + (deck.width - wild.width) / 2; to: wild.rest.x; duration: 400; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: wild; property: "y"; from: deck.y + (deck.height - wild.height) / 2; to: wild.rest.y; duration: 400; easing.type: Easing.InOutQuad }
+        }
     }
     CentreHolder {
         id: deck

@@ -16,7 +16,7 @@ Item {
         height: Theme.hit
         text: qsTr("Drop")
         variant: "primary"
-        visible: controls.manager.dropShown && controls.hand.canplay
+        visible: controls.manager.dropShown && controls.hand.cardsOut
         onClicked: controls.manager.API_CALL_pack_game()
     }
     // Another player has declared: Drop may stay beside it, and the turn,
