@@ -47,7 +47,8 @@ struct Four
     std::vector<std::unique_ptr<QSignalSpy>> heard;      // what each of them hears
     GameGUIController *game = nullptr;
 
-    bool open(const QString &room, ModeKind mode)
+    // The first `ready` of them have their boards up before the app's.
+    bool open(const QString &room, ModeKind mode, int ready = 3)
     {
         if (!server.running() || !app.signIn(server) || !ludotable::enterRoom(app, room, true, 4))
             return false;
@@ -61,9 +62,10 @@ struct Four
         }
         if (!app.waitFor([&] { return app.client().ludo().rooms().room().players.size() == 4; }))
             return false;
-        for (auto &peer : peers) {
-            heard.push_back(std::make_unique<QSignalSpy>(&peer->rooms(), &RoomService::eventReceived));
-            peer->raise(wire::BoardReady, wire::Content::integer(0));
+        for (size_t i = 0; i < peers.size(); ++i) {
+            heard.push_back(std::make_unique<QSignalSpy>(&peers.at(i)->rooms(), &RoomService::eventReceived));
+            if (int(i) < ready)
+                peers.at(i)->raise(wire::BoardReady, wire::Content::integer(0));
         }
         ludotable::Table table;
         table.mode = mode;
@@ -72,7 +74,7 @@ struct Four
         if (!ludotable::openBoard(app, table))
             return false;
         game = board(app);
-        return game && app.waitFor([&] { return !game->waiting(); }) && game->match()->seatCount() == 4
+        return game && (ready < 3 || app.waitFor([&] { return !game->waiting(); })) && game->match()->seatCount() == 4
             && game->match()->myIndex() == 1 && seat(0) == 0 && seat(1) == 2 && seat(2) == 3;
     }
     const Match &match() const { return *game->match(); }
@@ -169,6 +171,20 @@ TEST(LudoFourJourney, LeaversAtOthersTurnsAndTheirOwnLeaveTheOwnPlayerTheWinner)
     EXPECT_EQ(four.seatView(1).value(QStringLiteral("place")).toInt(), 1);
     EXPECT_EQ(four.server.posts(WinPath).size(), 1);
     EXPECT_FALSE(four.game->dice().value(QStringLiteral("canRoll")).toBool());
+}
+
+// A player whose board never came up leaves: the first turn no longer waits.
+TEST(LudoFourJourney, APlayerWhoLeavesBeforeTheStartIsNotWaitedFor)
+{
+    Four four;
+    ASSERT_TRUE(four.open(QStringLiteral("four-early"), ModeKind::Classic, 2));
+    four.app.settle(1500);
+    ASSERT_TRUE(four.game->waiting());
+    four.peers.at(2)->rooms().leaveRoom();
+    ASSERT_TRUE(four.app.waitFor([&] { return !four.game->waiting(); }, 3000));
+    EXPECT_TRUE(four.seatView(3).value(QStringLiteral("left")).toBool());
+    EXPECT_EQ(four.match().current(), 0);
+    EXPECT_EQ(four.match().activeCount(), 3);
 }
 
 // Two players finish and the last other one leaves during the own turn: the
