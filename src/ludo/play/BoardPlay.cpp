@@ -83,8 +83,9 @@ void BoardPlay::beginTurn()
         drain();
 }
 
-// Leaves that waited through bot turns count before the next human turn:
-// every device plays its bots on its own, so that point is the same on all.
+// The leaves at the head of the queue, in a human's turn. Those that came
+// during bot turns wait for the next human turn: every device plays its bots
+// on its own, so that point is the same on all. True when the turn moved on.
 bool BoardPlay::leaveFirst()
 {
     while (!m_inbox.isEmpty() && m_inbox.first().code == 0) {

@@ -114,24 +114,12 @@ Routine BoardPlay::remoteStep(BoardPlay &self, qint64 wait, int generation, std:
 
 void BoardPlay::drain()
 {
-    while (!m_inbox.isEmpty()) {
-        if (m_phase == Phase::Remote) {
-            replay(m_inbox.takeFirst());
-            continue;
-        }
-        // Between the moves of a human's turn a leave need not wait: the
-        // mover's device counts it at the same point of the turn.
-        const bool human =
-            m_phase == Phase::OwnRoll || m_phase == Phase::OwnChoice || (m_phase == Phase::Busy && !m_match.botTurn());
-        if (!human || m_inbox.first().code != 0)
-            return;
-        const int before = m_match.current();
-        leave(m_inbox.takeFirst().actor);
-        if (m_match.over() || m_match.current() != before) {
-            beginTurn();
-            return;
-        }
-    }
+    while (m_phase == Phase::Remote && !m_inbox.isEmpty())
+        replay(m_inbox.takeFirst());
+    // Between the moves of a human's turn a leave need not wait: the mover's
+    // device counts it at the same point of the turn.
+    if (m_phase == Phase::OwnRoll || m_phase == Phase::OwnChoice || (m_phase == Phase::Busy && !m_match.botTurn()))
+        leaveFirst();
 }
 
 void BoardPlay::replay(const Incoming &event)
