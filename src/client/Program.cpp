@@ -2,6 +2,7 @@
 
 #include "LogFilter.h"
 #include "Settings.h"
+#include "WindowGone.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -57,6 +58,8 @@ int runWindow(int argc, char *argv[], const Settings &settings, const QString &d
     Client client(options);
     if (!client.start())
         return 1;
+    WindowGone gone(*client.window());
+    app.installNativeEventFilter(&gone);
     if (hooks.started)
         hooks.started(client);
     return QGuiApplication::exec();

@@ -17,6 +17,28 @@ TEST(RoundClient, ThinsASettlementPoolByAThird)
         EXPECT_EQ(thinnedPositions(size), gone) << size;
 }
 
+// Past the limit a new decoration chip takes the place of the oldest one; the
+// player's own chips never go.
+TEST(RoundClient, DecorationChipsPastTheLimitPushTheOldestOff)
+{
+    CoinTable table;
+    table.add(0, 0, {}, QStringLiteral("online"), false);
+    table.add(1, 1, {}, QStringLiteral("player"), true);
+    for (int i = 1; i < CoinTable::decorationLimit + 5; ++i)
+        table.add(2, 0, {}, QStringLiteral("bot:1"), false);
+    table.add(3, 1, {}, QStringLiteral("player"), true);
+    ASSERT_EQ(table.count(), CoinTable::decorationLimit + 2);
+    QList<int> players;
+    for (const CoinTable::Coin &coin : table.coins()) {
+        if (coin.player)
+            players << coin.serial;
+    }
+    EXPECT_EQ(players, (QList<int>{2, CoinTable::decorationLimit + 7}));
+    // The first five decoration chips, serials 1 and 3 to 6, have gone.
+    EXPECT_EQ(table.coins().at(1).serial, 7);
+    EXPECT_EQ(table.coins().last().serial, CoinTable::decorationLimit + 7);
+}
+
 TEST(RoundClient, ARoundEndsOnlyOnADecidedStatusWhileTheTimerShowsOne)
 {
     RoundFixture f;

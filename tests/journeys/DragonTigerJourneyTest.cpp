@@ -1,9 +1,15 @@
+#include "CoinTable.h"
+#include "DNTManager.h"
 #include "UiDriver.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -33,7 +39,74 @@ QStringList values(const QList<std::pair<QString, QString>> &fields)
     return out;
 }
 
+// This process's resident memory in MiB.
+qint64 residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096 / (1024 * 1024);
+}
+
+// A status of an open round r1 with six bots at the table.
+QByteArray openStatus()
+{
+    QJsonArray bots;
+    for (int i = 0; i < 6; ++i)
+        bots.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("Bot %1").arg(i)},
+            {QStringLiteral("coin"), 12345 + i}, {QStringLiteral("avatar"), QStringLiteral("avatar_1.png")}});
+    const QJsonObject round{{QStringLiteral("id"), QStringLiteral("r1")},
+        {QStringLiteral("status"), QStringLiteral("0")}, {QStringLiteral("winning"), QString()}};
+    return QJsonDocument(
+        QJsonObject{{QStringLiteral("game_data"), QJsonArray{round}}, {QStringLiteral("bot_user"), bots},
+            {QStringLiteral("dragon_bet"), 200}, {QStringLiteral("tiger_bet"), 300}, {QStringLiteral("tie_bet"), 40},
+            {QStringLiteral("last_winning"), QJsonArray()}})
+        .toJson(QJsonDocument::Compact);
+}
+
 } // namespace
+
+// A round that never closes: a timer event and a status of the open round
+// every second for two minutes, on a clock stepped by hand. Every status
+// starts its chip loops, and they all go on throwing chips; the table still
+// keeps a few hundred decoration chips at most, the oldest going first, and
+// the memory stays where it was once the pile is full.
+TEST(DragonTigerJourney, ARoundThatNeverClosesKeepsABoundedPileOfChips)
+{
+    DevServer server;
+    ManualClock clock;
+    UiDriver::Options options;
+    options.clock = &clock;
+    options.firstScene = QStringLiteral("DNT");
+    // No socket server answers: the test plays its part.
+    options.settings = [](Settings &settings) { settings.BaseSocketUrl = QUrl(QStringLiteral("http://127.0.0.1:9")); };
+    UiDriver app(server, options);
+    ASSERT_TRUE(app.waitForScene(QStringLiteral("DNT")));
+    auto *game = qobject_cast<DNTManager *>(app.client().scenes().manager());
+    ASSERT_TRUE(game);
+    const QByteArray status = openStatus();
+    game->onStatus(status);
+    const int limit = CoinTable::decorationLimit;
+    qint64 early = 0;
+    for (int second = 0; second < 120; ++second) {
+        game->onTimer(QStringLiteral("20"));
+        game->onStatus(status);
+        clock.advance(1000);
+        app.settle(0); // deletes the chips' views that went
+        ASSERT_LE(game->coins()->count(), limit) << "after " << second << " s";
+        if (second == 30)
+            early = residentMiB();
+    }
+    ASSERT_TRUE(game->betOpen());
+    EXPECT_GE(game->coins()->count(), limit * 9 / 10); // the loops still throw
+    app.settle(500);
+    const qint64 late = residentMiB();
+    std::printf(
+        "resident memory: %lld MiB after half a minute, %lld MiB after two\n", qlonglong(early), qlonglong(late));
+    // AddressSanitizer holds up to 256 MiB of freed memory back; a pile
+    // without end grows by gigabytes.
+    EXPECT_LT(late - early, 512);
+}
 
 // Bet on Dragon through the table; the forced Dragon win pays out.
 TEST(DragonTigerJourney, ABetOnDragonWinsTheForcedRound)

@@ -9,3 +9,8 @@
 // window manager or not. The window itself stays for the program to handle. Returns how many windows
 // were asked, or -1 when the display does not answer.
 int closeWindowsOf(const QString &display, qint64 pid);
+
+// Destroys those same windows outright, as `xdotool windowclose` does: the
+// program is not asked, and finds its window gone. Returns how many were
+// destroyed, or -1 when the display does not answer.
+int destroyWindowsOf(const QString &display, qint64 pid);

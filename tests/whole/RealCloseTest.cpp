@@ -1,9 +1,10 @@
 // Closing the window ends the real program cleanly wherever the player is.
 // The program runs from its own entry point to its end, under an X server of
 // its own with the desktop's devices, for a player signed in beforehand; the
-// window system asks its window to close, as a window manager does. On every
-// scene, and on every panel over the home, it must exit with 0, without a
-// sanitizer's report, and leave a store that reads back whole.
+// window system asks its window to close, as a window manager does, and on
+// every scene also destroys it outright, as `xdotool windowclose` does. On
+// every scene, and on every panel over the home, it must exit with 0, without
+// a sanitizer's report, and leave a store that reads back whole.
 //
 // CARDROOM_CLOSE_SHARD ("2/8") runs every eighth visit from the third, so
 // that processes share the tour; unset, one runs it all.
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@ namespace {
 struct Visit
 {
     QString scene, panel;
+    bool destroy = false; // the window destroyed from outside, not asked to close
 };
 
 QList<Visit> shardOf(const QList<Visit> &visits)
@@ -137,6 +140,8 @@ TEST(RealClose, ClosingTheWindowOnEverySceneAndPanelEndsTheProgramCleanly)
         id = app.client().config().GetId();
         for (const QString &scene : tourScenes(app))
             visits << Visit{scene, {}};
+        for (const QString &scene : tourScenes(app))
+            visits << Visit{scene, {}, true};
         QStringList panels = app.client().services().panels.names();
         panels.sort();
         for (const QString &panel : std::as_const(panels))
@@ -151,14 +156,22 @@ TEST(RealClose, ClosingTheWindowOnEverySceneAndPanelEndsTheProgramCleanly)
     const QList<Visit> mine = shardOf(visits);
     EXPECT_FALSE(mine.isEmpty());
     for (const Visit &visit : mine) {
-        SCOPED_TRACE(qPrintable(visit.scene + QLatin1Char(' ') + visit.panel));
+        SCOPED_TRACE(qPrintable(
+            visit.scene + QLatin1Char(' ') + visit.panel + (visit.destroy ? QStringLiteral(" destroyed") : QString())));
         Program program(visit, display.name(), config, data);
         const bool shown = program.waitForLine(QStringLiteral("cardroom.scenes: scene ") + visit.scene, 30000)
             && program.waitForLine(QStringLiteral("close-target: drawn"), 30000);
         ASSERT_TRUE(shown) << qPrintable(program.output());
         // The session read back: a signed-in player is never sent to sign in.
         EXPECT_FALSE(program.output().contains(QStringLiteral("scene Login_Register")));
-        EXPECT_EQ(closeWindowsOf(display.name(), program.pid()), 1);
+        if (visit.destroy) {
+            // Once the screen has settled: Mesa's software renderer may still
+            // crash in a frame it began on a window that had just gone.
+            QTest::qWait(1000);
+            EXPECT_EQ(destroyWindowsOf(display.name(), program.pid()), 1);
+        } else {
+            EXPECT_EQ(closeWindowsOf(display.name(), program.pid()), 1);
+        }
         const bool ended = program.waitForEnd(60000);
         ASSERT_TRUE(ended) << "still running after the close\n" << qPrintable(program.output());
         EXPECT_FALSE(program.crashed()) << qPrintable(program.output());

@@ -1,5 +1,7 @@
 #include "CoinTable.h"
 
+#include <algorithm>
+
 QVariant CoinTable::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_coins.size())
@@ -26,6 +28,14 @@ QHash<int, QByteArray> CoinTable::roleNames() const
 
 int CoinTable::add(int chip, int area, QPointF at, const QString &origin, bool player)
 {
+    if (!player) {
+        const auto decoration =
+            std::count_if(m_coins.cbegin(), m_coins.cend(), [](const Coin &c) { return !c.player; });
+        if (decoration >= decorationLimit) {
+            const auto oldest = std::find_if(m_coins.cbegin(), m_coins.cend(), [](const Coin &c) { return !c.player; });
+            removeAt(int(oldest - m_coins.cbegin()));
+        }
+    }
     const int row = int(m_coins.size());
     beginInsertRows({}, row, row);
     m_coins.append(Coin{m_nextSerial++, chip, area, at, origin, player, Stage::Fly, {}});

@@ -31,6 +31,10 @@ public:
 
     enum Role { SerialRole = Qt::UserRole + 1, ChipRole, AreaRole, XRole, YRole, OriginRole, StageRole, TargetRole };
 
+    // Decoration chips kept on the table at most: a round left open for long
+    // would pile them up without end, so past this the oldest go.
+    static constexpr int decorationLimit = 300;
+
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_coins.size()); }
