@@ -60,6 +60,11 @@ int runWindow(int argc, char *argv[], const Settings &settings, const QString &d
         return 1;
     WindowGone gone(*client.window());
     app.installNativeEventFilter(&gone);
+    // Qt quits on the last window's close by posting itself a quit event, and
+    // an event loop that starts before that event arrives (the secret store's
+    // does, on first use) throws it away: the program went on with no window.
+    // Ending the loops at once leaves nothing to throw away.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, [] { QCoreApplication::exit(0); });
     if (hooks.started)
         hooks.started(client);
     return QGuiApplication::exec();

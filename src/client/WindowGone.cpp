@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+#include <dlfcn.h>
+
 #include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcClient)
@@ -23,4 +25,32 @@ bool WindowGone::nativeEventFilter(const QByteArray &eventType, void *message, q
     QWindow *window = std::exchange(m_window, nullptr);
     QTimer::singleShot(0, window, [window] { window->close(); });
     return false;
+}
+
+// Mesa's software GL asks for the window's size at the start of every frame
+// with XGetGeometry and uses the answer without looking at whether the call
+// failed. Once the window has been destroyed from outside it does fail, and
+// leaves the size as the stack held it: the frame then drew into a buffer of
+// that size and corrupted memory, which crashed the program nearly every time
+// its window was destroyed while it still drew its first screens. The render
+// thread can begin a frame before the program hears of the destroy, so nothing
+// done on hearing of it could prevent that. The program's own XGetGeometry,
+// which the driver finds first, makes the same call and answers a failed one
+// with a window of no size, which the driver draws nothing into.
+// Xlib last: its macros (None, Bool, Status...) would clash with Qt's headers.
+#include <X11/Xlib.h>
+
+extern "C" Status XGetGeometry(Display *display, Drawable drawable, Window *root, int *x, int *y, unsigned *width,
+    unsigned *height, unsigned *border, unsigned *depth)
+{
+    using Xlib =
+        Status (*)(Display *, Drawable, Window *, int *, int *, unsigned *, unsigned *, unsigned *, unsigned *);
+    static const auto xlib = reinterpret_cast<Xlib>(dlsym(RTLD_NEXT, "XGetGeometry"));
+    const Status answered = xlib ? xlib(display, drawable, root, x, y, width, height, border, depth) : 0;
+    if (!answered) {
+        *root = 0;
+        *x = *y = 0;
+        *width = *height = *border = *depth = 0;
+    }
+    return answered;
 }

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -164,14 +163,12 @@ TEST(RealClose, ClosingTheWindowOnEverySceneAndPanelEndsTheProgramCleanly)
         ASSERT_TRUE(shown) << qPrintable(program.output());
         // The session read back: a signed-in player is never sent to sign in.
         EXPECT_FALSE(program.output().contains(QStringLiteral("scene Login_Register")));
-        if (visit.destroy) {
-            // Once the screen has settled: Mesa's software renderer may still
-            // crash in a frame it began on a window that had just gone.
-            QTest::qWait(1000);
+        // Right after the first frame, while the screen still draws: the
+        // frame begun on a window that has just gone must not crash.
+        if (visit.destroy)
             EXPECT_EQ(destroyWindowsOf(display.name(), program.pid()), 1);
-        } else {
+        else
             EXPECT_EQ(closeWindowsOf(display.name(), program.pid()), 1);
-        }
         const bool ended = program.waitForEnd(60000);
         ASSERT_TRUE(ended) << "still running after the close\n" << qPrintable(program.output());
         EXPECT_FALSE(program.crashed()) << qPrintable(program.output());
