@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 // AddressSanitizer keeps freed memory aside, up to 256 MiB, to catch a use
@@ -38,6 +39,19 @@ void record(double grown)
     std::printf("resident growth: %.1f MiB\n", grown);
 }
 
+// Stops reading, floods 96 MiB of one frame at the client until the flood is
+// out or ended() holds, and returns how far the resident set grew meanwhile.
+double floodGrowth(RawWebSocketPeer &server, const QByteArray &frame, const std::function<bool()> &ended)
+{
+    server.stopReading();
+    const double before = residentMiB();
+    server.flood(frame, 96 * 1024 * 1024);
+    EXPECT_TRUE(spinUntil([&] { return server.floodDone() || ended(); }, 60000)) << "the flood never ended";
+    const double grown = residentMiB() - before;
+    record(grown);
+    return grown;
+}
+
 } // namespace
 
 // 96 MiB of pings from a server that reads nothing: one pong is owed at a
@@ -52,13 +66,7 @@ TEST(MemoryBounds, WebSocketPingsFromAServerThatDoesNotRead)
     QObject::connect(&link, &WebSocketLink::lost, &link, [&](const QString &why) { lost = why; });
     link.open(server.url());
     ASSERT_TRUE(spinUntil([&] { return opened; }, 5000));
-    server.stopReading();
-    const double before = residentMiB();
-    server.flood(frame(0x9, 'p' + PingPayload), 96 * 1024 * 1024);
-    ASSERT_TRUE(spinUntil([&] { return server.floodDone() || !lost.isEmpty(); }, 60000));
-    const double grown = residentMiB() - before;
-    record(grown);
-    EXPECT_LT(grown, Margin);
+    EXPECT_LT(floodGrowth(server, frame(0x9, 'p' + PingPayload), [&] { return !lost.isEmpty(); }), Margin);
     EXPECT_TRUE(lost.isEmpty()) << lost.toStdString();
 }
 
@@ -73,13 +81,7 @@ TEST(MemoryBounds, EngineIoPingsFromAServerThatDoesNotRead)
     ASSERT_TRUE(spinUntil([&] { return server.peer && server.request.contains("\r\n\r\n"); }, 5000));
     server.peer->write(frame(0x1, R"(0{"sid":"s1","upgrades":[],"pingInterval":25000,"pingTimeout":20000})"));
     ASSERT_TRUE(spinUntil([&] { return manager.isOpen(); }, 5000));
-    server.stopReading();
-    const double before = residentMiB();
-    server.flood(frame(0x1, '2' + PingPayload), 96 * 1024 * 1024);
-    ASSERT_TRUE(spinUntil([&] { return server.floodDone() || !manager.isOpen(); }, 60000));
-    const double grown = residentMiB() - before;
-    record(grown);
-    EXPECT_LT(grown, Margin);
+    EXPECT_LT(floodGrowth(server, frame(0x1, '2' + PingPayload), [&] { return !manager.isOpen(); }), Margin);
     EXPECT_TRUE(manager.isOpen());
 }
 
