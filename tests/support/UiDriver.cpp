@@ -26,6 +26,12 @@ bool isShown(const QQuickItem *item)
 
 namespace {
 
+bool drawnAtAll(const QQuickItem *item)
+{
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return box.width() >= 1 && box.height() >= 1;
+}
+
 void collect(QQuickItem *item, QList<QQuickItem *> &out)
 {
     if (!item || !item->isVisible())
@@ -111,9 +117,11 @@ QQuickItem *UiDriver::find(const QString &name) const
         return nullptr;
     QList<QQuickItem *> items;
     collect(window()->contentItem(), items);
-    // Later items are drawn above earlier ones: take the topmost match.
+    // Later items are drawn above earlier ones: take the topmost match. A
+    // control scaled to nothing (in a panel not yet opening) is out of a
+    // finger's reach: a tap aimed at it would land on whatever is there.
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        if (isShown(*it) && accessibleName(*it) == name)
+        if (accessibleName(*it) == name && isShown(*it) && drawnAtAll(*it))
             return *it;
     }
     return nullptr;
@@ -347,10 +355,24 @@ bool openAgentCashier(UiDriver &app, DevServer &server)
     return true;
 }
 
+// The home's own tiles bear the names of the history's game tabs: only a tab
+// inside the open panel counts.
+static bool inPanel(UiDriver &app, const QString &name)
+{
+    for (const QQuickItem *at = app.find(name); at; at = at->parentItem()) {
+        if (at->objectName() == QLatin1String("panel"))
+            return true;
+    }
+    return false;
+}
+
 bool openGameHistory(UiDriver &app, const QString &tab)
 {
-    return app.tap(QStringLiteral("History")) && app.waitForControl(QStringLiteral("Game history"))
-        && app.tap(QStringLiteral("Game history")) && app.waitForControl(tab);
+    if (!app.tap(QStringLiteral("History"))
+        || !app.waitFor([&] { return inPanel(app, QStringLiteral("Game history")); }))
+        return false;
+    app.settle(400); // the panel at rest
+    return app.tap(QStringLiteral("Game history")) && app.waitFor([&] { return inPanel(app, tab); });
 }
 
 bool turnUntil(const std::function<bool()> &done, int ms)
