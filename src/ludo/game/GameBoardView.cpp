@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <algorithm>
+#include <utility>
 
 // The board's moving parts: the pawns as they are drawn (which trail the
 // rules by the length of a walk), the dice and the turn clock.
@@ -56,10 +57,16 @@ void GameGUIController::wirePlay()
         emit clockChanged();
         emit diceChanged();
     });
-    connect(&play, &BoardPlay::seatLeft, this, [this](int seat) {
-        m_seatViews[seat].left = true;
+    const auto markLeft = [this](int seat) {
+        if (std::exchange(m_seatViews[seat].left, true))
+            return;
         if (!m_seatViews.at(seat).place)
             m_session.services().audio.play(QStringLiteral("lose"));
+        emit seatsChanged();
+    };
+    connect(&play, &BoardPlay::seatLeaving, this, markLeft);
+    connect(&play, &BoardPlay::seatLeft, this, [this, markLeft](int seat) {
+        markLeft(seat);
         syncPawns();
         emit seatsChanged();
     });
