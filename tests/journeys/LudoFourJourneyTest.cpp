@@ -203,6 +203,47 @@ TEST(LudoFourJourney, APlayerWhoLeavesDuringABotTurnIsMarkedAtOnce)
     EXPECT_TRUE(four.seatView(0).value(QStringLiteral("left")).toBool());
 }
 
+// The player to move leaves before rolling, while its dice rolls and while
+// its pawn walks: the turn comes straight to the own player, with the dice
+// at rest and every pawn of the seat in its base, as held and as drawn.
+TEST(LudoFourJourney, APlayerWhoLeavesAtItsOwnTurnHandsTheTurnOnAtAnyPoint)
+{
+    const struct
+    {
+        const char *room;
+        QList<Step> before; // Aarav's events sent just before the leave
+    } cases[] = {
+        {"four-own-unrolled", {}},
+        {"four-own-rolling", {rolled(0, 6)}},
+        {"four-own-walking", {rolled(0, 6), moved(0, 0, 6), rolled(0, 5), moved(0, 0, 5)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.room);
+        Four four;
+        ASSERT_TRUE(four.open(QString::fromLatin1(c.room), ModeKind::Classic));
+        const Match &match = four.match();
+        four.play(0, {rolled(0, 1), passed(0)});
+        ASSERT_TRUE(four.turnOf(2));
+        four.play(1, {rolled(2, 1), passed(2)});
+        ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 3; }, 15000));
+        four.play(2, {rolled(3, 1), passed(3)});
+        ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 0; }, 15000));
+
+        // Sent together, so the leave comes while the last of them plays here.
+        four.play(0, c.before);
+        four.peers.at(0)->rooms().leaveRoom();
+        ASSERT_TRUE(four.app.waitFor(
+            [&] { return match.current() == 1 && four.game->dice().value(QStringLiteral("canRoll")).toBool(); }, 5000));
+        EXPECT_TRUE(four.seatView(0).value(QStringLiteral("left")).toBool());
+        EXPECT_FALSE(four.game->dice().value(QStringLiteral("rolling")).toBool());
+        EXPECT_EQ(match.activeCount(), 3);
+        for (int pawn = 0; pawn < PawnsPerSeat; ++pawn) {
+            EXPECT_EQ(match.board().pawn({0, pawn}).position, InBase) << pawn;
+            EXPECT_EQ(four.drawn(0, pawn), InBase) << pawn;
+        }
+    }
+}
+
 // A player whose board never came up leaves: the first turn no longer waits.
 TEST(LudoFourJourney, APlayerWhoLeavesBeforeTheStartIsNotWaitedFor)
 {

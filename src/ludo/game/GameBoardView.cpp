@@ -20,6 +20,7 @@ void GameGUIController::wirePlay()
     BoardPlay &play = *m_play;
     connect(&play, &BoardPlay::turnStarted, this, [this](int seat) {
         m_diceSeat = seat;
+        m_rolling = false; // a roll cut short by its player leaving
         emit diceChanged();
         emit seatsChanged();
     });
@@ -87,6 +88,7 @@ void GameGUIController::wirePlay()
     connect(&play, &BoardPlay::matchStopped, this, [this] {
         m_clockSeat = -1;
         m_clockRunning = false;
+        m_rolling = false;
         emit clockChanged();
         emit diceChanged();
     });
