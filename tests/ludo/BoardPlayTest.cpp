@@ -341,3 +341,23 @@ TEST(LudoBoardPlay, ALeaveDuringTheOwnFinishingWalkStillTellsTheFinish)
         EXPECT_GE(reached, 2) << humans << " players";
     }
 }
+
+// A leave the room names for the own player, or for nobody at the table,
+// marks no seat and moves nothing.
+TEST(LudoBoardPlay, ALeaveOfTheOwnPlayerOrAStrangerChangesNothing)
+{
+    ManualClock clock;
+    fake::Hub hub(clock, 1, 0);
+    Device me(hub, players(3, 0), 1, ModeKind::Classic, script(1), clock, 3);
+    QList<int> marked;
+    QObject::connect(me.play.get(), &BoardPlay::seatLeft, [&](int seat) { marked << seat; });
+    QObject::connect(me.play.get(), &BoardPlay::seatLeaving, [&](int seat) { marked << seat; });
+    me.play->start();
+    for (const int actor : {1, 9, 0}) {
+        emit me.room.playerLeft({actor, {}, {}});
+        clock.advance(0);
+    }
+    EXPECT_TRUE(marked.isEmpty());
+    EXPECT_EQ(me.play->match().activeCount(), 3);
+    EXPECT_EQ(me.play->match().current(), 0);
+}

@@ -45,7 +45,7 @@ void BoardPlay::takeLeft(int actor)
     const bool behindLeaves =
         std::all_of(m_inbox.begin(), m_inbox.end(), [](const Incoming &e) { return e.code == 0; });
     const int seat = m_match.seatOfActor(actor);
-    if (held && behindLeaves && seat >= 0 && m_match.isActive(seat))
+    if (held && behindLeaves && seat >= 0 && seat != m_match.myIndex() && m_match.isActive(seat))
         emit seatLeaving(seat);
 }
 
@@ -115,8 +115,8 @@ bool BoardPlay::leaveFirst()
 void BoardPlay::leave(int actor)
 {
     const int seat = m_match.seatOfActor(actor);
-    if (seat < 0 || m_match.hasLeft(seat))
-        return;
+    if (seat < 0 || seat == m_match.myIndex() || m_match.hasLeft(seat))
+        return; // the own player goes only by leaving the board here
     apply(m_match.playerLeft(actor));
     emit seatLeft(seat);
 }
