@@ -343,7 +343,8 @@ TEST(LudoBoardPlay, ALeaveDuringTheOwnFinishingWalkStillTellsTheFinish)
 }
 
 // A leave the room names for the own player, or for nobody at the table,
-// marks no seat and moves nothing.
+// marks no seat and moves nothing; nor does any leave once the board has
+// stopped (the finish window is up).
 TEST(LudoBoardPlay, ALeaveOfTheOwnPlayerOrAStrangerChangesNothing)
 {
     ManualClock clock;
@@ -360,4 +361,10 @@ TEST(LudoBoardPlay, ALeaveOfTheOwnPlayerOrAStrangerChangesNothing)
     EXPECT_TRUE(marked.isEmpty());
     EXPECT_EQ(me.play->match().activeCount(), 3);
     EXPECT_EQ(me.play->match().current(), 0);
+
+    me.play->halt();
+    emit me.room.playerLeft({2, {}, {}});
+    clock.advance(0);
+    EXPECT_TRUE(marked.isEmpty());
+    EXPECT_EQ(me.play->match().activeCount(), 3);
 }

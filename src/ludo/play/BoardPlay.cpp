@@ -38,6 +38,8 @@ void BoardPlay::takeLeft(int actor)
 {
     m_inbox.append({0, {}, actor});
     drain();
+    if (m_phase == Phase::Halted)
+        return;
     // Still held with nothing but leaves before it: only the bots' turns (or
     // the start) keep it back, and the others may see the seat empty now.
     const bool held = std::any_of(
