@@ -244,6 +244,25 @@ TEST(LudoFourJourney, APlayerWhoLeavesAtItsOwnTurnHandsTheTurnOnAtAnyPoint)
     }
 }
 
+// A player leaves while another's pawn walks: that walk goes on cell by
+// cell, and only the leaver's pawns go back to base.
+TEST(LudoFourJourney, ALeaveDuringAnothersWalkLetsTheWalkGoOn)
+{
+    Four four;
+    ASSERT_TRUE(four.open(QStringLiteral("four-walk-leave"), ModeKind::Classic));
+    const Match &match = four.match();
+    four.play(0, {rolled(0, 6), moved(0, 0, 6), rolled(0, 1), moved(0, 0, 1), passed(0)});
+    ASSERT_TRUE(four.turnOf(2));
+    ASSERT_TRUE(four.app.waitFor([&] { return four.drawn(0, 0) == 1; }, 5000));
+    four.play(1, {rolled(2, 6), moved(2, 0, 6), rolled(2, 5), moved(2, 0, 5)});
+    four.peers.at(0)->rooms().leaveRoom(); // Aarav, while Esha's pawn walks its five cells
+    ASSERT_TRUE(four.app.waitFor([&] { return four.seatView(0).value(QStringLiteral("left")).toBool(); }, 5000));
+    EXPECT_EQ(four.drawn(0, 0), InBase);
+    EXPECT_EQ(match.board().pawn({2, 0}).position, 5);
+    EXPECT_LT(four.drawn(2, 0), 4);
+    ASSERT_TRUE(four.app.waitFor([&] { return four.drawn(2, 0) == 5; }, 5000));
+}
+
 // A player whose board never came up leaves: the first turn no longer waits.
 TEST(LudoFourJourney, APlayerWhoLeavesBeforeTheStartIsNotWaitedFor)
 {

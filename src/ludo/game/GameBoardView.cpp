@@ -68,7 +68,7 @@ void GameGUIController::wirePlay()
     connect(&play, &BoardPlay::seatLeaving, this, markLeft);
     connect(&play, &BoardPlay::seatLeft, this, [this, markLeft](int seat) {
         markLeft(seat);
-        syncPawns();
+        syncPawns(seat); // a walk of another seat goes on
         emit seatsChanged();
     });
     connect(&play, &BoardPlay::seatFinished, this, [this](int seat, int place) {
@@ -163,12 +163,12 @@ Routine GameGUIController::walk(GameGUIController &self, QList<PawnRef> movers, 
     self.syncPawns();
 }
 
-void GameGUIController::syncPawns()
+void GameGUIController::syncPawns(int only)
 {
     const Board &board = m_play->match().board();
     bool sentHome = false;
     for (int seat = 0; seat < board.seatCount(); ++seat)
-        for (int p = 0; p < PawnsPerSeat; ++p) {
+        for (int p = 0; p < PawnsPerSeat && (only < 0 || seat == only); ++p) {
             const int position = board.seat(seat).pawns.at(size_t(p)).position;
             int &shown = m_shown[seat][size_t(p)];
             sentHome = sentHome || (position == InBase && shown != InBase);
