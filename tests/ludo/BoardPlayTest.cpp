@@ -276,7 +276,7 @@ TEST(LudoBoardPlay, ALeaveDuringTheOwnFinishingWalkStillTellsTheFinish)
             for (int actor = 1; actor <= humans; ++actor)
                 devices.push_back(std::make_unique<Device>(
                     hub, players(humans, 0), actor, ModeKind::Classic, script(seed), clock, seed * 10 + actor));
-            Device &me = *devices.front();
+            Device &me = *devices.at(seed % devices.size()); // the own seat differs by seed
             int place = 0;
             QList<int> shownPlaces;
             QList<int> reported;
