@@ -227,3 +227,21 @@ TEST(LudoBoardJourney, LeavingTellsTheOperatorBeforeTheBalanceIsRead)
     EXPECT_EQ(order.mid(0, 2), (QStringList{QStringLiteral("leave"), QStringLiteral("profile")}));
     EXPECT_EQ(version, QStringLiteral("1"));
 }
+
+// The other player rolls and leaves before the dice has settled: the own
+// player wins, and the dice comes to rest under the finish window.
+TEST(LudoBoardJourney, TheOtherLeavingWhileItsDiceRollsEndsTheMatchWithTheDiceAtRest)
+{
+    Duel duel;
+    ASSERT_TRUE(duel.open(QStringLiteral("journey-roll-leave")));
+    const Match &match = *duel.game->match();
+    ASSERT_TRUE(playUntil(
+        duel.app, [&] { return match.current() == duel.theirs; }, 30000));
+    duel.peer->raise(wire::Rolled, wire::Content::numbers({6, duel.theirs}));
+    duel.peer->rooms().leaveRoom();
+    ASSERT_TRUE(duel.app.waitFor([&] { return match.over(); }, 5000));
+    EXPECT_EQ(match.finishOrder(), QList<int>{duel.mine});
+    duel.app.settle(600);
+    EXPECT_FALSE(duel.game->dice().value(QStringLiteral("rolling")).toBool());
+    EXPECT_FALSE(duel.game->dice().value(QStringLiteral("canRoll")).toBool());
+}

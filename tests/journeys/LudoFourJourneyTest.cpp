@@ -47,12 +47,15 @@ struct Four
     std::vector<std::unique_ptr<QSignalSpy>> heard;      // what each of them hears
     GameGUIController *game = nullptr;
 
-    // The first `ready` of them have their boards up before the app's.
-    bool open(const QString &room, ModeKind mode, int ready = 3)
+    // The first `ready` of them have their boards up before the app's. With
+    // fewer than three of them, bots (each `botDelay` s in thought) take the
+    // last seats.
+    bool open(const QString &room, ModeKind mode, int ready = 3, int others = 3, double botDelay = 0.3)
     {
         if (!server.running() || !app.signIn(server) || !ludotable::enterRoom(app, room, true, 4))
             return false;
-        const QStringList names{QStringLiteral("Aarav"), QStringLiteral("Esha"), QStringLiteral("Farid")};
+        const QStringList names =
+            QStringList{QStringLiteral("Aarav"), QStringLiteral("Esha"), QStringLiteral("Farid")}.mid(0, others);
         for (int i = 0; i < names.size(); ++i) {
             const ludotable::Account account =
                 ludotable::signUp(server, names.at(i), QStringLiteral("91000000%1").arg(41 + i));
@@ -60,7 +63,7 @@ struct Four
             if (!peers.back()->waitConnected() || !peers.back()->join(room))
                 return false;
         }
-        if (!app.waitFor([&] { return app.client().ludo().rooms().room().players.size() == 4; }))
+        if (!app.waitFor([&] { return app.client().ludo().rooms().room().players.size() == 1 + others; }))
             return false;
         for (size_t i = 0; i < peers.size(); ++i) {
             heard.push_back(std::make_unique<QSignalSpy>(&peers.at(i)->rooms(), &RoomService::eventReceived));
@@ -71,11 +74,13 @@ struct Four
         table.mode = mode;
         table.type = GameType::FourPlayer;
         table.required = 4;
+        table.botDelays = {botDelay};
         if (!ludotable::openBoard(app, table))
             return false;
         game = board(app);
-        return game && (ready < 3 || app.waitFor([&] { return !game->waiting(); })) && game->match()->seatCount() == 4
-            && game->match()->myIndex() == 1 && seat(0) == 0 && seat(1) == 2 && seat(2) == 3;
+        return game && (ready < others || app.waitFor([&] { return !game->waiting(); }))
+            && game->match()->seatCount() == 4 && game->match()->myIndex() == 1 && seat(0) == 0
+            && (others < 2 || seat(1) == 2) && (others < 3 || seat(2) == 3);
     }
     const Match &match() const { return *game->match(); }
     int seat(int peer) const { return game->match()->seatOfActor(peers.at(size_t(peer))->actor()); }
@@ -171,6 +176,91 @@ TEST(LudoFourJourney, LeaversAtOthersTurnsAndTheirOwnLeaveTheOwnPlayerTheWinner)
     EXPECT_EQ(four.seatView(1).value(QStringLiteral("place")).toInt(), 1);
     EXPECT_EQ(four.server.posts(WinPath).size(), 1);
     EXPECT_FALSE(four.game->dice().value(QStringLiteral("canRoll")).toBool());
+}
+
+// A player who leaves while a bot plays is marked at once; the turns skip
+// the seat once the bot is done.
+TEST(LudoFourJourney, APlayerWhoLeavesDuringABotTurnIsMarkedAtOnce)
+{
+    Four four;
+    ASSERT_TRUE(four.open(QStringLiteral("four-bot-turn"), ModeKind::Classic, 2, 2, 2.0));
+    const Match &match = four.match();
+    ASSERT_TRUE(match.players().at(3).bot);
+    four.play(0, {rolled(0, 1), passed(0)});
+    ASSERT_TRUE(four.turnOf(2));
+    four.play(1, {rolled(2, 1), passed(2)});
+    ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 3; }, 15000));
+
+    four.peers.at(0)->rooms().leaveRoom();
+    ASSERT_TRUE(four.app.waitFor([&] { return four.seatView(0).value(QStringLiteral("left")).toBool(); }, 1500));
+    EXPECT_TRUE(four.seatView(0).value(QStringLiteral("name")).toString().isEmpty());
+    EXPECT_EQ(match.current(), 3); // the bot is still thinking
+
+    ASSERT_TRUE(four.app.waitFor(
+        [&] { return match.current() == 1 && four.game->dice().value(QStringLiteral("canRoll")).toBool(); }, 20000));
+    EXPECT_TRUE(match.hasLeft(0));
+    EXPECT_EQ(match.activeCount(), 3);
+    EXPECT_TRUE(four.seatView(0).value(QStringLiteral("left")).toBool());
+}
+
+// The player to move leaves before rolling, while its dice rolls and while
+// its pawn walks: the turn comes straight to the own player, with the dice
+// at rest and every pawn of the seat in its base, as held and as drawn.
+TEST(LudoFourJourney, APlayerWhoLeavesAtItsOwnTurnHandsTheTurnOnAtAnyPoint)
+{
+    const struct
+    {
+        const char *room;
+        QList<Step> before; // Aarav's events sent just before the leave
+    } cases[] = {
+        {"four-own-unrolled", {}},
+        {"four-own-rolling", {rolled(0, 6)}},
+        {"four-own-walking", {rolled(0, 6), moved(0, 0, 6), rolled(0, 5), moved(0, 0, 5)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.room);
+        Four four;
+        ASSERT_TRUE(four.open(QString::fromLatin1(c.room), ModeKind::Classic));
+        const Match &match = four.match();
+        four.play(0, {rolled(0, 1), passed(0)});
+        ASSERT_TRUE(four.turnOf(2));
+        four.play(1, {rolled(2, 1), passed(2)});
+        ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 3; }, 15000));
+        four.play(2, {rolled(3, 1), passed(3)});
+        ASSERT_TRUE(four.app.waitFor([&] { return match.current() == 0; }, 15000));
+
+        // Sent together, so the leave comes while the last of them plays here.
+        four.play(0, c.before);
+        four.peers.at(0)->rooms().leaveRoom();
+        ASSERT_TRUE(four.app.waitFor(
+            [&] { return match.current() == 1 && four.game->dice().value(QStringLiteral("canRoll")).toBool(); }, 5000));
+        EXPECT_TRUE(four.seatView(0).value(QStringLiteral("left")).toBool());
+        EXPECT_FALSE(four.game->dice().value(QStringLiteral("rolling")).toBool());
+        EXPECT_EQ(match.activeCount(), 3);
+        for (int pawn = 0; pawn < PawnsPerSeat; ++pawn) {
+            EXPECT_EQ(match.board().pawn({0, pawn}).position, InBase) << pawn;
+            EXPECT_EQ(four.drawn(0, pawn), InBase) << pawn;
+        }
+    }
+}
+
+// A player leaves while another's pawn walks: that walk goes on cell by
+// cell, and only the leaver's pawns go back to base.
+TEST(LudoFourJourney, ALeaveDuringAnothersWalkLetsTheWalkGoOn)
+{
+    Four four;
+    ASSERT_TRUE(four.open(QStringLiteral("four-walk-leave"), ModeKind::Classic));
+    const Match &match = four.match();
+    four.play(0, {rolled(0, 6), moved(0, 0, 6), rolled(0, 1), moved(0, 0, 1), passed(0)});
+    ASSERT_TRUE(four.turnOf(2));
+    ASSERT_TRUE(four.app.waitFor([&] { return four.drawn(0, 0) == 1; }, 5000));
+    four.play(1, {rolled(2, 6), moved(2, 0, 6), rolled(2, 5), moved(2, 0, 5)});
+    four.peers.at(0)->rooms().leaveRoom(); // Aarav, while Esha's pawn walks its five cells
+    ASSERT_TRUE(four.app.waitFor([&] { return four.seatView(0).value(QStringLiteral("left")).toBool(); }, 5000));
+    EXPECT_EQ(four.drawn(0, 0), InBase);
+    EXPECT_EQ(match.board().pawn({2, 0}).position, 5);
+    EXPECT_LT(four.drawn(2, 0), 4);
+    ASSERT_TRUE(four.app.waitFor([&] { return four.drawn(2, 0) == 5; }, 5000));
 }
 
 // A player whose board never came up leaves: the first turn no longer waits.

@@ -260,3 +260,111 @@ TEST(LudoBoardPlay, LeavesCountInHumanTurnsAndWaitOutTheBots)
     EXPECT_TRUE(play.canRoll());
     EXPECT_TRUE(places.isEmpty());
 }
+
+// The own last pawn walks home while another player leaves: the leave may
+// move the turn on before the walk ends, and the finish must still be told,
+// placed and reported, or the others wait for the own pass for ever.
+TEST(LudoBoardPlay, ALeaveDuringTheOwnFinishingWalkStillTellsTheFinish)
+{
+    for (int humans : {2, 3, 4}) {
+        int reached = 0;
+        for (quint32 seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << humans << " players, seed " << seed);
+            ManualClock clock;
+            fake::Hub hub(clock, seed, 0);
+            std::vector<std::unique_ptr<Device>> devices;
+            for (int actor = 1; actor <= humans; ++actor)
+                devices.push_back(std::make_unique<Device>(
+                    hub, players(humans, 0), actor, ModeKind::Classic, script(seed), clock, seed * 10 + actor));
+            Device &me = *devices.at(seed % devices.size()); // the own seat differs by seed
+            int place = 0;
+            QList<int> shownPlaces;
+            QList<int> reported;
+            QObject::connect(me.play.get(), &BoardPlay::reportPlace, [&](int p) { reported << p; });
+            QObject::connect(me.play.get(), &BoardPlay::seatFinished, [&](int seat, int p) {
+                if (seat == me.play->match().myIndex())
+                    shownPlaces << p;
+            });
+            QObject::connect(me.play.get(), &BoardPlay::pawnMoved, [&](int seat, int, const MoveResult &) {
+                const Match &match = me.play->match();
+                if (place || seat != match.myIndex() || !match.hasFinished(seat))
+                    return;
+                place = int(match.finishOrder().size());
+                // The seat the rules passed the turn to leaves; when the
+                // turn stayed here, the next one still playing.
+                for (int step = 1; step < match.seatCount(); ++step) {
+                    const int other = (match.current() == match.myIndex() ? match.myIndex() + step : match.current())
+                        % match.seatCount();
+                    if (other == match.myIndex() || !match.isActive(other))
+                        continue;
+                    for (auto &device : devices)
+                        if (device->play->match().myIndex() == other) {
+                            device->gone = true;
+                            device->play->halt();
+                            device->room.leaveRoom();
+                        }
+                    break;
+                }
+            });
+            for (auto &device : devices)
+                device->play->start();
+            for (int tick = 0; tick < 200000 && !place; ++tick) {
+                clock.advance(100);
+                for (auto &device : devices)
+                    if (device->gone)
+                        continue;
+                    else if (device->play->canRoll())
+                        device->play->rollOwn();
+                    else if (!device->play->highlighted().isEmpty())
+                        device->play->choose(device->play->highlighted().at(0));
+            }
+            if (!place)
+                continue;
+            ++reached;
+            clock.advance(5000);
+            EXPECT_EQ(shownPlaces, QList<int>{place});
+            EXPECT_EQ(reported, place <= 2 ? QList<int>{place} : QList<int>{});
+            EXPECT_TRUE(std::any_of(me.room.sent.begin(), me.room.sent.end(),
+                [](const auto &event) { return event.first == wire::Finished; }));
+            // Everyone still in holds the same match, and it goes on.
+            int movers = 0;
+            for (auto &device : devices) {
+                if (device->gone)
+                    continue;
+                const Match &match = device->play->match();
+                EXPECT_EQ(match.finishOrder(), me.play->match().finishOrder());
+                EXPECT_EQ(match.board().describe(), me.play->match().board().describe());
+                movers += device->play->canRoll() || device->stopped ? 1 : 0;
+            }
+            EXPECT_GE(movers, 1);
+        }
+        EXPECT_GE(reached, 2) << humans << " players";
+    }
+}
+
+// A leave the room names for the own player, or for nobody at the table,
+// marks no seat and moves nothing; nor does any leave once the board has
+// stopped (the finish window is up).
+TEST(LudoBoardPlay, ALeaveOfTheOwnPlayerOrAStrangerChangesNothing)
+{
+    ManualClock clock;
+    fake::Hub hub(clock, 1, 0);
+    Device me(hub, players(3, 0), 1, ModeKind::Classic, script(1), clock, 3);
+    QList<int> marked;
+    QObject::connect(me.play.get(), &BoardPlay::seatLeft, [&](int seat) { marked << seat; });
+    QObject::connect(me.play.get(), &BoardPlay::seatLeaving, [&](int seat) { marked << seat; });
+    me.play->start();
+    for (const int actor : {1, 9, 0}) {
+        emit me.room.playerLeft({actor, {}, {}});
+        clock.advance(0);
+    }
+    EXPECT_TRUE(marked.isEmpty());
+    EXPECT_EQ(me.play->match().activeCount(), 3);
+    EXPECT_EQ(me.play->match().current(), 0);
+
+    me.play->halt();
+    emit me.room.playerLeft({2, {}, {}});
+    clock.advance(0);
+    EXPECT_TRUE(marked.isEmpty());
+    EXPECT_EQ(me.play->match().activeCount(), 3);
+}

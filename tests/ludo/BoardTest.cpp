@@ -128,6 +128,22 @@ TEST(LudoBoard, APlayerWhoLeavesClearsTheCells)
     EXPECT_FALSE(board.seat(0).canEnterHome);
 }
 
+// A leaver who has not finished takes every pawn back to base: those in the
+// home column and those already home too.
+TEST(LudoBoard, APlayerWhoLeavesTakesEveryPawnBackToBase)
+{
+    Board board(Mode::of(ModeKind::Classic), {0, 1, 2});
+    walk(board, {1, 0}, HomePosition);
+    walk(board, {1, 1}, HomePosition - 2); // in the home column
+    walk(board, {1, 2}, 20);
+    ASSERT_EQ(board.seat(1).pawnsHome(), 1);
+    board.clearSeat(1);
+    for (int pawn = 0; pawn < PawnsPerSeat; ++pawn)
+        EXPECT_TRUE(board.pawn({1, pawn}).inBase()) << pawn;
+    EXPECT_EQ(board.seat(1).pawnsHome(), 0);
+    EXPECT_TRUE(board.pawnsOn(board.cellOf(1, 20)).isEmpty());
+}
+
 TEST(LudoBoard, BotScoresFollowTheirOrder)
 {
     Board board(Mode::of(ModeKind::Classic), {0, 2});

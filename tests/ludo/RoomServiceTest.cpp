@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 // The room service against the development server's relay, on loopback.
 using namespace ludo;
 
@@ -115,4 +117,42 @@ TEST(LudoRoomService, AWrongSessionIsRefused)
     ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() >= 1; }, 5000));
     EXPECT_EQ(ready.size(), 0);
     EXPECT_FALSE(stranger.service.isConnected());
+}
+
+// A player who goes while this device's link is down is no longer in the room
+// it comes back to: the room reports that player gone all the same.
+TEST(LudoRoomService, APlayerWhoLeftWhileTheLinkWasDownIsReportedGone)
+{
+    DevServer server;
+    ASSERT_TRUE(server.running());
+    RoomDevice a(server, signUp(server, QStringLiteral("Asha"), QStringLiteral("9100000011")), QStringLiteral("Asha"));
+    auto c = std::make_unique<RoomDevice>(
+        server, signUp(server, QStringLiteral("Chitra"), QStringLiteral("9100000012")), QStringLiteral("Chitra"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.service.isConnected() && c->service.isConnected(); }, 5000));
+    a.service.createRoom({QStringLiteral("ROOM9"), 4, {}, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.service.inRoom(); }, 5000));
+    c->service.joinRoom(QStringLiteral("ROOM9"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.service.room().players.size() == 2; }, 5000));
+    const int gone = c->service.room().actor;
+
+    // Chitra's link goes for good; the relay holds her seat two seconds (at
+    // five times speed), and Asha's link is down when it lets the seat go.
+    QSignalSpy left(&a.service, &RoomService::playerLeft);
+    QSignalSpy lost(&a.service, &RoomService::disconnected);
+    server.control(QStringLiteral("speed"), QJsonObject{{QStringLiteral("factor"), 5}});
+    c.reset();
+    QTest::qWait(150);
+    server.control(QStringLiteral("speed"), QJsonObject{{QStringLiteral("factor"), 1}});
+    QTest::qWait(1600);
+    server.control(QStringLiteral("socket-fault"),
+        QJsonObject{{QStringLiteral("namespace"), QStringLiteral("/ludo_rooms")},
+            {QStringLiteral("kind"), QStringLiteral("drop")}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lost.size() == 1; }, 5000));
+    ASSERT_TRUE(left.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.service.isConnected() && a.service.inRoom(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left.size() == 1; }, 3000));
+    EXPECT_EQ(left.first().first().value<RoomPlayer>().actor, gone);
+    EXPECT_EQ(a.service.room().players.size(), 1);
+    QTest::qWait(300);
+    EXPECT_EQ(left.size(), 1);
 }

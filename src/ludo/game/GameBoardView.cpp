@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <algorithm>
+#include <utility>
 
 // The board's moving parts: the pawns as they are drawn (which trail the
 // rules by the length of a walk), the dice and the turn clock.
@@ -19,6 +20,7 @@ void GameGUIController::wirePlay()
     BoardPlay &play = *m_play;
     connect(&play, &BoardPlay::turnStarted, this, [this](int seat) {
         m_diceSeat = seat;
+        m_rolling = false; // a roll cut short by its player leaving
         emit diceChanged();
         emit seatsChanged();
     });
@@ -56,11 +58,17 @@ void GameGUIController::wirePlay()
         emit clockChanged();
         emit diceChanged();
     });
-    connect(&play, &BoardPlay::seatLeft, this, [this](int seat) {
-        m_seatViews[seat].left = true;
+    const auto markLeft = [this](int seat) {
+        if (std::exchange(m_seatViews[seat].left, true))
+            return;
         if (!m_seatViews.at(seat).place)
             m_session.services().audio.play(QStringLiteral("lose"));
-        syncPawns();
+        emit seatsChanged();
+    };
+    connect(&play, &BoardPlay::seatLeaving, this, markLeft);
+    connect(&play, &BoardPlay::seatLeft, this, [this, markLeft](int seat) {
+        markLeft(seat);
+        syncPawns(seat); // a walk of another seat goes on
         emit seatsChanged();
     });
     connect(&play, &BoardPlay::seatFinished, this, [this](int seat, int place) {
@@ -80,6 +88,7 @@ void GameGUIController::wirePlay()
     connect(&play, &BoardPlay::matchStopped, this, [this] {
         m_clockSeat = -1;
         m_clockRunning = false;
+        m_rolling = false;
         emit clockChanged();
         emit diceChanged();
     });
@@ -154,12 +163,12 @@ Routine GameGUIController::walk(GameGUIController &self, QList<PawnRef> movers, 
     self.syncPawns();
 }
 
-void GameGUIController::syncPawns()
+void GameGUIController::syncPawns(int only)
 {
     const Board &board = m_play->match().board();
     bool sentHome = false;
     for (int seat = 0; seat < board.seatCount(); ++seat)
-        for (int p = 0; p < PawnsPerSeat; ++p) {
+        for (int p = 0; p < PawnsPerSeat && (only < 0 || seat == only); ++p) {
             const int position = board.seat(seat).pawns.at(size_t(p)).position;
             int &shown = m_shown[seat][size_t(p)];
             sentHome = sentHome || (position == InBase && shown != InBase);

@@ -114,7 +114,8 @@ private:
     void takeEvent(int code, const wire::Content &content, int sender);
     void ready();
     void onMoved(int seat, int pawn, const MoveResult &result);
-    void syncPawns();
+    // The drawn pawns of one seat (or of all) jump to where the rules hold them.
+    void syncPawns(int only = -1);
     void botReaction(int owner);
     void showFinishWindow(const QString &first, const QString &second);
     QString ownNickname() const;

@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcPlay, "cardroom.ludo.play")
@@ -36,6 +38,17 @@ void BoardPlay::takeLeft(int actor)
 {
     m_inbox.append({0, {}, actor});
     drain();
+    if (m_phase == Phase::Halted)
+        return;
+    // Still held with nothing but leaves before it: only the bots' turns (or
+    // the start) keep it back, and the others may see the seat empty now.
+    const bool held = std::any_of(
+        m_inbox.begin(), m_inbox.end(), [actor](const Incoming &e) { return e.code == 0 && e.actor == actor; });
+    const bool behindLeaves =
+        std::all_of(m_inbox.begin(), m_inbox.end(), [](const Incoming &e) { return e.code == 0; });
+    const int seat = m_match.seatOfActor(actor);
+    if (held && behindLeaves && seat >= 0 && seat != m_match.myIndex() && m_match.isActive(seat))
+        emit seatLeaving(seat);
 }
 
 void BoardPlay::start(const Effects &early)
@@ -104,8 +117,8 @@ bool BoardPlay::leaveFirst()
 void BoardPlay::leave(int actor)
 {
     const int seat = m_match.seatOfActor(actor);
-    if (seat < 0 || m_match.hasLeft(seat))
-        return;
+    if (seat < 0 || seat == m_match.myIndex() || m_match.hasLeft(seat))
+        return; // the own player goes only by leaving the board here
     apply(m_match.playerLeft(actor));
     emit seatLeft(seat);
 }

@@ -64,6 +64,9 @@ signals:
     void pawnMoved(int seat, int pawn, const ludo::MoveResult &result);
     void seatFinished(int seat, int place);
     void seatLeft(int seat);
+    // A leave that waits for the bots' turns to end (or for the start): the
+    // seat may be marked now, its pawns go when the leave counts.
+    void seatLeaving(int seat);
     void reportPlace(int place);
     void tipShown();
     void matchStopped();

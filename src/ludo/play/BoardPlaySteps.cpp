@@ -55,6 +55,8 @@ Routine BoardPlay::ownMove(BoardPlay &self, int pawn, int generation)
     co_await self.m_clock.sleep(self.walkTime(moved.board));
     if (generation == self.m_generation)
         self.afterMove(me, moved);
+    else if (self.m_phase != Phase::Halted)
+        self.apply(moved.effects); // a leave moved the turn on during the walk: the own finish is still told
 }
 
 Routine BoardPlay::passLater(BoardPlay &self, int generation)

@@ -129,12 +129,32 @@ void SocketRoomService::onJoined(const QJsonObject &state)
 {
     const bool back = m_rejoining;
     m_rejoining = false;
+    const QList<RoomPlayer> before = m_room.players;
     m_room = records::room(state);
     m_inRoom = true;
     if (!back) {
         m_lastSeq = 0;
         emit roomJoined();
+        return;
     }
+    // Whoever went while the link was down is gone from the room it came back
+    // to. They are told gone after the events missed meanwhile, which the
+    // relay sends right behind this notice.
+    QList<RoomPlayer> gone;
+    for (const RoomPlayer &player : before)
+        if (player.actor != m_room.actor && this->player(player.actor).actor == 0)
+            gone.append(player);
+    if (gone.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, gone, name = m_room.name] {
+            if (!m_inRoom || m_room.name != name)
+                return;
+            for (const RoomPlayer &player : gone)
+                emit playerLeft(player);
+        },
+        Qt::QueuedConnection);
 }
 
 void SocketRoomService::onEvent(const QJsonObject &event)

@@ -78,7 +78,8 @@ public:
     // a refused move changes nothing and walks no step.
     MoveResult move(PawnRef ref, int roll);
     void sendToBase(PawnRef ref, QList<PawnRef> *sent = nullptr);
-    // A player who left: every pawn that is not home goes back to base.
+    // A player who left before finishing: every pawn goes back to base,
+    // those already home too.
     void clearSeat(int seat);
     // How much a bot likes the move.
     int moveScore(PawnRef ref, int roll) const;

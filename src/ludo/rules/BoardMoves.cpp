@@ -111,8 +111,7 @@ void Board::sendToBase(PawnRef ref, QList<PawnRef> *sent)
 void Board::clearSeat(int seat)
 {
     for (int index = 0; index < PawnsPerSeat; ++index)
-        if (pawn({seat, index}).position != HomePosition)
-            sendToBase({seat, index});
+        sendToBase({seat, index});
 }
 
 } // namespace ludo
