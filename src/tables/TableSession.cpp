@@ -101,12 +101,15 @@ void TableSession::onTrigger(const QString &text)
 
 void TableSession::requestStatus()
 {
-    fetch(*this, ++m_requests);
+    if (m_fetches.begin())
+        fetch(*this, ++m_requests);
 }
 
 Routine TableSession::fetch(TableSession &self, int request)
 {
     const auto reply = co_await self.m_services.api.post<StatusBody>(self.m_kind.statusPath, self.statusForm());
+    if (self.m_fetches.end())
+        self.requestStatus();
     if (!reply) {
         qCWarning(lcTableSession).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FetchLimit.h"
 #include "Form.h"
 #include "Json.h"
 #include "Routine.h"
@@ -52,6 +53,7 @@ public:
     void onDisconnected();
     // Stores the game id unless the text is "call_status", then fetches the status.
     void onTrigger(const QString &text);
+    // Starts a status fetch, or, with a few already running, owes one more.
     void requestStatus();
     // A text that is no whole number changes nothing.
     void onTimer(const QString &text);
@@ -81,4 +83,5 @@ private:
     QString m_seatChoice;
     bool m_connected = false;
     int m_requests = 0;
+    FetchLimit m_fetches;
 };

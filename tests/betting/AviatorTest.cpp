@@ -87,3 +87,27 @@ TEST(Aviator, OnlyAGameWithSecondsStartsAFlightAndItEndsAnyReset)
     rig.clock.advance(1300); // the old pause would have ended here
     EXPECT_EQ(game.phase(), Aviator_Socket::Flying);
 }
+
+// A server that floods take-offs and crashes: each flight and pause waits on
+// the one timer, the crash points are asked for a few calls at a time, and
+// the last crash still resets the screen after its pause.
+TEST(Aviator, AFloodOfFlightsWaitsOnOneTimerAndAsksForCrashPointsAFewAtATime)
+{
+    AviatorRig rig;
+    Aviator_Socket &game = *rig.game;
+    const QString history = QStringLiteral("api//User/aviatorHistory");
+    const int idle = rig.clock.pending();
+    for (int i = 0; i < 1000; ++i)
+        game.onGame(AviatorRig::flight(1.5, 86400));
+    EXPECT_LE(rig.clock.pending(), idle + 1);
+    for (int i = 0; i < 500; ++i) {
+        game.onGame(AviatorRig::flight(1.5, 10));
+        game.onGame(AviatorRig::flight(1.5, 0));
+    }
+    EXPECT_LE(rig.clock.pending(), idle + 1);
+    EXPECT_EQ(game.phase(), Aviator_Socket::Crashed);
+    rig.waitFor([] { return false; }, 500);
+    EXPECT_EQ(rig.server.posts(history).size(), FetchLimit::MostAtOnce + 1);
+    rig.clock.advance(2300); // the pause that shows the explosion
+    EXPECT_EQ(game.phase(), Aviator_Socket::Waiting);
+}

@@ -196,3 +196,26 @@ TEST(AndarBahar, HistorySharesAreOfTheRoundsCounted)
     EXPECT_EQ(history[QStringLiteral("andarText")].toString(), QStringLiteral("50%"));
     EXPECT_EQ(history[QStringLiteral("baharText")].toString(), QStringLiteral("50%"));
 }
+
+// Every status of an open round starts a chip loop and several run side by
+// side, but a server that floods statuses starts no more than the bound: each
+// loop waits on the clock and throws chips as it wakes.
+TEST(RoundClient, AFloodOfStatusesStartsABoundedNumberOfChipLoops)
+{
+    RoundFixture f;
+    AndarBaharSocketConnection &game = *f.game;
+    const QByteArray open = RoundFixture::status(QStringLiteral("r1"), QStringLiteral("0"));
+    game.onTimer(QStringLiteral("20"));
+    const int idle = f.clock.pending();
+    game.onStatus(open);
+    const int one = f.clock.pending() - idle;
+    game.onStatus(open);
+    EXPECT_GT(f.clock.pending() - idle, one) << "a second status starts a loop of its own";
+    for (int i = 0; i < 5000; ++i) {
+        game.onTimer(QStringLiteral("20"));
+        game.onStatus(open);
+    }
+    EXPECT_LE(f.clock.pending() - idle, RoundClient::MaxChipLoops + one);
+    f.clock.advance(1000);
+    EXPECT_LE(f.clock.pending() - idle, RoundClient::MaxChipLoops + one);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(TableConnection, StatusCallsWaitForTheSeatAndKeepTheGameId)
 {
     TableFixture f;
@@ -240,4 +242,23 @@ TEST(TableConnection, ADropLeftUnansweredByALostLinkIsSettledByTheNextStatus)
         hand.dropAnswered(true, {});
         EXPECT_EQ(hand.hand().size(), c.handAfter);
     }
+}
+
+// A flood of triggers: a few status calls in flight, then one more that asks
+// for the game the last trigger named.
+TEST(TableConnection, AFloodOfTriggersKeepsAFewStatusCallsInFlight)
+{
+    TableFixture f;
+    f.table->onGetTable(QByteArrayLiteral(R"({"message":"ok","table_data":[{"table_id":77}],"code":200})"));
+    for (int i = 1; i <= 100; ++i)
+        f.table->onTrigger(QString::number(6000 + i));
+    const auto posts = [&] { return f.server.posts(QStringLiteral("/api/rummy/status")); };
+    const qsizetype most = FetchLimit::MostAtOnce + 1;
+    ASSERT_TRUE(f.waitFor([&] { return posts().size() >= most; }));
+    f.waitFor([] { return false; }, 500);
+    const auto sent = posts();
+    ASSERT_EQ(sent.size(), most);
+    const QPair<QString, QString> last{QStringLiteral("game_id"), QStringLiteral("6100")};
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const auto &post) { return post.at(2) == last; }))
+        << "the last game was not asked for";
 }

@@ -94,3 +94,25 @@ TEST(TableSession, EmitRecordsKeepTheirFieldOrder)
     for (const Case &c : cases)
         EXPECT_EQ(json::objectText(sessionRecord(c.given, id, token)), c.text) << c.text.toStdString();
 }
+
+// A server that floods triggers gets a few status calls in flight and one
+// more as one ends, which asks for the game the last trigger named.
+TEST(TableSession, AFloodOfTriggersKeepsAFewStatusCallsInFlight)
+{
+    LobbyFixture f;
+    TableSession session(f.services(), Poker);
+    QSignalSpy ready(&session, &TableSession::statusReady);
+    session.tableId = QStringLiteral("701");
+    for (int i = 1; i <= 100; ++i)
+        session.onTrigger(QString::number(30000 + i));
+    const auto posts = [&] { return f.server.posts(QStringLiteral("/api/poker/status")); };
+    const qsizetype most = FetchLimit::MostAtOnce + 1;
+    ASSERT_TRUE(f.waitFor([&] { return posts().size() >= most && ready.count() >= 1; }));
+    f.waitFor([] { return false; }, 300);
+    ASSERT_EQ(posts().size(), most);
+    EXPECT_TRUE(posts().contains(session.statusForm().fields())) << "the last game was not asked for";
+
+    // Once they are answered a trigger is fetched at once again.
+    session.onTrigger(QStringLiteral("call_status"));
+    EXPECT_TRUE(f.waitFor([&] { return posts().size() == most + 1; }));
+}

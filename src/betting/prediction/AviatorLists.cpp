@@ -27,12 +27,17 @@ QUrl cachedAvatar(Pictures &pictures, const QString &name)
 
 } // namespace
 
+// A few at a time: crashes that come while they are out get one more.
 Routine Aviator_Socket::GetHistoryDetails(Aviator_Socket &self)
 {
+    if (!self.m_historyCalls.begin())
+        co_return;
     Form form = self.m_services.api.signedIn();
     form.add(QStringLiteral("limit"), QStringLiteral("10"));
     const auto reply =
         co_await self.m_services.api.post<AviatorBlastRoot>(QStringLiteral("api//User/aviatorHistory"), form);
+    if (self.m_historyCalls.end())
+        GetHistoryDetails(self);
     if (!reply || reply->code != 200) {
         qCWarning(lcAviator).noquote() << QStringLiteral("crash points: ")
                 + (reply ? QStringLiteral("code %1").arg(reply->code) : reply.error);

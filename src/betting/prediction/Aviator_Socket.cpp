@@ -22,6 +22,7 @@ Aviator_Socket::Aviator_Socket(Services &services, QObject *parent)
 
 Aviator_Socket::~Aviator_Socket()
 {
+    m_services.clock.cancel(m_wait);
     stopRoutines(this);
     stopRoutines(&m_slot1);
     stopRoutines(&m_slot2);
@@ -137,14 +138,19 @@ void Aviator_Socket::onGame(const QJsonValue &data)
     m_slot1.takeOff();
     m_slot2.takeOff();
     showFrame(0);
-    flight(*this, serial);
+    waitThen(qint64(m_flight.sec * 1000), [this, serial] {
+        if (serial == m_flightSerial && m_phase == Flying)
+            crash();
+    });
 }
 
-Routine Aviator_Socket::flight(Aviator_Socket &self, int serial)
+void Aviator_Socket::waitThen(qint64 ms, std::function<void()> then)
 {
-    co_await self.m_services.clock.sleep(qint64(self.m_flight.sec * 1000));
-    if (serial == self.m_flightSerial && self.m_phase == Flying)
-        self.crash();
+    m_services.clock.cancel(std::exchange(m_wait, 0));
+    m_wait = m_services.clock.schedule(ms, this, [this, then = std::move(then)] {
+        m_wait = 0;
+        then();
+    });
 }
 
 void Aviator_Socket::frame()
@@ -180,28 +186,29 @@ void Aviator_Socket::crash()
     const bool lost2 = m_slot2.crash();
     if (lost1 || lost2)
         m_slot1.showResult(lostText);
-    reseteverything(*this, ++m_flightSerial);
+    reseteverything(++m_flightSerial);
 }
 
-Routine Aviator_Socket::reseteverything(Aviator_Socket &self, int serial)
+void Aviator_Socket::reseteverything(int serial)
 {
-    GetHistoryDetails(self);
-    co_await self.m_services.clock.sleep(resetPauseMs);
-    if (serial != self.m_flightSerial)
-        co_return;
-    betList(self, false);
-    betList(self, true);
-    self.m_yLabels.clear();
-    self.m_xLabels.clear();
-    emit self.labelsChanged();
-    self.m_multiplier = 1;
-    self.m_share = 0;
-    self.m_flightMs = 0;
-    emit self.frameChanged();
-    updatedata(self);
-    const double seconds = self.m_time.toDouble(); // empty text counts as 0
-    self.setCountdown(seconds >= 1 && seconds < 1e6 ? QString::number(qint64(seconds)) : QString());
-    self.setPhase(Waiting);
+    GetHistoryDetails(*this);
+    waitThen(resetPauseMs, [this, serial] {
+        if (serial != m_flightSerial)
+            return;
+        betList(*this, false);
+        betList(*this, true);
+        m_yLabels.clear();
+        m_xLabels.clear();
+        emit labelsChanged();
+        m_multiplier = 1;
+        m_share = 0;
+        m_flightMs = 0;
+        emit frameChanged();
+        updatedata(*this);
+        const double seconds = m_time.toDouble(); // empty text counts as 0
+        setCountdown(seconds >= 1 && seconds < 1e6 ? QString::number(qint64(seconds)) : QString());
+        setPhase(Waiting);
+    });
 }
 
 void Aviator_Socket::onBlast(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "AviatorRecords.h"
 #include "BetSlot.h"
+#include "FetchLimit.h"
 #include "FlightClock.h"
 #include "Routine.h"
 #include "Scenes.h"
@@ -12,6 +13,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 // The crash screen: the namespace's countdown, take-off and crash events,
@@ -115,8 +117,10 @@ private:
     void crash();
     void lostMessage();
 
-    static Routine flight(Aviator_Socket &self, int serial);
-    static Routine reseteverything(Aviator_Socket &self, int serial);
+    // The flight's end and the pause after a crash wait on one ticket: a
+    // take-off or a crash ends the wait before it.
+    void waitThen(qint64 ms, std::function<void()> then);
+    void reseteverything(int serial);
     static Routine GetHistoryDetails(Aviator_Socket &self);
     static Routine updatedata(Aviator_Socket &self);
     static Routine betList(Aviator_Socket &self, bool mine);
@@ -129,6 +133,8 @@ private:
     FlightClock m_flight;
     qint64 m_takeOffAt = 0;
     int m_flightSerial = 0; // grows with every take-off and every flight ended early
+    Clock::Ticket m_wait = 0;
+    FetchLimit m_historyCalls;
     double m_multiplier = 1;
     double m_share = 0;
     qint64 m_flightMs = 0;

@@ -95,6 +95,10 @@ public:
     Q_INVOKABLE void showtoastmessage(const QString &message);
 
     // The event handlers, public so that tests can feed a round by hand.
+    // Chip loops that run at once, bot and online together: each status of an
+    // open round starts one, and a server that floods statuses gets no more.
+    static constexpr int MaxChipLoops = 256;
+
     virtual void onTimer(const QString &text);
     virtual void onStatus(const QByteArray &text);
     virtual void onConnected();
@@ -203,4 +207,5 @@ protected:
     bool m_check = false;
     int m_loopGeneration = 0; // bumping it ends every running chip loop
     int m_roundSerial = 0;    // grows with every new round that opens
+    int m_chipLoops = 0;
 };

@@ -50,6 +50,9 @@ Routine RoundClient::aibet(RoundClient &self, int generation)
         const int seconds = self.m_timertext.toInt(&ok);
         return generation == self.m_loopGeneration && self.roundStatus() == QLatin1String("0") && ok && seconds > 1;
     };
+    if (self.m_chipLoops >= MaxChipLoops)
+        co_return;
+    ++self.m_chipLoops;
     while (running()) {
         const RoundGame &game = self.m_game;
         const int seats = int(game.botSeats > 0 ? qMin(game.botSeats, self.m_seats.size()) : self.m_seats.size());
@@ -62,6 +65,7 @@ Routine RoundClient::aibet(RoundClient &self, int generation)
         }
         co_await s.clock.sleep(qint64(s.random.between(game.botWaitMin, game.botWaitMax)) + game.botWaitExtra);
     }
+    --self.m_chipLoops;
     if (self.m_game.botEndWait > 0)
         co_await s.clock.sleep(self.m_game.botEndWait);
 }
@@ -70,6 +74,9 @@ Routine RoundClient::aibet(RoundClient &self, int generation)
 Routine RoundClient::onlinebet(RoundClient &self, int generation)
 {
     Services &s = self.m_services;
+    if (self.m_chipLoops >= MaxChipLoops)
+        co_return;
+    ++self.m_chipLoops;
     for (;;) {
         bool ok = false;
         const int seconds = self.m_timertext.toInt(&ok);
@@ -84,4 +91,5 @@ Routine RoundClient::onlinebet(RoundClient &self, int generation)
         }
         co_await s.clock.sleep(qint64(s.random.between(self.m_game.onlineWaitMin, self.m_game.onlineWaitMax)));
     }
+    --self.m_chipLoops;
 }

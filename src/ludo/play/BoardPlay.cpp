@@ -27,11 +27,16 @@ BoardPlay::BoardPlay(Match match, BotScript bots, RoomService &room, Clock &cloc
 
 void BoardPlay::take(int code, const wire::Content &content, int sender)
 {
-    if (code == wire::Rolled || code == wire::Moved || code == wire::ToBase || code == wire::TurnEnded
-        || code == wire::Finished) {
-        m_inbox.append({code, content, sender});
-        drain();
+    const bool finish = code == wire::Finished;
+    if (!finish && code != wire::Rolled && code != wire::Moved && code != wire::ToBase && code != wire::TurnEnded)
+        return;
+    if (m_inbox.size() >= MaxWaiting || (!finish && content.text.size() > MaxMoveText)) {
+        qCWarning(lcPlay) << "board event" << code << "from actor" << sender << "dropped: too many waiting or too long";
+        return;
     }
+    // A finish's text, the finisher's name, is not read.
+    m_inbox.append({code, finish ? wire::Content::none() : content, sender});
+    drain();
 }
 
 void BoardPlay::takeLeft(int actor)

@@ -32,6 +32,11 @@ public:
         qint64 pass = 1000;  // before the turn passes
         qint64 turn = 20000; // each phase of the own turn
     };
+    // Other devices' board events that may wait at once; a turn sends a
+    // handful, so only a relay that floods them reaches this.
+    static constexpr qsizetype MaxWaiting = 256;
+    // A move's text is a few numbers; a longer one is no move.
+    static constexpr qsizetype MaxMoveText = 64;
 
     BoardPlay(Match match, BotScript bots, RoomService &room, Clock &clock, Random &random, QString nickname,
         Timing timing, QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChaalSlider.h"
+#include "FetchLimit.h"
 #include "GameManager.h"
 #include "HandTable.h"
 #include "Routine.h"
@@ -176,6 +177,7 @@ private:
     QString m_leavePayload;
     SocketResponse m_socketResponse;
     bool m_haveTable = false;
+    FetchLimit m_fetches;
     CachetaGameData m_last;
     QVariantList m_seats;
     QString m_gameID, m_info, m_gameidtext, m_openCard, m_joinText, m_connectiontext;

@@ -7,10 +7,11 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcRummy)
 
-// Before the seat is known there is no table to ask about.
+// Before the seat is known there is no table to ask about. With a few calls
+// running, one more is owed and goes when one ends.
 Routine CachetaConnection::requestStatus(CachetaConnection &self)
 {
-    if (!self.m_haveTable)
+    if (!self.m_haveTable || !self.m_fetches.begin())
         co_return;
     Services &s = self.m_services;
     Form form;
@@ -22,6 +23,8 @@ Routine CachetaConnection::requestStatus(CachetaConnection &self)
     options.base = self.m_variant.statusOnSocket ? Base::Socket : Base::Api;
     const int link = self.m_link;
     const auto reply = co_await s.api.post<OnDropCardData>(self.m_variant.statusPath, form, options);
+    if (self.m_fetches.end())
+        requestStatus(self);
     if (!reply) {
         qCWarning(lcRummy).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
