@@ -156,6 +156,7 @@ TEST(ResilienceJourney, ASecondTapOnAMoneyOrAccountButtonSendsNothingMore)
         Steps reach; // from the home, up to the button
         const char *button;
         bool agent = false;
+        bool socketBase = false; // sent to the socket server's base
     };
     const std::vector<Case> cases{
         {"withdraw", "/api/Redeem/Withdraw", through({"Withdraw"}), "Withdraw ₹ 500.00"},
@@ -176,6 +177,8 @@ TEST(ResilienceJourney, ASecondTapOnAMoneyOrAccountButtonSendsNothingMore)
         {"private teen patti", "/api/game/get_private_table", typing("Private Table", "Boot amount", "10"), "Create"},
         {"private teen patti number", "/api/game/join_table", typing("Private Table", "Table number", "123456"),
             "Join"},
+        {"tournament entry", "/api/rummy-tournament/participate", through({"Rummy", "Rummy Tournament"}),
+            "Join Morning Masters", false, true},
         {"agent withdrawal", "/api/Redeem/withdrawRequestForAgent",
             through({"Withdraw", "Amount 100", "Chat with Asha", "Request withdrawal", "Continue request"}),
             "Confirm request", true},
@@ -205,6 +208,7 @@ TEST(ResilienceJourney, ASecondTapOnAMoneyOrAccountButtonSendsNothingMore)
             app.settle(150);
         }
         app.settle(2000);
-        EXPECT_EQ(server.posts(QLatin1String(c.path)).size(), 1);
+        const QString path = QLatin1String(c.path);
+        EXPECT_EQ((c.socketBase ? server.socketPosts(path) : server.posts(path)).size(), 1);
     }
 }
