@@ -163,6 +163,14 @@ TEST(ResilienceJourney, ASecondTapOnAMoneyOrAccountButtonSendsNothingMore)
         {"gateway order", "/api/Plan/Place_Order_Quistel", through({"Add Cash", "Plan 500"}), "Automatic"},
         {"upi order", "/api/plan/Place_Order_upi", through({"Add Cash", "Plan 500"}), "UPI"},
         {"profile", "/api/user/update_profile", through({"Profile", "Edit Profile"}), "Update Profile"},
+        {"password", "/api/user/change_password",
+            [=](UiDriver &app) {
+                return through({"Profile", "Change Password"})(app)
+                    && app.waitForControl(QStringLiteral("Old password"))
+                    && app.type(QStringLiteral("Old password"), QStringLiteral("secret99"))
+                    && app.type(QStringLiteral("New password"), QStringLiteral("secret100"));
+            },
+            "Change Password"},
         {"private rummy", "/api/rummy/get_private_table", through({"Private Rummy"}), "Create"},
         {"private rummy code", "/api/rummy/join_table", typing("Private Rummy", "Table code", "123456"), "Join"},
         {"crypto order", "/api/Plan/Place_Order_NowPayment",
