@@ -171,6 +171,12 @@ TEST(ResilienceJourney, ASecondTapOnAMoneyOrAccountButtonSendsNothingMore)
                     && app.type(QStringLiteral("New password"), QStringLiteral("secret100"));
             },
             "Change Password"},
+        {"ticket", "/api/User/createTicket",
+            [=](UiDriver &app) {
+                return through({"Support tickets", "New Ticket"})(app)
+                    && app.type(QStringLiteral("Description"), QStringLiteral("My deposit did not arrive"));
+            },
+            "Send"},
         {"private rummy", "/api/rummy/get_private_table", through({"Private Rummy"}), "Create"},
         {"private rummy code", "/api/rummy/join_table", typing("Private Rummy", "Table code", "123456"), "Join"},
         {"crypto order", "/api/Plan/Place_Order_NowPayment",
