@@ -130,7 +130,7 @@ Routine TeenPattiBootDialog::create(TeenPattiBootDialog &self, QString path, QSt
     Services &s = self.m_services;
     Form form = s.api.signedIn();
     form.add(QStringLiteral("boot_value"), boot);
-    const auto reply = co_await s.api.post<TeenPattiRootObject>(path, form);
+    const auto reply = co_await s.api.post<TeenPattiRootObject>(path, form, sentOnce());
     if (!letIn(s, reply))
         co_return;
     self.m_data.boot_value = boot;
@@ -152,7 +152,7 @@ Routine TeenPattiBootDialog::join(TeenPattiBootDialog &self, QString code)
     Services &s = self.m_services;
     Form form = s.api.signedIn();
     form.add(QStringLiteral("table_id"), code);
-    const auto reply = co_await s.api.post<messageprint>(QStringLiteral("api/game/join_table"), form);
+    const auto reply = co_await s.api.post<messageprint>(QStringLiteral("api/game/join_table"), form, sentOnce());
     if (!letIn(s, reply))
         co_return;
     s.config.setText("table_id", code);

@@ -105,7 +105,7 @@ Routine AddCash_Torvane::send(QString path, Form form, bool deposit)
         m_busy += up ? 1 : -1;
         emit busyChanged();
     });
-    const auto reply = co_await m_services.api.post<messageprint>(path, form);
+    const auto reply = co_await m_services.api.post<messageprint>(path, form, sentOnce());
     if (!reply)
         co_return;
     if (reply->code != 200) {

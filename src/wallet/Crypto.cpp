@@ -79,7 +79,7 @@ Routine Crypto::order(Form form)
         emit loadingChanged();
     });
     const auto reply =
-        co_await m_services.api.post<PaymentData>(QStringLiteral("api/Plan/Place_Order_NowPayment"), form);
+        co_await m_services.api.post<PaymentData>(QStringLiteral("api/Plan/Place_Order_NowPayment"), form, sentOnce());
     if (!reply) {
         qCWarning(lcCrypto).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;

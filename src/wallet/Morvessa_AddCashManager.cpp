@@ -153,7 +153,7 @@ Routine Morvessa_AddCashManager::claim(Form form)
         m_busy += up ? 1 : -1;
         emit busyChanged();
     });
-    const auto reply = co_await m_services.api.post<QJsonObject>(QStringLiteral("api/Plan/addcash"), form);
+    const auto reply = co_await m_services.api.post<QJsonObject>(QStringLiteral("api/Plan/addcash"), form, sentOnce());
     if (!reply)
         co_return;
     const QString message = json::textOf(reply->value(QStringLiteral("message")));

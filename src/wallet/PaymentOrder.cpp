@@ -12,7 +12,7 @@ namespace payment {
 Routine place(QObject &, Services &services, Order order, std::function<void(bool)> busy)
 {
     const Raised raised(std::move(busy));
-    const auto reply = co_await services.api.post<QJsonObject>(order.path, order.form);
+    const auto reply = co_await services.api.post<QJsonObject>(order.path, order.form, sentOnce());
     if (!reply) {
         qCInfo(lcOrders).noquote() << QStringLiteral("RES_Check + Result + ") + reply.error;
         co_return;

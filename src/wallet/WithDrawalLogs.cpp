@@ -140,7 +140,7 @@ Routine WithDrawalLogs::withdraw(QString path, Form form, bool option)
         m_sending += up ? 1 : -1;
         emit sendingChanged();
     });
-    const auto reply = co_await m_services.api.post<messageprint>(path, form);
+    const auto reply = co_await m_services.api.post<messageprint>(path, form, sentOnce());
     if (!reply)
         co_return;
     const bool accepted = reply->code == 200;

@@ -4,6 +4,8 @@
 
 #include <QLoggingCategory>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 // An operator that leaves a call unanswered, or answers it with far too much.
@@ -30,9 +32,11 @@ void keepApiLines(QtMsgType, const QMessageLogContext &context, const QString &m
 struct Caller : QObject
 {
     bool done = false;
-    Routine post(OperatorApi &api, QString path)
+    bool delivered = false;
+    Routine post(OperatorApi &api, QString path, CallOptions options = {})
     {
-        co_await api.post<messageprint>(path, api.signedIn());
+        const auto reply = co_await api.post<messageprint>(path, api.signedIn(), options);
+        delivered = reply.delivered;
         done = true;
     }
 };
@@ -75,4 +79,37 @@ TEST(UnansweredCalls, AHugeReplyIsLoggedInPart)
     EXPECT_TRUE(wallet.first().startsWith(QStringLiteral("RES_Value + api/User/wallet {\"code\":200")));
     EXPECT_LT(wallet.first().size(), logfilter::MaxLogged + 100);
     EXPECT_TRUE(wallet.first().endsWith(QStringLiteral("(%1 bytes)").arg(huge.size())));
+}
+
+// A call sent once is not sent again while it is on its way, however it ends:
+// answered, or dropped with the screen that made it. Then it goes again.
+TEST(UnansweredCalls, ACallSentOnceGoesAgainOnlyOnceItHasEnded)
+{
+    AccountRig rig;
+    const QString withdraw = QStringLiteral("api/Redeem/Withdraw");
+    rig.server.reply(withdraw, QByteArrayLiteral("{\"code\":200,\"message\":\"ok\"}"));
+    rig.server.hold(withdraw);
+    auto first = std::make_unique<Caller>();
+    first->post(*rig.api, withdraw, sentOnce());
+    Caller second, other;
+    second.post(*rig.api, withdraw, sentOnce());
+    EXPECT_TRUE(second.done && !second.delivered);
+    other.post(*rig.api, QStringLiteral("api/Plan/addcash"), sentOnce());
+    ASSERT_TRUE(rig.waitForPosts(withdraw, 1));
+    EXPECT_TRUE(rig.waitForPosts(QStringLiteral("api/Plan/addcash"), 1));
+    first.reset(); // the panel closed with its call on the way
+
+    Caller again, third;
+    again.post(*rig.api, withdraw, sentOnce());
+    ASSERT_TRUE(rig.waitForPosts(withdraw, 2));
+    third.post(*rig.api, withdraw, sentOnce());
+    EXPECT_TRUE(third.done && !third.delivered);
+    rig.server.release(withdraw);
+    ASSERT_TRUE(AccountRig::waitFor([&] { return again.done; }));
+    EXPECT_TRUE(again.delivered);
+    Caller after;
+    after.post(*rig.api, withdraw, sentOnce());
+    EXPECT_TRUE(AccountRig::waitFor([&] { return after.done; }));
+    EXPECT_TRUE(after.delivered);
+    EXPECT_EQ(rig.server.posts(withdraw).size(), 3);
 }

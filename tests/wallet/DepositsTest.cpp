@@ -100,6 +100,8 @@ TEST(Deposits, AClearedPreviewSendsNoEarlierScreenshot)
     ASSERT_TRUE(rig.waitFor([&] { return screen.screenshotShown(); }));
     screen.addcashbutton();
     ASSERT_TRUE(rig.waitForPosts(QStringLiteral("api/Plan/addcash"), 1));
+    // A claim goes once at a time: each is answered before the next.
+    ASSERT_TRUE(rig.waitFor([&] { return !screen.busy(); }));
     screen.enable();
     EXPECT_FALSE(screen.screenshotShown());
     screen.addcashbutton();
@@ -110,6 +112,7 @@ TEST(Deposits, AClearedPreviewSendsNoEarlierScreenshot)
     EXPECT_EQ(ScriptedOperator::value(posts[1], QStringLiteral("type")), QStringLiteral("USDT"));
     EXPECT_EQ(ScriptedOperator::value(posts[1], QStringLiteral("price")), QStringLiteral("500"));
 
+    ASSERT_TRUE(rig.waitFor([&] { return !screen.busy(); }));
     Morvessa_AddCashManager older(*rig.services, DepositVariant::older(), 300);
     older.addcashbutton();
     ASSERT_TRUE(rig.waitForPosts(QStringLiteral("api/Plan/addcash"), 3));

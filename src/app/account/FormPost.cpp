@@ -27,7 +27,8 @@ Routine FormRunner::run(FormRunner &self, FormPost post)
     const bool overlay = post.overlay;
     if (overlay)
         self.setBusy(+1);
-    const auto reply = co_await self.m_services.api.post<messageprint>(post.path, post.form);
+    // Each form changes the account: a second tap while it travels sends nothing.
+    const auto reply = co_await self.m_services.api.post<messageprint>(post.path, post.form, sentOnce());
     if (overlay)
         self.setBusy(-1);
     if (!reply)

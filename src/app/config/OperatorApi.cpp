@@ -23,3 +23,12 @@ HttpCall OperatorApi::send(const QString &path, const Form &form, const CallOpti
     const QString value = options.headerValue.isEmpty() ? m_config.settings().TokenLoginHeader : options.headerValue;
     return m_http.post(address(path, options.base), form, {{options.header, value.toUtf8()}});
 }
+
+std::shared_ptr<void> OperatorApi::markOnItsWay(const QString &path)
+{
+    m_onItsWay.insert(path);
+    return std::shared_ptr<void>(nullptr, [api = QPointer<OperatorApi>(this), path](void *) {
+        if (api)
+            api->m_onItsWay.remove(path);
+    });
+}

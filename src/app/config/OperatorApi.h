@@ -6,7 +6,10 @@
 #include "LogFilter.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QSet>
 
+#include <memory>
 #include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApi)
@@ -36,13 +39,26 @@ struct CallOptions
     // The header's name and value when a call carries another one.
     QByteArray header = QByteArrayLiteral("Token");
     QString headerValue;
+    // A call whose repeat would move money or change the account again: while
+    // one to the same path is on its way, another is not sent and ends at once,
+    // undelivered. A second tap then repeats nothing.
+    bool once = false;
 };
+
+// The options of a call that goes once at a time; otherwise the defaults.
+inline CallOptions sentOnce()
+{
+    CallOptions options;
+    options.once = true;
+    return options;
+}
 
 template <typename T> class ApiCall
 {
 public:
-    ApiCall(HttpCall call, QString path, bool logReply)
-        : m_call(std::move(call)), m_path(std::move(path)), m_logReply(logReply)
+    // onItsWay lives as long as the call, and marks it as on its way.
+    ApiCall(HttpCall call, QString path, bool logReply, std::shared_ptr<void> onItsWay = {})
+        : m_call(std::move(call)), m_path(std::move(path)), m_logReply(logReply), m_onItsWay(std::move(onItsWay))
     { }
     bool await_ready() const noexcept { return m_call.await_ready(); }
     void await_suspend(std::coroutine_handle<> frame) { m_call.await_suspend(frame); }
@@ -72,6 +88,7 @@ private:
     HttpCall m_call;
     QString m_path;
     bool m_logReply;
+    std::shared_ptr<void> m_onItsWay;
 };
 
 // Operator calls: a form post to a base plus a path, with the application
@@ -87,7 +104,13 @@ public:
 
     template <typename T> ApiCall<T> post(const QString &path, const Form &form, const CallOptions &options = {})
     {
-        return ApiCall<T>(send(path, form, options), path, options.logReply);
+        if (!options.once)
+            return ApiCall<T>(send(path, form, options), path, options.logReply);
+        if (m_onItsWay.contains(path)) {
+            qCDebug(lcApi).noquote() << QStringLiteral("not sent again while on its way: ") + path;
+            return ApiCall<T>(HttpCall(m_http, nullptr), path, options.logReply);
+        }
+        return ApiCall<T>(send(path, form, options), path, options.logReply, markOnItsWay(path));
     }
 
     HttpCall download(const QUrl &url) { return m_http.get(url); }
@@ -96,7 +119,10 @@ public:
 
 private:
     HttpCall send(const QString &path, const Form &form, const CallOptions &options);
+    // Held by the call; the path is free again when the last copy goes.
+    std::shared_ptr<void> markOnItsWay(const QString &path);
 
     Http &m_http;
     Configuration &m_config;
+    QSet<QString> m_onItsWay; // paths of the calls sent once
 };

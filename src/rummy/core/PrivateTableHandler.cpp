@@ -69,7 +69,8 @@ Routine PrivateTableHandler::create(PrivateTableHandler &self, QString boot)
     Services &s = self.m_services;
     Form form = s.api.signedIn();
     form.add(QStringLiteral("boot_value"), boot);
-    const auto reply = co_await s.api.post<PrivateRummyTable>(QStringLiteral("api/rummy/get_private_table"), form);
+    const auto reply =
+        co_await s.api.post<PrivateRummyTable>(QStringLiteral("api/rummy/get_private_table"), form, sentOnce());
     if (!reply) {
         qCWarning(lcRummy).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;
@@ -93,7 +94,7 @@ Routine PrivateTableHandler::join(PrivateTableHandler &self, QString code)
     Services &s = self.m_services;
     Form form = s.api.signedIn();
     form.add(QStringLiteral("table_id"), code);
-    const auto reply = co_await s.api.post<JoinRootObject>(QStringLiteral("api/rummy/join_table"), form);
+    const auto reply = co_await s.api.post<JoinRootObject>(QStringLiteral("api/rummy/join_table"), form, sentOnce());
     if (!reply) {
         qCWarning(lcRummy).noquote() << QStringLiteral("Error: ") + reply.error;
         co_return;

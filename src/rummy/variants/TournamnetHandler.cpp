@@ -14,6 +14,14 @@ CallOptions onSocketBase()
     options.base = Base::Socket;
     return options;
 }
+
+// An entry takes its fee: it goes once at a time.
+CallOptions entryOnce()
+{
+    CallOptions options = onSocketBase();
+    options.once = true;
+    return options;
+}
 } // namespace
 
 TournamnetHandler::TournamnetHandler(Services &services, QObject *parent) : Scene(parent), m_services(services) { }
@@ -91,7 +99,7 @@ Routine TournamnetHandler::participate(TournamnetHandler &self, int id)
     Form form = self.m_services.api.signedIn();
     form.add(QStringLiteral("tournament_id"), QString::number(id));
     const auto reply = co_await self.m_services.api.post<TournamentParticipateResponse>(
-        QStringLiteral("api/rummy-tournament/participate"), form, onSocketBase());
+        QStringLiteral("api/rummy-tournament/participate"), form, entryOnce());
     if (!reply)
         co_return;
     if (reply->code != 200) {
