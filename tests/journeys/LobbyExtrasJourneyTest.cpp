@@ -84,9 +84,7 @@ TEST(LobbyExtrasJourney, RaiseATicketAndSeeItsRow)
     RecordingDevice device;
     device.nextPicture = QImage(8, 8, QImage::Format_ARGB32);
     device.nextPicture.fill(Qt::red);
-    UiDriver::Options options;
-    options.device = &device;
-    UiDriver app(server, options);
+    UiDriver app(server, onDevice(device));
     reachHome(server, app);
     clearHome(app);
 
@@ -196,9 +194,7 @@ TEST(LobbyExtrasJourney, ShareTheReferralTextThroughTelegramAppOrWeb)
     DevServer server;
     ASSERT_TRUE(server.running());
     RecordingDevice device;
-    UiDriver::Options options;
-    options.device = &device;
-    UiDriver app(server, options);
+    UiDriver app(server, onDevice(device));
     reachHome(server, app);
     clearHome(app);
     ASSERT_TRUE(app.tap(QStringLiteral("Share")));

@@ -27,9 +27,7 @@ TEST(PrivateRummyJourney, AFriendJoinsACreatedTableByItsCode)
 {
     DevServer server;
     RecordingDevice device;
-    UiDriver::Options options;
-    options.device = &device;
-    UiDriver host(server, options);
+    UiDriver host(server, onDevice(device));
     ASSERT_TRUE(host.signIn(server));
     ASSERT_TRUE(openPrivatePanel(host));
     // The boot slider tells a screen reader its range and where it stands.

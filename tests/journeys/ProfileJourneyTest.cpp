@@ -45,9 +45,7 @@ TEST(ProfileJourney, ChangeAvatarAndNameSubmitKycAndSeeItPending)
     RecordingDevice device;
     device.nextPicture = QImage(64, 40, QImage::Format_RGBA8888);
     device.nextPicture.fill(Qt::darkCyan);
-    UiDriver::Options options;
-    options.device = &device;
-    UiDriver app(server, options);
+    UiDriver app(server, onDevice(device));
     ASSERT_TRUE(app.waitForScene(QStringLiteral("Login_Register")));
     ASSERT_TRUE(app.type(QStringLiteral("Mobile number"), server.mobile()));
     ASSERT_TRUE(app.type(QStringLiteral("Password"), server.password()));

@@ -13,9 +13,7 @@ TEST(RummyDealJourney, DropAndTheWildCardComeBeforePlayOpensASecondAfterTheSpaci
 {
     DevServer server;
     HeldClock clock;
-    UiDriver::Options options;
-    options.clock = &clock;
-    UiDriver app(server, options);
+    UiDriver app(server, onClock(clock));
     ASSERT_NO_FATAL_FAILURE(reachHome(server, app));
     stackDeal(server, app, "RP4 RP5 RP6 BL3 BL7 BL8 RS3 RS4 RS5 BP10 BPJ BPQ BPK", "RSK");
     ASSERT_NO_FATAL_FAILURE(joinPointTable(app));

@@ -108,9 +108,7 @@ TEST(RummyTurnsJourney, TheDeckAndThePileRestTwoAndAHalfSecondsAfterAnAcceptedDi
 {
     DevServer server;
     HeldClock clock;
-    UiDriver::Options options;
-    options.clock = &clock;
-    UiDriver app(server, options);
+    UiDriver app(server, onClock(clock));
     ASSERT_NO_FATAL_FAILURE(
         sitDown(server, app, "RP4 RP5 RP6 BL3 BL7 BL8 RS3 RS4 RS5 BP10 BPJ BPQ BPK", "RSK BL10 RP3"));
     const QString me = app.client().config().GetId();

@@ -31,9 +31,7 @@ TEST(TeenPattiPrivateJourney, AFriendJoinsByTheSharedNumberAndBothPlay)
 {
     DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
     RecordingDevice device;
-    UiDriver::Options options;
-    options.device = &device;
-    UiDriver host(server, options);
+    UiDriver host(server, onDevice(device));
     ASSERT_TRUE(host.signIn(server));
     host.clearHome();
     ASSERT_TRUE(host.tap(QStringLiteral("Private Table")));

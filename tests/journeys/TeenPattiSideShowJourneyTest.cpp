@@ -96,9 +96,7 @@ TEST(TeenPattiJourney, ASideShowOfTwoOthersStaysHiddenAndCardsTurnOnTime)
 {
     DevServer server({QStringLiteral("--speed"), QStringLiteral("4")});
     HeldClock clock; // never held: it keeps up with the wall clock, each callback at its own due time
-    UiDriver::Options options;
-    options.clock = &clock;
-    UiDriver app(server, options);
+    UiDriver app(server, onClock(clock));
     ASSERT_TRUE(sitAtTable(app, server, QStringLiteral("Teen Patti"), QStringLiteral("Join table 3"),
         QStringLiteral("TeenPatti_GamePlay")));
     TeenPattiSocketManager *t = table(app);

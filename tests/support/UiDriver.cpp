@@ -338,6 +338,20 @@ bool sitAtTable(UiDriver &app, DevServer &server, const QString &tile, const QSt
     return app.tap(tile) && app.waitForControl(join) && app.tap(join) && app.waitForScene(table);
 }
 
+UiDriver::Options onClock(Clock &clock)
+{
+    UiDriver::Options options;
+    options.clock = &clock;
+    return options;
+}
+
+UiDriver::Options onDevice(Device &device)
+{
+    UiDriver::Options options;
+    options.device = &device;
+    return options;
+}
+
 UiDriver::Options agentWallet(UiDriver::Options options)
 {
     options.settings = [](Settings &settings) { settings.addchip = 0; };

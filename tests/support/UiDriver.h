@@ -91,6 +91,9 @@ bool logInSeededPlayer(DevServer &server, Client &client, const QString &wallet,
 // Signs in through the real screens, clears the home, taps the game's tile
 // and its lobby's join button, and waits for the table's scene.
 bool sitAtTable(UiDriver &app, DevServer &server, const QString &tile, const QString &join, const QString &table);
+// Options that hand the app this clock, or this device.
+UiDriver::Options onClock(Clock &clock);
+UiDriver::Options onDevice(Device &device);
 // Settings for the agent wallet (addchip 0) on top of options.
 UiDriver::Options agentWallet(UiDriver::Options options = {});
 // Signs in, clears the home and opens the agent cashier with add cash, at rest.
