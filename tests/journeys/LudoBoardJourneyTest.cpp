@@ -1,5 +1,6 @@
 #include "Client.h"
 #include "GameGUIController.h"
+#include "LudoPlayers.h"
 #include "LudoTable.h"
 
 #include <QJsonObject>
@@ -117,8 +118,10 @@ TEST(LudoBoardJourney, ATwoPlayerBoardTalksMovesAndEndsWhenTheOtherLeaves)
         QStringLiteral("share:Play Ludo Kelvara ") + app.client().config().settings().BaseUrl.toString()))
         << duel.device.calls.join(QLatin1Char(' ')).toStdString();
 
-    // A move of the own seat forged by the other player is dropped; its own
-    // turn, written ahead, waits for its seat and is then replayed.
+    // Once their seat is to move, a move of the own seat forged by the other
+    // player is dropped and their own turn is replayed.
+    ASSERT_TRUE(playUntil(
+        app, [&] { return match.current() == theirs; }, 30000));
     peer.raise(wire::Moved, wire::Content::numbers({0, mine, 6}));
     peer.raise(wire::Rolled, wire::Content::numbers({6, theirs}));
     peer.raise(wire::Moved, wire::Content::numbers({2, theirs, 6}));
@@ -174,6 +177,8 @@ TEST(LudoBoardJourney, AMoveAfterAThirdSixIsDropped)
     ASSERT_TRUE(duel.open(QStringLiteral("journey-sixes")));
     const Match &match = *duel.game->match();
     const int theirs = duel.theirs;
+    ASSERT_TRUE(playUntil(
+        duel.app, [&] { return match.current() == theirs; }, 30000));
     for (int roll = 0; roll < 3; ++roll) {
         duel.peer->raise(wire::Rolled, wire::Content::numbers({6, theirs}));
         duel.peer->raise(wire::Moved, wire::Content::numbers({0, theirs, 6}));
@@ -244,4 +249,53 @@ TEST(LudoBoardJourney, TheOtherLeavingWhileItsDiceRollsEndsTheMatchWithTheDiceAt
     duel.app.settle(600);
     EXPECT_FALSE(duel.game->dice().value(QStringLiteral("rolling")).toBool());
     EXPECT_FALSE(duel.game->dice().value(QStringLiteral("canRoll")).toBool());
+}
+
+// The other device passes its turn again, once during the own turn and once
+// while its last walk still plays here: nothing changes, its seat still gets
+// its next turn, this device passes once a turn, and the two boards end the
+// same cell by cell.
+TEST(LudoBoardJourney, AStalePassOfTheOtherSeatChangesNothing)
+{
+    const struct
+    {
+        const char *room;
+        bool duringWalk; // else in the own turn
+    } cases[] = {{"journey-stale-own", false}, {"journey-stale-walk", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.room);
+        Duel duel;
+        ASSERT_TRUE(duel.open(QString::fromLatin1(c.room)));
+        UiDriver &app = duel.app;
+        const Match &match = *duel.game->match();
+        const int mine = duel.mine;
+        const int theirs = duel.theirs;
+        ludotable::PeerBoard other(*duel.peer, match);
+        // Their first turn brings a pawn out and walks it five cells.
+        other.script({{6, 5}, {6, 2}});
+        const auto repeat = [&] { duel.peer->raise(wire::TurnEnded, wire::Content::integer(theirs)); };
+        if (c.duringWalk)
+            other.played = [&](int turn) {
+                if (turn == 0)
+                    repeat();
+            };
+        const auto ownTurn = [&] {
+            return match.current() == mine && duel.game->dice().value(QStringLiteral("canRoll")).toBool();
+        };
+        ASSERT_TRUE(playUntil(
+            app, [&] { return other.turnsLeft() == 1 && ownTurn(); }, 30000));
+        if (!c.duringWalk) {
+            repeat();
+            app.settle(500);
+            EXPECT_TRUE(ownTurn());
+        }
+
+        EXPECT_TRUE(playUntil(
+            app, [&] { return other.turnsLeft() == 0 && other.match().current() == mine && ownTurn(); }, 30000))
+            << "here seat " << match.current() << " is to move, there seat " << other.match().current() << " with "
+            << other.turnsLeft() << " turns unplayed";
+        EXPECT_EQ(ludoplayers::positions(match), ludoplayers::positions(other.match()));
+        EXPECT_EQ(other.refused(app.client().ludo().rooms().room().actor), 0); // nothing sent out of turn
+        EXPECT_NE(match.board().pawn({theirs, 0}).position, InBase);
+    }
 }

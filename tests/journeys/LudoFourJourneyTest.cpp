@@ -441,3 +441,41 @@ TEST(LudoFourJourney, TurnsSentFasterThanTheyWalkEndTheSameOnTwoApps)
     EXPECT_NE(one.board().pawn({0, 0}).position, InBase); // their moves were played
     EXPECT_NE(one.board().pawn({2, 0}).position, InBase);
 }
+
+// The next seat's device sends a stale pass of its own during the own turn:
+// nothing changes, that seat still gets its turn, this device passes once,
+// and all four boards end the same cell by cell.
+TEST(LudoFourJourney, AStalePassOfTheNextSeatChangesNothing)
+{
+    Four four;
+    ASSERT_TRUE(four.open(QStringLiteral("four-stale-pass"), ModeKind::Classic));
+    const Match &match = four.match();
+    std::vector<std::unique_ptr<ludotable::PeerBoard>> others; // Aarav, Esha, Farid
+    for (const auto &peer : four.peers)
+        others.push_back(std::make_unique<ludotable::PeerBoard>(*peer, match));
+    others.at(0)->script({{6, 4}, {2}});
+    others.at(1)->script({{6, 3}});
+    others.at(2)->script({{6, 5}});
+    const auto ownTurn = [&] {
+        return match.current() == 1 && four.game->dice().value(QStringLiteral("canRoll")).toBool();
+    };
+    ASSERT_TRUE(ludoplayers::playUntil(
+        {&four.app}, [&] { return others.at(0)->turnsLeft() == 1 && ownTurn(); }, 20000));
+    four.play(1, {passed(2)});
+    four.app.settle(500);
+    EXPECT_TRUE(ownTurn());
+
+    const auto allPlayed = [&] {
+        for (const auto &other : others)
+            if (other->turnsLeft() > 0 || other->match().current() != 1)
+                return false;
+        return ownTurn();
+    };
+    EXPECT_TRUE(ludoplayers::playUntil({&four.app}, allPlayed, 40000)) << "seat " << match.current() << " is to move";
+    const int actor = four.app.client().ludo().rooms().room().actor;
+    for (const auto &other : others) {
+        EXPECT_EQ(ludoplayers::positions(match), ludoplayers::positions(other->match()));
+        EXPECT_EQ(other->refused(actor), 0); // nothing sent out of turn
+    }
+    EXPECT_NE(match.board().pawn({2, 0}).position, InBase); // the next seat played
+}

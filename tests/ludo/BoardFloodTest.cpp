@@ -1,5 +1,6 @@
 // A relay that floods a board with other devices' events while the own turn
-// waits for its roll: what the board holds, read from the resident set.
+// waits for its roll, or while the other's dice rolls and they must wait:
+// what the board holds, read from the resident set.
 #include "BoardPlay.h"
 #include "FakeRooms.h"
 #include "Resident.h"
@@ -20,7 +21,9 @@ TEST(MemoryBounds, BoardEventsFloodedWhileTheOwnTurnWaits)
         const char *label;
         int events;
         qsizetype text; // characters of each event's text
-    } cases[] = {{"long texts", 2000, 32 * 1024}, {"many events", 2000 * 1000, 3}};
+        bool theirRoll;
+    } cases[] = {{"long texts", 2000, 32 * 1024, false}, {"many events", 2000 * 1000, 3, false},
+        {"many events while their dice rolls", 2000 * 1000, 3, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         ManualClock clock;
@@ -33,7 +36,14 @@ TEST(MemoryBounds, BoardEventsFloodedWhileTheOwnTurnWaits)
         BoardPlay play(Match(Mode::of(ModeKind::Classic), seats, mine), BotScript({1}, {2.0}), room, clock, random,
             seats.at(mine).id, BoardPlay::Timing{});
         play.start();
-        ASSERT_TRUE(play.canRoll());
+        if (c.theirRoll) {
+            if (mine == 0)
+                clock.advance(20000); // the own turn passes unplayed
+            emit room.eventReceived(wire::Rolled, wire::Content::numbers({4, 1 - mine}), 2);
+            ASSERT_EQ(play.match().pendingRoll(), 4);
+        } else {
+            ASSERT_TRUE(play.canRoll());
+        }
         const double before = residentMiB();
         for (int i = 0; i < c.events; ++i)
             emit room.eventReceived(wire::Rolled, wire::Content::of(QString(c.text, u'6')), 2);
@@ -41,7 +51,7 @@ TEST(MemoryBounds, BoardEventsFloodedWhileTheOwnTurnWaits)
         ::testing::Test::RecordProperty("resident_growth_mib", QString::number(grown, 'f', 1).toStdString());
         std::printf("%s: resident growth %.1f MiB\n", c.label, grown);
         EXPECT_LT(grown, 48);
-        EXPECT_TRUE(play.canRoll());
+        EXPECT_EQ(play.canRoll(), !c.theirRoll);
     }
     QLoggingCategory::setFilterRules({});
 }

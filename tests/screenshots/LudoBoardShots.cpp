@@ -146,8 +146,11 @@ void ludoBoardShots(UiDriver &app, DevServer &server, Shots &shots)
     duel.payout = 500;
     shots.expect(ludotable::openBoard(app, duel), "duel board");
     peer.raise(179, ludo::wire::Content::integer(0));
-    // The other player's turn, queued until it comes: two pawns out onto
-    // one cell, then a third six that passes.
+    // The other player's turn, once it comes: two pawns out onto one cell,
+    // then a third six that passes.
+    shots.expect(playUntil(
+                     app, [&] { return ludoplayers::board(app)->match()->current() == 1; }, 30000),
+        "their turn");
     const auto numbers = [](const QList<int> &values) { return ludo::wire::Content::numbers(values); };
     peer.raise(50, numbers({6, 1}));
     peer.raise(51, numbers({0, 1, 6}));

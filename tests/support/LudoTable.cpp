@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace ludotable {
@@ -101,6 +102,75 @@ bool Peer::join(const QString &room)
 {
     m_service.joinRoom(room);
     return QTest::qWaitFor([this] { return m_service.inRoom(); }, 5000);
+}
+
+PeerBoard::PeerBoard(Peer &peer, const ludo::Match &seating)
+    : m_peer(peer), m_match(seating.board().mode(), seating.players(), seating.seatOfActor(peer.actor()))
+{
+    QObject::connect(&peer.rooms(), &ludo::RoomService::eventReceived, &m_context,
+        [this](int code, const ludo::wire::Content &content, int sender) { hear(code, content, sender); });
+}
+
+void PeerBoard::script(const QList<QList<int>> &turns)
+{
+    m_turns.append(turns);
+    playSoon();
+}
+
+void PeerBoard::hear(int code, const ludo::wire::Content &content, int sender)
+{
+    namespace wire = ludo::wire;
+    bool taken = false;
+    if (code == wire::Rolled) {
+        const auto fields = wire::numbers(content, 2);
+        taken = fields && m_match.acceptRoll(sender, fields->at(1), fields->at(0));
+    } else if (code == wire::Moved) {
+        const auto fields = wire::numbers(content, 3);
+        taken = fields && m_match.acceptMove(sender, fields->at(0), fields->at(1), fields->at(2)).ok;
+    } else if (code == wire::TurnEnded) {
+        const auto seat = wire::integer(content);
+        taken = seat && m_match.acceptPass(sender, *seat);
+    } else {
+        return;
+    }
+    if (!taken)
+        m_refused.append(sender);
+    playSoon();
+}
+
+void PeerBoard::playSoon()
+{
+    if (m_due || m_turns.isEmpty() || !m_match.ownTurn())
+        return;
+    m_due = true;
+    QTimer::singleShot(1000, &m_context, [this] {
+        m_due = false;
+        playTurn(m_turns.takeFirst());
+    });
+}
+
+void PeerBoard::playTurn(const QList<int> &values)
+{
+    namespace wire = ludo::wire;
+    const int me = m_match.myIndex();
+    for (int value : values) {
+        const ludo::Roll roll = m_match.roll(value);
+        m_peer.raise(wire::Rolled, wire::Content::numbers({value, me}));
+        if (roll.passes)
+            break;
+        const int pawn = roll.forced >= 0 ? roll.forced : roll.legal.first();
+        const ludo::Moved moved = m_match.move(pawn);
+        m_peer.raise(wire::Moved, wire::Content::numbers({pawn, me, value}));
+        if (!moved.again)
+            break;
+    }
+    if (m_match.ownTurn()) {
+        m_match.endTurn();
+        m_peer.raise(wire::TurnEnded, wire::Content::integer(me));
+    }
+    if (played)
+        played(m_played);
+    ++m_played;
 }
 
 } // namespace ludotable

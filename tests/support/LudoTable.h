@@ -2,10 +2,12 @@
 
 #include "DevServer.h"
 #include "LudoSession.h"
+#include "Match.h"
 #include "Random.h"
 #include "SocketRoomService.h"
 #include "UiDriver.h"
 
+#include <functional>
 #include <memory>
 
 // A ludo table as the menu leaves it for the board: the client's room
@@ -52,6 +54,40 @@ private:
     SystemClock m_clock;
     Random m_random{11};
     ludo::SocketRoomService m_service;
+};
+
+// A peer's own board: its rules follow what the peer hears, in the relay's
+// order, and the turns it plays, as another device's board would, so that a
+// test can hold the app's board against it. Each scripted turn goes out a
+// second after the board hands the peer the turn, as a player's would.
+class PeerBoard
+{
+public:
+    // The seats as the app holds them: every device shares that order.
+    PeerBoard(Peer &peer, const ludo::Match &seating);
+    const ludo::Match &match() const { return m_match; }
+    // The dice of the peer's next turns. A roll moves the pawn the turn
+    // leaves no choice for, or the first legal one; the turn is passed when
+    // a roll earns no further one or the values run out.
+    void script(const QList<QList<int>> &turns);
+    qsizetype turnsLeft() const { return m_turns.size(); }
+    // Rolls, moves and passes of that actor that these rules refused.
+    int refused(int actor) const { return int(m_refused.count(actor)); }
+    // Told as each scripted turn has gone out, with its number from 0.
+    std::function<void(int turn)> played;
+
+private:
+    void hear(int code, const ludo::wire::Content &content, int sender);
+    void playSoon();
+    void playTurn(const QList<int> &values);
+
+    Peer &m_peer;
+    ludo::Match m_match;
+    QList<QList<int>> m_turns;
+    QList<int> m_refused;
+    int m_played = 0;
+    bool m_due = false;
+    QObject m_context;
 };
 
 } // namespace ludotable

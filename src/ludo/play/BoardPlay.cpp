@@ -67,6 +67,7 @@ void BoardPlay::start(const Effects &early)
 void BoardPlay::halt()
 {
     m_phase = Phase::Halted;
+    m_ownTurn = false;
     ++m_generation;
     setHighlight({});
 }
@@ -77,6 +78,7 @@ void BoardPlay::beginTurn()
         return;
     ++m_generation;
     setHighlight({});
+    m_ownTurn = false;
     if (m_match.over()) {
         m_phase = Phase::Busy;
         if (!std::exchange(m_stopped, true))
@@ -91,14 +93,16 @@ void BoardPlay::beginTurn()
     const bool bot = m_match.botTurn() && m_match.isActive(seat);
     const bool own = !bot && m_match.ownTurn() && m_match.isActive(seat);
     m_phase = bot ? Phase::Busy : own ? Phase::OwnRoll : Phase::Remote;
+    m_ownTurn = own;
     emit turnStarted(seat);
     emit clockRestarted(seat);
-    if (bot)
+    if (bot) {
         botTurn(*this, m_generation);
-    else if (own)
+        return;
+    }
+    if (own)
         enableOwnDice();
-    else
-        drain();
+    drain();
 }
 
 // The leaves at the head of the queue, in a human's turn. Those that came

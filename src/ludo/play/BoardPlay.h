@@ -18,8 +18,9 @@ namespace ludo {
 // and tells the room, the other players' moves are replayed from their events,
 // and every bot is played from the room's shared lists without any event.
 // Events wait in arrival order and each is checked and applied only once
-// every earlier move and bot turn has finished here; a player who leaves
-// counts at once in a human's turn, after the bots' turns otherwise.
+// every earlier move and bot turn has finished here, or at once in the own
+// turn; a player who leaves counts at once in a human's turn, after the
+// bots' turns otherwise.
 class BoardPlay final : public QObject
 {
     Q_OBJECT
@@ -96,6 +97,7 @@ private:
     void apply(const Effects &effects);
     void drain();
     void replay(const Incoming &event);
+    void judgeNow(const Incoming &event);
     void setHighlight(const QList<int> &pawns);
     qint64 walkTime(const MoveResult &result) const;
 
@@ -120,6 +122,9 @@ private:
     int m_value = 0;
     QList<int> m_highlighted;
     QList<Incoming> m_inbox;
+    // From the start of the own turn until its pass is told: the rules move
+    // on at the own finish already, while its walk still plays.
+    bool m_ownTurn = false;
     bool m_stopped = false;
 };
 

@@ -116,8 +116,13 @@ Routine BoardPlay::remoteStep(BoardPlay &self, qint64 wait, int generation, std:
 
 void BoardPlay::drain()
 {
-    while (m_phase == Phase::Remote && !m_inbox.isEmpty())
-        replay(m_inbox.takeFirst());
+    while (!m_inbox.isEmpty() && (m_ownTurn || m_phase == Phase::Remote)) {
+        const Incoming event = m_inbox.takeFirst();
+        if (m_ownTurn)
+            judgeNow(event);
+        else
+            replay(event);
+    }
     // Between the moves of a human's turn a leave need not wait: the mover's
     // device counts it at the same point of the turn.
     if (m_phase == Phase::OwnRoll || m_phase == Phase::OwnChoice || (m_phase == Phase::Busy && !m_match.botTurn()))
@@ -179,6 +184,21 @@ void BoardPlay::replay(const Incoming &event)
         beginTurn();
     else if (event.code != 0 && event.code != wire::Finished)
         qCInfo(lcPlay) << "board event" << event.code << "from actor" << sender << "dropped";
+}
+
+// In the own turn nothing else plays here, so the board as it stands is the
+// event's place in the relay's order: the event counts now or never. No
+// other seat may roll, move or pass then (at the own finish the rules have
+// already moved on, but the room hears of it only once its walk is done);
+// a leave, a pawn sent to base or a finish count as in any turn.
+void BoardPlay::judgeNow(const Incoming &event)
+{
+    if (event.code == wire::Rolled || event.code == wire::Moved || event.code == wire::TurnEnded) {
+        qCDebug(lcPlay) << "board event" << event.code << "from actor" << event.actor
+                        << "dropped: the own player is to move";
+        return;
+    }
+    replay(event);
 }
 
 } // namespace ludo
