@@ -18,6 +18,7 @@
 #include "TeenPattiScenes.h"
 #include "Wallet.h"
 #include "WheelGames.h"
+#include "WindowTurn.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -138,6 +139,7 @@ bool Client::start()
         qCCritical(lcClient) << "the window could not be built";
         return false;
     }
+    new WindowTurn(*window(), *m_navigator);
     m_navigator->open(m_options.firstScene);
     connect(window(), &QQuickWindow::frameSwapped, m_audio.get(), &Audio::start, Qt::SingleShotConnection);
     // A screen left behind keeps its textures, pipelines and unused pictures

@@ -5,7 +5,7 @@ import Cardroom.Ui
 
 // The one window: scenes are drawn on a canvas of 1280×720 to 1600×720
 // (turned for portrait scenes) scaled to fit, with panels, toasts and the web
-// page above.
+// page above. The window itself turns with its scenes (WindowTurn).
 Window {
     id: window
     required property var navigator
@@ -34,15 +34,6 @@ Window {
     visible: true
     title: productName
     color: Theme.night
-
-    onPortraitChanged: {
-        // Desktop windows turn with the scene, as a phone would.
-        if ((portrait && width > height) || (!portrait && height > width)) {
-            const w = width
-            width = height
-            height = w
-        }
-    }
 
     Backdrop { anchors.fill: parent }
     // An open panel dims the bands beside a centred canvas as it dims the

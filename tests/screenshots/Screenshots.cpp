@@ -6,7 +6,8 @@
 // With a part, only that part's pictures (signin, lobby, cards, prediction, rooms,
 // wheels, tables, rummy, series, ludo, ludo-board, deposits); the wheels take a
 // scene to picture alone. SHOTS_SIZE=WIDTHxHEIGHT sets the window of a
-// landscape scene (1280x720 by default); portrait scenes turn it.
+// landscape scene (1280x720 by default), the screen's size; the app turns it
+// for portrait scenes.
 #include "CardShots.h"
 #include "DepositShots.h"
 #include "LobbyShots.h"
@@ -93,6 +94,8 @@ int main(int argc, char **argv)
     if (part == QLatin1String("deposits"))
         return shots.failures == 0 ? 0 : 1;
     UiDriver app(server);
+    // The landscape size from the start: a portrait scene turns the window it finds.
+    app.window()->resize(shots.size);
     if (part.isEmpty() || part == QLatin1String("signin")) {
         signInShots(app, server, shots);
         if (!part.isEmpty())

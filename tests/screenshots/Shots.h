@@ -23,13 +23,12 @@ struct Shots
     QDir folder;
     int failures = 0;
     QString only;          // one scene's pictures alone, when set
-    QSize size{1280, 720}; // the window of a landscape scene; portrait ones turn it
+    QSize size{1280, 720}; // the window of a landscape scene; the app turns it for portrait ones
 
     void take(UiDriver &app, const QString &name, int settleMs = 700)
     {
-        const QSize wanted = app.client().scenes().portrait() ? size.transposed() : size;
-        if (app.window() && app.window()->size() != wanted) {
-            app.window()->resize(wanted);
+        if (app.window() && !app.client().scenes().portrait() && app.window()->size() != size) {
+            app.window()->resize(size);
             app.settle(300);
         }
         app.settle(settleMs);

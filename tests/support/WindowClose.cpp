@@ -1,5 +1,7 @@
 #include "WindowClose.h"
 
+#include "XcbCalls.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -11,30 +13,7 @@
 
 namespace {
 
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T> Reply<T> owned(T *reply)
-{
-    return Reply<T>(reply, &std::free);
-}
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    const auto reply = owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-// The 32-bit items of a window's property, none when it has none.
-std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
-    const auto reply =
-        owned(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 64), nullptr));
-    if (!reply || reply->format != 32)
-        return {};
-    const auto *first = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-    return std::vector<uint32_t>(first, first + xcb_get_property_value_length(reply.get()) / 4);
-}
+using namespace xcbcalls;
 
 bool ownedBy(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pidAtom, qint64 pid)
 {
@@ -106,8 +85,7 @@ int endUnder(xcb_connection_t *c, const Atoms &atoms, xcb_window_t parent, qint6
 
 int endWindowsOf(const QString &display, qint64 pid, Ending ending)
 {
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
-        xcb_connect(display.toLocal8Bit().constData(), nullptr), &xcb_disconnect);
+    const Connection connection = xcbcalls::connect(display.toLocal8Bit().constData());
     xcb_connection_t *c = connection.get();
     if (xcb_connection_has_error(c))
         return -1;
