@@ -31,24 +31,36 @@ function chunk(type, data) {
 
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 
-// rgba: Buffer of width * height * 4 bytes, rows top to bottom.
-function encodePng(width, height, rgba) {
+function header(width, height) {
   const ihdr = Buffer.alloc(13);
   ihdr.writeUInt32BE(width, 0);
   ihdr.writeUInt32BE(height, 4);
   ihdr[8] = 8; // bit depth
   ihdr[9] = 6; // colour type RGBA
+  return chunk('IHDR', ihdr);
+}
+
+function png(width, height, idat) {
+  return Buffer.concat([SIGNATURE, header(width, height), chunk('IDAT', idat), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// rgba: Buffer of width * height * 4 bytes, rows top to bottom.
+function encodePng(width, height, rgba) {
   const stride = width * 4;
   const raw = Buffer.alloc((stride + 1) * height);
   for (let y = 0; y < height; y++) {
     rgba.copy(raw, y * (stride + 1) + 1, y * stride, (y + 1) * stride);
   }
-  return Buffer.concat([
-    SIGNATURE,
-    chunk('IHDR', ihdr),
-    chunk('IDAT', zlib.deflateSync(raw, { level: 6 })),
-    chunk('IEND', Buffer.alloc(0)),
-  ]);
+  return png(width, height, zlib.deflateSync(raw, { level: 6 }));
 }
 
-module.exports = { encodePng, SIGNATURE };
+// One colour all over: a picture of many pixels in few bytes.
+function encodeFlatPng(width, height, [r, g, b, a]) {
+  const row = Buffer.alloc(width * 4 + 1);
+  for (let x = 0; x < width; x++) row.set([r, g, b, a], 1 + x * 4);
+  const raw = Buffer.alloc(row.length * height);
+  raw.fill(row);
+  return png(width, height, zlib.deflateSync(raw, { level: 9 }));
+}
+
+module.exports = { encodePng, encodeFlatPng, SIGNATURE };

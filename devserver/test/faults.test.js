@@ -35,6 +35,25 @@ test('armed faults hit the next matching requests only', async (t) => {
     });
   }
 
+  await t.test('longtext answers a message of the size asked', async () => {
+    await control(server.base, 'fault', { path: '/api/User/wallet', kind: 'longtext', size: 70000 });
+    const reply = (await wallet()).json();
+    assert.deepEqual([reply.code, reply.message.length, new Set(reply.message).size], [200, 70000, 1]);
+    assert.equal((await wallet()).json().code, 200, 'the fault is used up');
+  });
+
+  await t.test('hugepicture answers every picture below a folder with one of many pixels and few bytes', async () => {
+    await control(server.base, 'fault', { path: 'data/post/*', kind: 'hugepicture', count: 2 });
+    for (const name of ['a.png', 'b.png']) {
+      const res = await fetch(`${server.base}/data/post/${name}`);
+      const bytes = Buffer.from(await res.arrayBuffer());
+      assert.equal(res.headers.get('content-type'), 'image/png');
+      assert.deepEqual([bytes.readUInt32BE(16), bytes.readUInt32BE(20)], [5600, 5600]);
+      assert.ok(bytes.length < 200 * 1024, `${bytes.length} bytes`);
+    }
+    assert.equal((await fetch(`${server.base}/data/post/a.png`)).status, 404, 'the fault is used up');
+  });
+
   await t.test('cut: the request takes effect, the connection dies, nothing is sent twice', async () => {
     await control(server.base, 'clear', {});
     await control(server.base, 'fault', { path: '*', kind: 'cut' });
@@ -47,7 +66,8 @@ test('armed faults hit the next matching requests only', async (t) => {
   });
 
   await t.test('bad fault requests are refused', async () => {
-    for (const body of [{ path: '*', kind: 'explode' }, { kind: 'drop' }, { path: '*', kind: 'drop', count: 0 }]) {
+    for (const body of [{ path: '*', kind: 'explode' }, { kind: 'drop' }, { path: '*', kind: 'drop', count: 0 },
+      { path: '*', kind: 'longtext', size: 0 }, { path: '*', kind: 'hugepicture', side: 'big' }]) {
       assert.equal((await control(server.base, 'fault', body)).status, 400, JSON.stringify(body));
     }
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextBound.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonArray>
@@ -11,6 +13,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -56,7 +59,8 @@ public:
     enum class Kind { Invalid, Null, Flag, Number, String, Array, Object };
     Kind kind();
 
-    QString text();
+    // A string is cut to most (see TextBound.h); numbers and flags read whole.
+    QString text(qsizetype most = textbound::Notice);
     qint64 integer();
     double real();
     bool flag();
@@ -112,6 +116,13 @@ template <typename T> struct IsList<std::vector<T>> : std::true_type
 
 template <typename T> void read(Value &value, T &out);
 
+// The most a text member of a record keeps: a notice, unless the record
+// names it with JSON_TEXT_BOUND, next to its description.
+template <typename T, typename Member> qsizetype textBound(const T *, Member)
+{
+    return textbound::Notice;
+}
+
 template <typename T> void readFields(Value &value, T &out)
 {
     using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
@@ -122,7 +133,10 @@ template <typename T> void readFields(Value &value, T &out)
             if constexpr (!std::is_same_v<Field, OtherFields>) {
                 if (!named && name == member.name) {
                     named = true;
-                    read(field, out.*member.pointer);
+                    if constexpr (std::is_same_v<Field, QString>)
+                        out.*member.pointer = field.text(textBound(&out, member.pointer));
+                    else
+                        read(field, out.*member.pointer);
                 }
             }
         });
@@ -208,3 +222,15 @@ template <typename T> QString recordText(const T &record)
 }
 
 } // namespace json
+
+// Members of a record whose texts keep more than a notice, and how much:
+//   JSON_TEXT_BOUND(Legal, textbound::Page, &Legal::terms, &Legal::privacy)
+#define JSON_TEXT_BOUND(Record, most, ...)                                                                             \
+    inline qsizetype textBound(const Record *, QString Record::*member)                                                \
+    {                                                                                                                  \
+        for (QString Record::*longer : {__VA_ARGS__}) {                                                                \
+            if (member == longer)                                                                                      \
+                return most;                                                                                           \
+        }                                                                                                              \
+        return textbound::Notice;                                                                                      \
+    }

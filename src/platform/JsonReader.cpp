@@ -5,6 +5,7 @@
 #include <simdjson.h>
 
 #include <cstring>
+#include <limits>
 
 // The reader is simdjson's on-demand parser: it checks the structure and the
 // UTF-8 of a whole text at once and then hands out each value as the mapper
@@ -20,6 +21,8 @@ namespace {
 constexpr std::size_t MaxText = 64 * 1024 * 1024;
 // Values nested deeper than this are refused rather than followed down.
 constexpr int MaxDepth = 512;
+// A numeric text is read whole, so that a cut never makes another number.
+constexpr qsizetype Whole = std::numeric_limits<qsizetype>::max();
 
 struct Cursor
 {
@@ -40,6 +43,13 @@ bool &failedOf(void *cursor)
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A string value as the records hold it: texts from outside are cut to a
+// bound, so that no view is handed megabytes to lay out.
+QString bounded(std::string_view text, qsizetype most = textbound::Notice)
+{
+    return textbound::fromUtf8(QByteArrayView(text.data(), qsizetype(text.size())), most);
 }
 
 // One reader per thread, reused, so its buffers are allocated once.
@@ -126,7 +136,7 @@ QJsonValue toQt(od::value &value, bool &failed, int depth = 0)
             failed = true;
             return {};
         }
-        return fromUtf8(text);
+        return bounded(text);
     }
     case od::json_type::number: {
         od::number number;
@@ -167,7 +177,7 @@ Value::Kind Value::kind()
     return Kind::Invalid;
 }
 
-QString Value::text()
+QString Value::text(qsizetype most)
 {
     od::value &value = valueOf(m_cursor);
     // Once the kind is known, a value that does not read as it is broken.
@@ -181,7 +191,7 @@ QString Value::text()
     switch (type) {
     case od::json_type::string: {
         std::string_view text;
-        return value.get_string().get(text) ? broken() : fromUtf8(text);
+        return value.get_string().get(text) ? broken() : bounded(text, most);
     }
     case od::json_type::number: {
         od::number number;
@@ -222,7 +232,7 @@ qint64 Value::integer()
     }
     case Kind::Flag: return flag() ? 1 : 0;
     case Kind::String: {
-        const QString text = this->text().trimmed();
+        const QString text = this->text(Whole).trimmed();
         bool ok = false;
         const qint64 whole = text.toLongLong(&ok);
         if (ok)
@@ -247,7 +257,7 @@ double Value::real()
         }
         return number.as_double();
     }
-    case Kind::String: return text().trimmed().toDouble();
+    case Kind::String: return text(Whole).trimmed().toDouble();
     case Kind::Invalid: failedOf(m_cursor) = true; return 0.0;
     case Kind::Null:
     case Kind::Flag: (void)text(); return 0.0;
@@ -266,7 +276,7 @@ bool Value::flag()
     }
     case Kind::Number: return real() != 0.0;
     case Kind::String: {
-        const QString text = this->text().trimmed();
+        const QString text = this->text(Whole).trimmed();
         return text == QLatin1String("true") || text == QLatin1String("1");
     }
     case Kind::Null: (void)text(); return false;
@@ -411,7 +421,7 @@ std::optional<QJsonValue> readAny(QByteArrayView utf8)
         case od::json_type::string: {
             std::string_view text;
             failed = document.get_string().get(text) != simdjson::SUCCESS;
-            out = fromUtf8(text);
+            out = bounded(text);
             break;
         }
         case od::json_type::number: {

@@ -1,10 +1,12 @@
 #include "Toasts.h"
 
+#include "TextBound.h"
+
 void Toasts::show(const QString &text, int durationMs, const QString &kind)
 {
     if (m_ticket)
         m_clock.cancel(m_ticket);
-    m_text = text;
+    m_text = textbound::cut(text, textbound::Line);
     m_kind = kind;
     m_shown = true;
     emit changed();

@@ -5,7 +5,8 @@
 #include <QObject>
 
 // One toast at a time: a new one replaces the text and starts its own time,
-// and the newest one's time decides when it goes.
+// and the newest one's time decides when it goes. A toast shows a few lines
+// at most: a longer text is cut (textbound::Line).
 class Toasts : public QObject
 {
     Q_OBJECT

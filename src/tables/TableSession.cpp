@@ -1,5 +1,7 @@
 #include "TableSession.h"
 
+#include "TextBound.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcTableSession, "cardroom.tables.session")
@@ -39,8 +41,8 @@ void TableSession::open(const QString &seatChoice)
     connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
     connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
     connect(socket, &SocketNamespace::connectError, this, [this] { onDisconnected(); });
-    socket->onText(QStringLiteral("trigger"), [this](const QByteArray &t) { onTrigger(QString::fromUtf8(t)); });
-    socket->onText(m_kind.timerEvent, [this](const QByteArray &t) { onTimer(QString::fromUtf8(t)); });
+    socket->onText(QStringLiteral("trigger"), [this](const QByteArray &t) { onTrigger(textbound::fromUtf8(t)); });
+    socket->onText(m_kind.timerEvent, [this](const QByteArray &t) { onTimer(textbound::fromUtf8(t)); });
     for (const auto &[event, handler] : m_handlers)
         socket->onText(event, handler);
     m_manager->open();

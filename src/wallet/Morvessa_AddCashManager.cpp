@@ -2,6 +2,7 @@
 
 #include "Dollars.h"
 #include "Json.h"
+#include "PictureBound.h"
 #include "Raised.h"
 #include "WalletLists.h"
 
@@ -110,8 +111,8 @@ Routine Morvessa_AddCashManager::downloadQr(QUrl address, quint64 request)
     const HttpResult result = co_await m_services.api.download(address);
     if (request != m_detailsRequest)
         co_return;
-    QImage picture;
-    if (!result.ok || !picture.loadFromData(result.body)) {
+    const QImage picture = result.ok ? picturebound::decode(result.body, address.fileName()) : QImage();
+    if (picture.isNull()) {
         qCWarning(lcDeposit).noquote() << QStringLiteral("Error downloading image: ")
                 + (result.ok ? QStringLiteral("not a picture") : result.error);
         co_return;

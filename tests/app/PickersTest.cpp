@@ -1,7 +1,6 @@
 #include "AccountRig.h"
 #include "ProfilePanel.h"
-
-#include <QBuffer>
+#include "TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +11,6 @@ QImage square(QColor colour)
     QImage picture(8, 8, QImage::Format_RGBA8888);
     picture.fill(colour);
     return picture;
-}
-
-QByteArray png(const QImage &picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
 }
 
 struct Screenshots : ScreenshotReceiver
@@ -90,8 +80,8 @@ TEST(AvatarSelect, TilesChoiceAndConfirm)
     rig.server.reply(QStringLiteral("api/User/profile"), AccountRig::profileReply(QStringLiteral("10")));
     rig.pictures->avatarname = {QStringLiteral("a1.png"), QStringLiteral("a2.png"), QStringLiteral("a3.png")};
     rig.pictures->SaveImageToCustomFolder(square(Qt::green), QStringLiteral("a1.png"));
-    rig.server.file(QStringLiteral("data/post/a2.png"), png(square(Qt::yellow)));
-    rig.server.file(QStringLiteral("data/post/a3.png"), png(square(Qt::cyan)));
+    rig.server.file(QStringLiteral("data/post/a2.png"), pngBytes(square(Qt::yellow)));
+    rig.server.file(QStringLiteral("data/post/a3.png"), pngBytes(square(Qt::cyan)));
     ProfilePanel panel(*rig.services, *rig.profiles);
     AvatarSelect &picker = *panel.avatars();
     EXPECT_EQ(picker.names().size(), 3);

@@ -1,10 +1,7 @@
 #include "AddCash_Torvane.h"
 #include "Crypto.h"
+#include "TestPictures.h"
 #include "UiDriver.h"
-
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -41,21 +38,6 @@ QImage receipt()
     QImage picture(40, 60, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     return picture;
-}
-
-// What zbarimg reads in a picture: "QR-Code:<text>" lines.
-QString decoded(const QImage &picture)
-{
-    const QString zbar = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    if (zbar.isEmpty())
-        return QStringLiteral("zbarimg missing");
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("qr.png"));
-    picture.save(path);
-    QProcess process;
-    process.start(zbar, {QStringLiteral("--quiet"), path});
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 } // namespace
@@ -124,7 +106,7 @@ TEST(DepositJourney, TheCryptoQrReadsAsTheShownAddress)
     const qreal ratio = app.window()->devicePixelRatio();
     const QImage window = app.window()->grabWindow();
     const QImage picture = window.copy(QRectF(box.topLeft() * ratio, box.size() * ratio).toRect());
-    EXPECT_EQ(decoded(picture), QStringLiteral("QR-Code:") + address);
+    EXPECT_EQ(barcodeText(picture), QStringLiteral("QR-Code:") + address);
 
     ASSERT_TRUE(app.tap(QStringLiteral("Copy address")));
     EXPECT_EQ(device.calls.last(), QStringLiteral("copy:") + address);

@@ -2,9 +2,10 @@
 #include "Crypto.h"
 #include "Dollars.h"
 #include "Morvessa_AddCashManager.h"
+#include "PictureBound.h"
 #include "QRCodeHelper.h"
+#include "TestPictures.h"
 
-#include <QBuffer>
 #include <QSignalSpy>
 
 #include "Texts.h"
@@ -128,13 +129,7 @@ TEST(Deposits, DetailsHeaderCopyAndHistory)
     rig.server.reply(QStringLiteral("api/Plan/get_usdt_qr"),
         "{\"code\":200,\"qr_image\":\"" + rig.server.base().toString().toUtf8()
             + "qr.png\",\"usdt_address\":\"TFAKE123\",\"upi_id\":\"\"}");
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        screenshot().save(&buffer, "PNG");
-    }
-    rig.server.file(QStringLiteral("qr.png"), png);
+    rig.server.file(QStringLiteral("qr.png"), pngBytes(screenshot()));
     rig.server.reply(QStringLiteral("api/User/purchase_history"), R"({"code":200,"purchase_history":[
         {"utr":"A1","price":"500","added_date":"2024-03-05 14:07:09","status":"1"},
         {"utr":"A2","price":"200","added_date":"bad date","status":"3"}]})");
@@ -162,6 +157,36 @@ TEST(Deposits, DetailsHeaderCopyAndHistory)
     ASSERT_EQ(form.size(), 1);
     EXPECT_EQ(form[0].first, QStringLiteral("user_id"));
     EXPECT_EQ(form[0].second, rig.config->GetId());
+}
+
+// A pay QR code of more pixels than any screen shows is read scaled down and
+// still reads as its address; one past the bound is not shown at all.
+TEST(Deposits, AQrCodeOfManyPixelsIsShownScaledAndStillReads)
+{
+    AccountRig rig;
+    rig.config->setText("getdollar", QStringLiteral("83"));
+    rig.server.reply(QStringLiteral("api/Plan/get_usdt_qr"),
+        "{\"code\":200,\"qr_image\":\"" + rig.server.base().toString().toUtf8()
+            + "qr.png\",\"usdt_address\":\"TFAKE123\",\"upi_id\":\"\"}");
+    const QImage large = QRCodeHelper::GetQRCodeAsTexture2D(QRCodeHelper::encode(QStringLiteral("TFAKE123")), 100);
+    ASSERT_GT(qint64(large.width()) * large.height(), picturebound::ShownPixels);
+    rig.server.file(QStringLiteral("qr.png"), pngBytes(large));
+    {
+        Morvessa_AddCashManager screen(*rig.services, DepositVariant::usdt(), 500);
+        ASSERT_TRUE(rig.waitFor([&] { return screen.qrShown(); }));
+        const QImage shown = rig.pictures->picture(screen.qrSource().mid(QStringLiteral("image://pictures/").size()));
+        EXPECT_LE(qint64(shown.width()) * shown.height(), picturebound::ShownPixels);
+        EXPECT_GT(shown.width(), 1000);
+        EXPECT_EQ(shown.width(), shown.height());
+        EXPECT_EQ(barcodeText(shown), QStringLiteral("QR-Code:TFAKE123"));
+    }
+
+    rig.server.file(QStringLiteral("qr.png"), flatPng(5600, Qt::black));
+    Morvessa_AddCashManager screen(*rig.services, DepositVariant::usdt(), 500);
+    ASSERT_TRUE(rig.waitFor([&] { return !screen.address().isEmpty(); }));
+    AccountRig::settle();
+    EXPECT_FALSE(screen.qrShown());
+    EXPECT_TRUE(rig.pictures->wallet.isEmpty());
 }
 
 // The busy ring lasts exactly as long as the order; a refusal shows its

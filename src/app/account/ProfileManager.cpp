@@ -1,6 +1,7 @@
 #include "ProfileManager.h"
 
 #include "MoneyText.h"
+#include "PictureBound.h"
 #include "ProfileRequest.h"
 
 #include <QLoggingCategory>
@@ -49,7 +50,7 @@ Routine ProfileManager::refresh(QObject &screen, ProfileManager *self, Done done
     // The picture is waited for, but a failed download still lets the player in.
     const HttpResult result = co_await s.api.download(s.pictures.address(Pictures::Folder::Post, picture));
     if (result.ok) {
-        downloaded = QImage::fromData(result.body);
+        downloaded = picturebound::decode(result.body, picture);
         arrived = !downloaded.isNull();
     }
     if (arrived)

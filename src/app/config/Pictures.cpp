@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "PictureBound.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,7 @@ Routine download(QObject &owner, OperatorApi &api, QUrl address, QPointer<Pictur
         qCInfo(lcPictures).noquote() << QStringLiteral("Error: ") + result.error;
         co_return;
     }
-    const QImage picture = QImage::fromData(result.body);
+    const QImage picture = picturebound::decode(result.body, address.fileName());
     if (picture.isNull()) {
         qCInfo(lcPictures).noquote() << "Error: not a picture" << address.fileName();
         co_return;
@@ -51,7 +53,8 @@ QImage Pictures::LoadSpriteFromCustomResources(const QString &imageName) const
         qCDebug(lcPictures).noquote() << QStringLiteral("Image not found at path: ") + path;
         return {};
     }
-    return QImage(path, "PNG");
+    // A picture cached before it was bounded is bounded as it is read back.
+    return picturebound::decodeFile(path, "PNG");
 }
 
 bool Pictures::SaveImageToCustomFolder(const QImage &picture, const QString &imageName) const

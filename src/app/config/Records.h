@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Json.h"
+
 #include <QList>
 #include <QString>
 
@@ -57,6 +59,9 @@ struct ProfileSettings
 BOOST_DESCRIBE_STRUCT(ProfileSettings, (),
     (min_redeem, referral_amount, contact_us, terms, privacy_policy, help_support, app_version, share_text, dollar,
         referral_link, referral_id, refund_policy, about_us))
+// The legal pages are pages, which the settings panel shows whole.
+JSON_TEXT_BOUND(ProfileSettings, textbound::Page, &ProfileSettings::contact_us, &ProfileSettings::terms,
+    &ProfileSettings::privacy_policy, &ProfileSettings::refund_policy, &ProfileSettings::about_us)
 
 // The reply of the profile refresh and of login.
 struct newLogInOutputs

@@ -1,6 +1,7 @@
 #include "SetHomePageDetails.h"
 
 #include "MoneyText.h"
+#include "PictureBound.h"
 #include "ProfileRequest.h"
 
 #include <QHash>
@@ -113,7 +114,7 @@ Routine SetHomePageDetails::firstProfile(SetHomePageDetails &self)
         const HttpResult banner =
             co_await s.api.download(s.pictures.address(Pictures::Folder::Images, reply->notification_image));
         if (banner.ok) {
-            s.pictures.notificationbanner = QImage::fromData(banner.body);
+            s.pictures.notificationbanner = picturebound::decode(banner.body, reply->notification_image);
             s.pictures.touch();
             self.setNotificationShown(!s.pictures.notificationbanner.isNull());
         }

@@ -1,5 +1,7 @@
 #include "Aviator_Socket.h"
 
+#include "TextBound.h"
+
 #include <QJsonObject>
 #include <QLoggingCategory>
 
@@ -51,12 +53,12 @@ void Aviator_Socket::connectSocket()
     SocketNamespace *socket = m_manager->socket(nameSpace);
     connect(socket, &SocketNamespace::connected, this, [this] { onConnected(); });
     socket->onText(
-        QStringLiteral("next_game_id"), [this](const QByteArray &text) { onNextGameId(QString::fromUtf8(text)); });
+        QStringLiteral("next_game_id"), [this](const QByteArray &text) { onNextGameId(textbound::fromUtf8(text)); });
     socket->onText(
-        QStringLiteral("aviator_timer"), [this](const QByteArray &text) { onTimer(QString::fromUtf8(text)); });
+        QStringLiteral("aviator_timer"), [this](const QByteArray &text) { onTimer(textbound::fromUtf8(text)); });
     socket->on(QStringLiteral("Game"),
         [this](const QJsonArray &args) { onGame(args.isEmpty() ? QJsonValue() : args.first()); });
-    socket->onText(QStringLiteral("Blast"), [this](const QByteArray &text) { onBlast(QString::fromUtf8(text)); });
+    socket->onText(QStringLiteral("Blast"), [this](const QByteArray &text) { onBlast(textbound::fromUtf8(text)); });
     m_manager->open();
 }
 

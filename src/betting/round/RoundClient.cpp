@@ -1,6 +1,7 @@
 #include "RoundClient.h"
 
 #include "MoneyText.h"
+#include "TextBound.h"
 
 #include <QLoggingCategory>
 
@@ -93,7 +94,7 @@ void RoundClient::connectSocket()
         onConnected();
     });
     connect(socket, &SocketNamespace::disconnected, this, [this] { onDisconnected(); });
-    socket->onText(m_game.timerEvent, [this](const QByteArray &text) { onTimer(QString::fromUtf8(text)); });
+    socket->onText(m_game.timerEvent, [this](const QByteArray &text) { onTimer(textbound::fromUtf8(text)); });
     socket->onText(m_game.statusEvent, [this](const QByteArray &text) { onStatus(text); });
     bindEvents(*socket);
     m_manager->open();
@@ -143,7 +144,7 @@ void RoundClient::showtoastmessage(const QString &message)
         m_services.toasts.show(message, m_game.toastMs);
         return;
     }
-    m_toastText = message;
+    m_toastText = textbound::cut(message, textbound::Line);
     m_toastShown = true;
     emit toastChanged();
     showtoastimage(*this, ++m_toastSerial);

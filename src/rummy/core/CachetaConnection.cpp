@@ -1,5 +1,7 @@
 #include "CachetaConnection.h"
 
+#include "TextBound.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRummy, "cardroom.rummy")
@@ -70,13 +72,13 @@ void CachetaConnection::connectSocket()
     socket->onText(QStringLiteral("get-card"), [this](const QByteArray &t) { onGetCard(t, false); });
     socket->onText(QStringLiteral("get-drop-card"), [this](const QByteArray &t) { onGetCard(t, true); });
     socket->onText(QStringLiteral("drop-card"), [this](const QByteArray &t) { onDropCard(t); });
-    socket->onText(QStringLiteral("trigger"), [this](const QByteArray &t) { onTrigger(QString::fromUtf8(t)); });
+    socket->onText(QStringLiteral("trigger"), [this](const QByteArray &t) { onTrigger(textbound::fromUtf8(t)); });
     socket->onText(QStringLiteral("start-game"), [this](const QByteArray &t) { onStartGame(t); });
-    socket->onText(QStringLiteral("rummy_timer"), [this](const QByteArray &t) { onTimer(QString::fromUtf8(t)); });
+    socket->onText(QStringLiteral("rummy_timer"), [this](const QByteArray &t) { onTimer(textbound::fromUtf8(t)); });
     if (m_variant.byTournament) {
         // Sent as a number, which the socket layer hands over as text.
         socket->onText(QStringLiteral("tournament_start_time"),
-            [this](const QByteArray &t) { OnTurnamentTimer(QString::fromUtf8(t)); });
+            [this](const QByteArray &t) { OnTurnamentTimer(textbound::fromUtf8(t)); });
     }
     socket->onText(
         QStringLiteral("leave-table"), [this](const QByteArray &) { m_services.scenes.open(m_variant.home); });
