@@ -1,7 +1,7 @@
 'use strict';
 // Faults armed through the control endpoint, applied to the next matching requests.
 
-const KINDS = ['delay', 'drop', 'http500', 'badjson', 'cut'];
+const KINDS = ['delay', 'drop', 'http500', 'badjson', 'cut', 'answer'];
 
 class Faults {
   constructor() {
@@ -13,13 +13,14 @@ class Faults {
     this.hanging = new Set();
   }
 
-  arm({ path, kind, ms = 0, count = 1 }) {
+  arm({ path, kind, ms = 0, count = 1, body }) {
     if (!KINDS.includes(kind)) throw new Error(`fault kind must be one of ${KINDS.join(', ')}`);
     if (typeof path !== 'string' || !path) throw new Error('fault needs a path or "*"');
     const n = Number(count);
     if (!Number.isInteger(n) || n < 1) throw new Error('fault count must be a positive integer');
+    if (kind === 'answer' && (!body || typeof body !== 'object')) throw new Error('an answer fault needs a JSON body');
     const normal = path === '*' ? '*' : `/${path.replace(/^\/+/, '')}`.toLowerCase();
-    this.armed.push({ path: normal, kind, ms: Number(ms) || 0, count: n });
+    this.armed.push({ path: normal, kind, ms: Number(ms) || 0, count: n, body });
   }
 
   // The fault for this request, if one is armed for its path; uses up one count.
@@ -50,6 +51,9 @@ class Faults {
         };
         return next();
       }
+      case 'answer':
+        // Whatever a hostile operator would say, and nothing is handled.
+        return res.status(200).json(fault.body);
       case 'cut':
         // The request is handled, so its effects happen, but no reply leaves.
         res.end = () => req.socket.destroy();
