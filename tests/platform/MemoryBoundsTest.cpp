@@ -31,6 +31,7 @@ struct Caller : QObject
 {
     std::optional<HttpResult> result;
     Routine fetch(Http &http, QUrl url) { result = co_await http.get(url); }
+    Routine send(Http &http, QUrl url) { result = co_await http.post(url, Form(), {}); }
 };
 
 void record(double grown)
@@ -85,21 +86,35 @@ TEST(MemoryBounds, EngineIoPingsFromAServerThatDoesNotRead)
     EXPECT_TRUE(manager.isOpen());
 }
 
-// A 200 MiB reply is dropped once past the bound, and the transfer stops there.
+// A 200 MiB reply is dropped once past the bound, and the transfer stops
+// there, however the body is framed and whether it answers a post or a get.
 TEST(MemoryBounds, AHugeReplyBody)
 {
-    HttpFront front(HttpFront::Mode::Huge);
-    front.hugeBytes = 200 * 1024 * 1024;
-    Http http;
-    Caller caller;
-    const double before = residentMiB();
-    caller.fetch(http, front.url("/uploads/post/huge.png"));
-    ASSERT_TRUE(spinUntil([&] { return caller.result.has_value(); }, 60000));
-    const double grown = residentMiB() - before;
-    record(grown);
-    EXPECT_LT(grown, Margin);
-    EXPECT_TRUE(caller.result->ok);
-    EXPECT_TRUE(caller.result->body.isEmpty());
-    EXPECT_EQ(caller.result->error, QStringLiteral("reply too large"));
-    EXPECT_LT(front.hugeTaken, 48 * 1024 * 1024) << "taken on after the call gave up";
+    using Framing = HttpFront::Framing;
+    const std::pair<Framing, const char *> framings[] = {{Framing::Close, "up to the close"},
+        {Framing::Chunks, "in chunks"}, {Framing::OneChunk, "in one chunk"}, {Framing::Declared, "declared"}};
+    for (const auto &[framing, name] : framings) {
+        for (const bool post : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (post ? ", post" : ", get"));
+            HttpFront front(HttpFront::Mode::Huge);
+            front.hugeBytes = 200 * 1024 * 1024;
+            front.framing = framing;
+            Http http;
+            Caller caller;
+            const double before = residentMiB();
+            if (post)
+                caller.send(http, front.url("/api/User/profile"));
+            else
+                caller.fetch(http, front.url("/uploads/post/huge.png"));
+            ASSERT_TRUE(spinUntil([&] { return caller.result.has_value(); }, 60000));
+            const double grown = residentMiB() - before;
+            record(grown);
+            EXPECT_LT(grown, Margin);
+            EXPECT_TRUE(caller.result->ok);
+            EXPECT_TRUE(caller.result->body.isEmpty());
+            EXPECT_EQ(caller.result->error, QStringLiteral("reply too large"));
+            // The bound, and what loopback's buffers hold on either side.
+            EXPECT_LT(front.hugeTaken, 32 * 1024 * 1024) << "taken on after the call gave up";
+        }
+    }
 }
