@@ -33,11 +33,13 @@ QByteArray hostHeader(const QUrl &url)
 
 QByteArray encoded(const HttpRequest &request)
 {
-    QByteArray target = request.url.path(QUrl::FullyEncoded).toUtf8();
-    if (target.isEmpty())
-        target = "/";
-    if (request.url.hasQuery())
-        target += '?' + request.url.query(QUrl::FullyEncoded).toUtf8();
+    // The path as Qt's own stack has always sent it, doubled slashes and dot
+    // segments folded, which the operators' servers know.
+    QUrl url = request.url;
+    if (url.path().isEmpty())
+        url.setPath(QStringLiteral("/"));
+    const QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment
+        | QUrl::FullyEncoded | QUrl::NormalizePathSegments);
     QByteArray out = request.method + ' ' + target + " HTTP/1.1\r\nHost: " + hostHeader(request.url)
         + "\r\nUser-Agent: Mozilla/5.0\r\n";
     for (const auto &[name, value] : request.headers) {
@@ -126,8 +128,9 @@ void HttpConnection::connected()
 void HttpConnection::readable()
 {
     if (m_phase != Phase::Head && m_phase != Phase::Body) {
-        // Bytes on a connection with no request out: it can carry no other.
+        // Bytes with no request out: the connection can carry no other.
         m_socket->readAll();
+        fail(Malformed);
         m_phase = Phase::Broken;
         return;
     }

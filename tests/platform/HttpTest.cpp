@@ -76,12 +76,14 @@ TEST(Http, AReplyComesWholeHoweverItIsFramed)
         SCOPED_TRACE(int(framing));
         server.framing = framing;
         Caller caller;
-        caller.send(http, server.url("/api/User/wallet"), Form());
+        caller.send(http, server.url("//api/User/wallet"), Form());
         ASSERT_TRUE(waitFor([&] { return caller.result.has_value(); }));
         EXPECT_TRUE(caller.result->ok) << caller.result->error.toStdString();
         EXPECT_EQ(caller.result->body, QByteArray(R"({"code":200})"));
     }
     EXPECT_EQ(server.requests, 6);
+    // A doubled slash leaves as one, as Qt's own stack has always sent it.
+    EXPECT_TRUE(server.heads.first().startsWith("POST /api/User/wallet HTTP/1.1\r\n"));
 }
 
 TEST(Http, LeavingBeforeTheAnswerDropsIt)
