@@ -11,12 +11,12 @@
 // A loopback HTTP server that reads each request whole, counts it and keeps
 // its head and body, then treats it as the test asks: answered, cut without
 // a word, redirected, left unanswered, answered a byte at a time, or
-// answered with a body of any size, made as the client takes it and framed
-// in any of HTTP/1.1's ways.
+// answered with a body (or a head) of any size, made as the client takes it
+// and framed in any of HTTP/1.1's ways.
 class HttpFront : public QObject
 {
 public:
-    enum class Mode { Answer, Cut, Redirect, Silent, Drip, Huge };
+    enum class Mode { Answer, Cut, Redirect, Silent, Drip, Huge, HugeHead };
     // How a body is framed: up to the connection's close, in chunks (of
     // 64 KiB for Huge), as one chunk of the whole size, or with its length.
     enum class Framing { Close, Chunks, OneChunk, Declared };
@@ -70,7 +70,8 @@ private:
             break;
         case Mode::Silent: break;
         case Mode::Drip: drip(socket); break;
-        case Mode::Huge: huge(socket); break;
+        case Mode::Huge:
+        case Mode::HugeHead: huge(socket); break;
         }
     }
 
@@ -113,10 +114,14 @@ private:
         case Framing::OneChunk: head += "Transfer-Encoding: chunked\r\n\r\n" + size + "\r\n"; break;
         case Framing::Declared: head += "Content-Length: " + QByteArray::number(hugeBytes) + "\r\n\r\n"; break;
         }
-        socket->write(head);
         QByteArray chunk(64 * 1024, ' ');
         if (framing == Framing::Chunks)
             chunk = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        if (mode == Mode::HugeHead) {
+            head = "HTTP/1.1 200 OK\r\n";
+            chunk = "X-Pad: " + QByteArray(64 * 1024 - 9, 'p') + "\r\n";
+        }
+        socket->write(head);
         const QByteArray end = framing == Framing::Chunks ? "0\r\n\r\n"
             : framing == Framing::OneChunk                ? "\r\n0\r\n\r\n"
                                                           : "";

@@ -86,6 +86,34 @@ TEST(MemoryBounds, EngineIoPingsFromAServerThatDoesNotRead)
     EXPECT_TRUE(manager.isOpen());
 }
 
+namespace {
+
+// Makes one call of 200 MiB from a server that floods it; returns the result
+// once the call ends, and checks how far the resident set grew and how much
+// the server got to send: the bound, and what loopback's buffers hold on
+// either side.
+HttpResult floodedCall(HttpFront::Mode mode, HttpFront::Framing framing, bool post)
+{
+    HttpFront front(mode);
+    front.hugeBytes = 200 * 1024 * 1024;
+    front.framing = framing;
+    Http http;
+    Caller caller;
+    const double before = residentMiB();
+    if (post)
+        caller.send(http, front.url("/api/User/profile"));
+    else
+        caller.fetch(http, front.url("/uploads/post/huge.png"));
+    EXPECT_TRUE(spinUntil([&] { return caller.result.has_value(); }, 60000)) << "the call never ended";
+    const double grown = residentMiB() - before;
+    record(grown);
+    EXPECT_LT(grown, Margin);
+    EXPECT_LT(front.hugeTaken, 32 * 1024 * 1024) << "taken on after the call gave up";
+    return caller.result.value_or(HttpResult());
+}
+
+} // namespace
+
 // A 200 MiB reply is dropped once past the bound, and the transfer stops
 // there, however the body is framed and whether it answers a post or a get.
 TEST(MemoryBounds, AHugeReplyBody)
@@ -96,25 +124,16 @@ TEST(MemoryBounds, AHugeReplyBody)
     for (const auto &[framing, name] : framings) {
         for (const bool post : {false, true}) {
             SCOPED_TRACE(std::string(name) + (post ? ", post" : ", get"));
-            HttpFront front(HttpFront::Mode::Huge);
-            front.hugeBytes = 200 * 1024 * 1024;
-            front.framing = framing;
-            Http http;
-            Caller caller;
-            const double before = residentMiB();
-            if (post)
-                caller.send(http, front.url("/api/User/profile"));
-            else
-                caller.fetch(http, front.url("/uploads/post/huge.png"));
-            ASSERT_TRUE(spinUntil([&] { return caller.result.has_value(); }, 60000));
-            const double grown = residentMiB() - before;
-            record(grown);
-            EXPECT_LT(grown, Margin);
-            EXPECT_TRUE(caller.result->ok);
-            EXPECT_TRUE(caller.result->body.isEmpty());
-            EXPECT_EQ(caller.result->error, QStringLiteral("reply too large"));
-            // The bound, and what loopback's buffers hold on either side.
-            EXPECT_LT(front.hugeTaken, 32 * 1024 * 1024) << "taken on after the call gave up";
+            const HttpResult result = floodedCall(HttpFront::Mode::Huge, framing, post);
+            EXPECT_TRUE(result.ok);
+            EXPECT_TRUE(result.body.isEmpty());
+            EXPECT_EQ(result.error, QStringLiteral("reply too large"));
         }
     }
+}
+
+// 200 MiB of header lines: a head past 64 KiB is malformed, and no more is read.
+TEST(MemoryBounds, AHugeReplyHead)
+{
+    EXPECT_FALSE(floodedCall(HttpFront::Mode::HugeHead, HttpFront::Framing::Declared, false).ok);
 }
