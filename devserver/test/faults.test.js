@@ -21,6 +21,9 @@ test('armed faults hit the next matching requests only', async (t) => {
       assert.equal(outcome, 'hanging');
     }],
     ['http500', {}, async () => assert.equal((await wallet()).status, 500)],
+    ['answer', { body: { code: 200, wallet: 'anything' } }, async () => {
+      assert.deepEqual((await wallet()).json(), { code: 200, wallet: 'anything' });
+    }],
     ['badjson', {}, async () => {
       const res = await wallet();
       assert.equal(res.status, 200);
@@ -67,7 +70,8 @@ test('armed faults hit the next matching requests only', async (t) => {
 
   await t.test('bad fault requests are refused', async () => {
     for (const body of [{ path: '*', kind: 'explode' }, { kind: 'drop' }, { path: '*', kind: 'drop', count: 0 },
-      { path: '*', kind: 'longtext', size: 0 }, { path: '*', kind: 'hugepicture', side: 'big' }]) {
+      { path: '*', kind: 'longtext', size: 0 }, { path: '*', kind: 'hugepicture', side: 'big' },
+      { path: '*', kind: 'answer' }]) {
       assert.equal((await control(server.base, 'fault', body)).status, 400, JSON.stringify(body));
     }
   });

@@ -24,19 +24,74 @@ bool isWebAddress(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
-bool mayOpenOutside(const QUrl &url)
+namespace {
+
+// UPI and the payment apps that a UPI order hands over to.
+bool isPayment(const QUrl &url)
 {
-    // UPI and the payment apps a UPI order hands over to; the share sheet's
-    // Telegram and e-mail links and the store's page, which the app writes.
-    static const QStringList schemes{QStringLiteral("upi"), QStringLiteral("intent"), QStringLiteral("phonepe"),
-        QStringLiteral("paytmmp"), QStringLiteral("tez"), QStringLiteral("tg"), QStringLiteral("mailto"),
-        QStringLiteral("market")};
+    static const QStringList schemes{
+        QStringLiteral("upi"), QStringLiteral("phonepe"), QStringLiteral("paytmmp"), QStringLiteral("tez")};
+    return url.isValid() && schemes.contains(url.scheme());
+}
+
+// An intent link stands for the link before its last '#', under the scheme
+// that its "scheme=" entry names if it has one: "intent://pay?pa=x#Intent;
+// scheme=upi;end" stands for "upi://pay?pa=x", "intent:file:///x" for
+// "file:///x". Only a web address or a payment may stand there, and every
+// scheme an entry names must be one of theirs, as it stands: a name spelled
+// with spaces or escapes is refused.
+bool isPaymentIntent(const QUrl &url)
+{
+    static const QStringList targets{QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("upi"),
+        QStringLiteral("phonepe"), QStringLiteral("paytmmp"), QStringLiteral("tez")};
+    const QString text = QString::fromUtf8(url.toEncoded()).mid(qsizetype(sizeof("intent:") - 1));
+    const qsizetype hash = text.lastIndexOf(u'#');
+    QString target = text.left(hash < 0 ? text.size() : hash);
+    const QString extras = hash < 0 ? QString() : text.mid(hash + 1);
+    if (extras.startsWith(QLatin1String("Intent;"), Qt::CaseInsensitive)) {
+        QString scheme;
+        for (const QString &entry : extras.split(u';')) {
+            if (entry.section(u'=', 0, 0).compare(QLatin1String("scheme"), Qt::CaseInsensitive) != 0)
+                continue;
+            scheme = entry.section(u'=', 1);
+            if (!targets.contains(scheme, Qt::CaseInsensitive))
+                return false;
+        }
+        if (!scheme.isEmpty())
+            target.prepend(scheme + u':');
+    }
+    const QUrl standsFor(target, QUrl::StrictMode);
+    return isWebAddress(standsFor) || isPayment(standsFor);
+}
+
+} // namespace
+
+bool mayOpenFromReply(const QUrl &url)
+{
+    if (url.isValid() && url.scheme() == QLatin1String("intent"))
+        return isPaymentIntent(url);
+    return isWebAddress(url) || isPayment(url);
+}
+
+bool mayOpenOwnLink(const QUrl &url)
+{
+    static const QStringList schemes{QStringLiteral("tg"), QStringLiteral("mailto"), QStringLiteral("market")};
     return isWebAddress(url) || (url.isValid() && schemes.contains(url.scheme()));
 }
 
-bool Device::openLink(const QUrl &url)
+bool Device::openReplyLink(const QUrl &url)
 {
-    if (!mayOpenOutside(url)) {
+    return launchIf(url, mayOpenFromReply(url));
+}
+
+bool Device::openOwnLink(const QUrl &url)
+{
+    return launchIf(url, mayOpenOwnLink(url));
+}
+
+bool Device::launchIf(const QUrl &url, bool allowed)
+{
+    if (!allowed) {
         qCDebug(lcDevice).noquote() << "a link was refused:"
                                     << (url.scheme().isEmpty() ? QStringLiteral("no scheme") : url.scheme());
         return false;

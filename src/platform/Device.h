@@ -23,10 +23,14 @@ public:
     using Picked = std::function<void(const QImage &picture)>;
 
     Q_INVOKABLE virtual void share(const QString &text) = 0;
-    // Hands a link to the system, if it is one the app may open outside
-    // itself (mayOpenOutside); any other is refused, with a line in the log.
-    // Returns whether it was handed on.
-    Q_INVOKABLE bool openLink(const QUrl &url);
+    // Hand a link to the system if it is one the app may open outside itself;
+    // any other is refused, with a line in the log. Each returns whether the
+    // link was handed on. Where the link comes from decides what may open: a
+    // link taken from a server's reply (mayOpenFromReply), or one the app
+    // writes itself, such as the share links and the store page
+    // (mayOpenOwnLink).
+    bool openReplyLink(const QUrl &url);
+    bool openOwnLink(const QUrl &url);
     Q_INVOKABLE virtual void copyText(const QString &text) = 0;
     // Asks the player for a picture; done gets a null image when cancelled.
     virtual void pickPicture(QObject *context, Picked done) = 0;
@@ -49,15 +53,22 @@ public:
 protected:
     // Opens a link that passed the check.
     virtual void launch(const QUrl &url) = 0;
+
+private:
+    bool launchIf(const QUrl &url, bool allowed);
 };
 
 // https anywhere, plain http to this machine only.
 bool isWebAddress(const QUrl &url);
-// A web address, a UPI payment link or a payment app's own link, or the
-// share and store links the app builds itself. Never a file, inline data,
-// script or bare path: links come from replies, and the system's opener
-// runs whatever a file link names.
-bool mayOpenOutside(const QUrl &url);
+// A web address, a UPI payment link or a payment app's own link, or an
+// intent link whose target is one of those. Never a mail, chat or store
+// link, a file, inline data, script or bare path: a reply may name anything,
+// the system's opener runs whatever a file link names, and a mail link hands
+// on the files that it names as attachments.
+bool mayOpenFromReply(const QUrl &url);
+// A web address, the share sheet's Telegram and e-mail links, or the store's
+// page: what the app writes itself.
+bool mayOpenOwnLink(const QUrl &url);
 
 // Desktop: links and the share sheet go to the system, pictures come from a
 // file dialog that the window shows when asked. A window that cannot show

@@ -1,140 +1,175 @@
 #include "Http.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QLoggingCategory>
-#include <QTimer>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcHttp, "cardroom.http")
 
 namespace {
 
-// A body that can be read once only. Qt can only resend a body that it can
-// rewind; with this device and buffering off, a connection lost mid-call fails
-// the call (ContentReSendError) instead of sending the form a second time.
-class OneShotBody final : public QIODevice
-{
-public:
-    OneShotBody(QByteArray bytes, QObject *parent) : QIODevice(parent), m_bytes(std::move(bytes))
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_bytes.size() - m_at + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return m_at >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
-    // Qt tries to rewind the body before a resend; refusing is what stops it.
-    bool seek(qint64) override { return false; }
-
-protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        const qint64 count = std::min<qint64>(max, m_bytes.size() - m_at);
-        if (count <= 0)
-            return m_at >= m_bytes.size() ? -1 : 0;
-        std::memcpy(data, m_bytes.constData() + m_at, size_t(count));
-        m_at += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_at = 0;
-};
-
 // An idle kept-alive connection may already be closed by the server; a post
-// sent on it fails. Connections idle longer than this are dropped first.
+// sent on it fails. Connections idle longer than this are not used again.
 constexpr qint64 IdleConnectionMs = 2000;
+constexpr qsizetype MaxIdle = 6;
+constexpr int MaxRedirects = 10;
 
-// Why a call was cut short, kept on its reply until the call reads it.
-constexpr char CutProperty[] = "cardroom.cut";
 const QString TimedOut = QStringLiteral("no answer in time");
 const QString TooLarge = QStringLiteral("reply too large");
 
-void cut(QNetworkReply *reply, const QString &reason)
+qint64 now()
 {
-    if (reply->isFinished())
-        return;
-    reply->setProperty(CutProperty, reason);
-    reply->abort();
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 } // namespace
 
-Http::Http(qint64 timeoutMs, QObject *parent) : QObject(parent), m_timeoutMs(timeoutMs)
+Http::Http(qint64 timeoutMs, QObject *parent) : QObject(parent), m_timeoutMs(timeoutMs) { }
+
+HttpConnection *Http::connectionFor(const QUrl &url)
 {
-    m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    // Qt's own transfer time-out restarts with every byte: a server that drips
-    // would hold the call for ever. The whole call has one deadline instead.
-    m_network.setTransferTimeout(0);
+    const QString origin = HttpConnection::originOf(url);
+    const qint64 at = now();
+    HttpConnection *found = nullptr;
+    for (auto it = m_idle.begin(); it != m_idle.end();) {
+        HttpConnection *connection = it->connection;
+        const bool fresh = connection && connection->reusable() && at - it->since <= IdleConnectionMs;
+        if (fresh && !found && connection->origin() == origin) {
+            found = connection;
+        } else if (fresh) {
+            ++it;
+            continue;
+        } else if (connection) {
+            connection->deleteLater();
+        }
+        it = m_idle.erase(it);
+    }
+    return found ? found : new HttpConnection(url, MaxBody, this);
 }
 
-void Http::watch(QNetworkReply *reply)
+void Http::release(HttpConnection *connection)
 {
-    ++m_inFlight;
-    connect(reply, &QNetworkReply::finished, this, &Http::finished);
-    auto *deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    deadline->setTimerType(Qt::PreciseTimer);
-    connect(deadline, &QTimer::timeout, reply, [reply] { cut(reply, TimedOut); });
-    deadline->start(int(std::clamp<qint64>(m_timeoutMs, 0, std::numeric_limits<int>::max())));
-    // Checked as the bytes come, so that a huge body is never held whole. Qt
-    // reads no further ahead than its buffer holds, and a buffer just past
-    // the bound lets it read far enough to cross it. (Its progress signal is
-    // rationed, and stops with the reading: the bytes held tell.)
-    reply->setReadBufferSize(MaxBody + 1024 * 1024);
-    const auto check = [reply] {
-        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (reply->bytesAvailable() > MaxBody || declared > MaxBody)
-            cut(reply, TooLarge);
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, check);
-    connect(reply, &QNetworkReply::readyRead, reply, check);
-}
-
-QNetworkReply *Http::startPost(const QUrl &url, const Form &form, const Headers &headers)
-{
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (m_inFlight == 0 && now - m_lastActivity > IdleConnectionMs)
-        m_network.clearConnectionCache();
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    const QByteArray body = form.encoded();
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    for (const auto &[name, value] : headers)
-        request.setRawHeader(name, value);
-    auto *device = new OneShotBody(body, nullptr);
-    QNetworkReply *reply = m_network.post(request, device);
-    device->setParent(reply);
-    m_lastActivity = now;
-    watch(reply);
-    return reply;
-}
-
-void Http::finished()
-{
-    --m_inFlight;
-    m_lastActivity = QDateTime::currentMSecsSinceEpoch();
+    QObject::disconnect(connection, nullptr, nullptr, nullptr);
+    if (!connection->reusable() || m_idle.size() >= MaxIdle) {
+        connection->deleteLater();
+        return;
+    }
+    m_idle.append({connection, now()});
 }
 
 HttpCall Http::post(const QUrl &url, const Form &form, const Headers &headers)
 {
-    return HttpCall(*this, startPost(url, form, headers));
+    HttpRequest request{QByteArrayLiteral("POST"), url, headers, form.encoded()};
+    request.headers.prepend(
+        {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded")});
+    return HttpCall(*this, new HttpReply(*this, std::move(request), m_timeoutMs));
 }
 
 HttpCall Http::get(const QUrl &url)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    QNetworkReply *reply = m_network.get(request);
-    watch(reply);
-    return HttpCall(*this, reply);
+    return HttpCall(*this, new HttpReply(*this, HttpRequest{QByteArrayLiteral("GET"), url, {}, {}}, m_timeoutMs));
+}
+
+HttpReply::HttpReply(Http &http, HttpRequest request, qint64 timeoutMs)
+    : QObject(&http), m_http(http), m_request(std::move(request))
+{
+    // A time-out that restarted with every byte would let a server that drips
+    // hold the call for ever: the whole call has one deadline.
+    m_deadline.setSingleShot(true);
+    m_deadline.setTimerType(Qt::PreciseTimer);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { end({false, 0, {}, TimedOut}); });
+    m_deadline.start(int(std::clamp<qint64>(timeoutMs, 0, std::numeric_limits<int>::max())));
+    send();
+}
+
+void HttpReply::send()
+{
+    if (m_finished)
+        return;
+    const QString scheme = m_request.url.scheme();
+    if (!m_request.url.isValid() || m_request.url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                end({false, 0, {}, QStringLiteral("not an http address")});
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_connection = m_http.connectionFor(m_request.url);
+    connect(m_connection, &HttpConnection::answered, this, &HttpReply::answered);
+    connect(m_connection, &HttpConnection::failed, this, [this](const QString &reason) {
+        end({false, 0, {}, reason});
+    });
+    m_connection->send(m_request);
+}
+
+void HttpReply::answered(const HttpAnswer &answer)
+{
+    m_http.release(std::exchange(m_connection, nullptr));
+    HttpResult result{answer.status / 100 == 2, answer.status, answer.body, {}};
+    if (answer.tooLarge) {
+        result.error = TooLarge;
+        qCDebug(lcHttp) << "reply body dropped past" << Http::MaxBody << "bytes";
+    } else if (answer.status / 100 == 3) {
+        const QUrl next = m_request.url.resolved(QUrl::fromEncoded(answer.location));
+        const bool sameOrigin = !answer.location.isEmpty() && next.isValid()
+            && HttpConnection::originOf(next) == HttpConnection::originOf(m_request.url);
+        // Like a browser, a post sent on by 301, 302 or 303 comes back as a
+        // get; 307 and 308 would send the form again, which a post never is.
+        const bool asGet = answer.status == 301 || answer.status == 302 || answer.status == 303;
+        if (sameOrigin && m_redirects < MaxRedirects && (asGet || m_request.method == "GET")) {
+            ++m_redirects;
+            m_request.url = next;
+            if (asGet && m_request.method == "POST") {
+                m_request.method = "GET";
+                m_request.body.clear();
+                m_request.headers.removeIf(
+                    [](const auto &header) { return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0; });
+            }
+            // From the event loop: the connection that answered is still inside its signal.
+            QMetaObject::invokeMethod(this, &HttpReply::send, Qt::QueuedConnection);
+            return;
+        }
+        result.body.clear();
+        result.error = sameOrigin ? QStringLiteral("redirected too often, or with a post")
+                                  : QStringLiteral("redirected to another origin");
+    } else if (!result.ok) {
+        result.error = QStringLiteral("server replied %1").arg(answer.status);
+    }
+    end(std::move(result));
+}
+
+void HttpReply::end(HttpResult result)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_deadline.stop();
+    dropConnection();
+    if (!result.ok && !result.error.isEmpty())
+        qCDebug(lcHttp) << "request failed:" << result.error;
+    m_result = std::move(result);
+    emit finished();
+}
+
+void HttpReply::abort()
+{
+    m_finished = true;
+    m_deadline.stop();
+    dropConnection();
+}
+
+void HttpReply::dropConnection()
+{
+    if (HttpConnection *connection = std::exchange(m_connection, nullptr)) {
+        QObject::disconnect(connection, nullptr, this, nullptr);
+        // It may be inside its own signal now.
+        connection->deleteLater();
+    }
 }
 
 HttpCall::~HttpCall()
@@ -151,7 +186,7 @@ void HttpCall::await_suspend(std::coroutine_handle<> frame)
 {
     m_waker = std::make_unique<QObject>();
     QObject::connect(
-        m_reply, &QNetworkReply::finished, m_waker.get(), [frame] { frame.resume(); }, Qt::QueuedConnection);
+        m_reply, &HttpReply::finished, m_waker.get(), [frame] { frame.resume(); }, Qt::QueuedConnection);
 }
 
 HttpResult HttpCall::await_resume()
@@ -159,32 +194,9 @@ HttpResult HttpCall::await_resume()
     // This runs inside the waker's own slot: let the event loop delete it.
     if (m_waker)
         m_waker.release()->deleteLater();
-    HttpResult result;
-    if (!m_reply) {
-        result.error = QStringLiteral("request was not made");
-        return result;
-    }
-    result.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString cutShort = m_reply->property(CutProperty).toString();
-    if (cutShort == TooLarge) {
-        result.ok = result.status / 100 == 2;
-        result.error = cutShort;
-        qCDebug(lcHttp) << "reply body dropped past" << Http::MaxBody << "bytes";
-    } else if (!cutShort.isEmpty()) {
-        result.error = cutShort;
-        qCDebug(lcHttp) << "request failed:" << cutShort;
-    } else if (m_reply->error() == QNetworkReply::NoError && result.status / 100 == 3) {
-        // Qt follows a redirect within the origin; one that is left is to elsewhere.
-        result.error = QStringLiteral("redirected to another origin");
-        qCDebug(lcHttp) << "request failed:" << result.error;
-    } else if (m_reply->error() == QNetworkReply::NoError) {
-        result.body = m_reply->readAll();
-        result.ok = true;
-    } else {
-        result.body = m_reply->readAll();
-        result.error = m_reply->errorString();
-        qCDebug(lcHttp) << "request failed:" << m_reply->error();
-    }
+    if (!m_reply)
+        return {false, 0, {}, QStringLiteral("request was not made")};
+    HttpResult result = m_reply->take();
     m_reply->deleteLater();
     m_reply = nullptr;
     return result;

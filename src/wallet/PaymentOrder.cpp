@@ -21,7 +21,7 @@ Routine place(QObject &, Services &services, Order order, std::function<void(boo
     const bool refused = order.testsRefusal && json::integerOf(reply->value(QStringLiteral("code"))) == 406;
     const QUrl url(link, QUrl::StrictMode);
     // A link the device will not open is no better than none.
-    if (refused || link.isEmpty() || !url.isValid() || !services.device.openLink(url)) {
+    if (refused || link.isEmpty() || !url.isValid() || !services.device.openReplyLink(url)) {
         const QString message = json::textOf(reply->value(QStringLiteral("message")));
         services.toasts.show(
             message.isEmpty() ? QStringLiteral("The order was not placed") : message, 3000, QStringLiteral("error"));

@@ -11,11 +11,15 @@
 // A loopback HTTP server that reads each request whole, counts it and keeps
 // its head and body, then treats it as the test asks: answered, cut without
 // a word, redirected, left unanswered, answered a byte at a time, or
-// answered with a body of any size, made as the client takes it.
+// answered with a body (or a head) of any size, made as the client takes it
+// and framed in any of HTTP/1.1's ways.
 class HttpFront : public QObject
 {
 public:
-    enum class Mode { Answer, Cut, Redirect, Silent, Drip, Huge };
+    enum class Mode { Answer, Cut, Redirect, Silent, Drip, Huge, HugeHead };
+    // How a body is framed: up to the connection's close, in chunks (of
+    // 64 KiB for Huge), as one chunk of the whole size, or with its length.
+    enum class Framing { Close, Chunks, OneChunk, Declared };
 
     explicit HttpFront(Mode mode = Mode::Answer) : mode(mode)
     {
@@ -31,9 +35,10 @@ public:
     }
 
     Mode mode;
-    QUrl location;        // where Redirect sends the client; answered there
-    qint64 hugeBytes = 0; // the body Huge sends
-    int dripMs = 100;     // between two bytes of Drip
+    QUrl location;                       // where Redirect sends the client; answered there
+    qint64 hugeBytes = 0;                // the body Huge sends
+    Framing framing = Framing::Declared; // of Answer and Huge
+    int dripMs = 100;                    // between two bytes of Drip
     int requests = 0;
     QByteArrayList heads; // of every request, in order
     QByteArray lastBody;
@@ -58,17 +63,36 @@ private:
         // A redirect within the same server lands on the place it names.
         const bool landed = mode == Mode::Redirect && head.contains(QByteArray(' ' + location.path().toUtf8() + ' '));
         switch (landed ? Mode::Answer : mode) {
-        case Mode::Answer:
-            socket->write(
-                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 11\r\n\r\n{\"code\":200}");
-            break;
+        case Mode::Answer: answer(socket); break;
         case Mode::Cut: socket->abort(); break;
         case Mode::Redirect:
             socket->write("HTTP/1.1 302 Found\r\nLocation: " + location.toEncoded() + "\r\nContent-Length: 0\r\n\r\n");
             break;
         case Mode::Silent: break;
         case Mode::Drip: drip(socket); break;
-        case Mode::Huge: huge(socket); break;
+        case Mode::Huge:
+        case Mode::HugeHead: huge(socket); break;
+        }
+    }
+
+    // {"code":200}, framed as asked; the chunks come after an interim answer,
+    // with an extension and a trailer.
+    void answer(QTcpSocket *socket)
+    {
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+        switch (framing) {
+        case Framing::Close:
+            socket->write(head + "Connection: close\r\n\r\n{\"code\":200}");
+            socket->disconnectFromHost();
+            break;
+        case Framing::Chunks:
+            socket->write("HTTP/1.1 100 Continue\r\n\r\n" + head
+                + "Transfer-Encoding: chunked\r\n\r\n5;note=x\r\n{\"cod\r\n7\r\ne\":200}\r\n0\r\nX-Sum: 1\r\n\r\n");
+            break;
+        case Framing::OneChunk:
+            socket->write(head + "Transfer-Encoding: chunked\r\n\r\nC\r\n{\"code\":200}\r\n0\r\n\r\n");
+            break;
+        case Framing::Declared: socket->write(head + "Content-Length: 12\r\n\r\n{\"code\":200}"); break;
         }
     }
 
@@ -82,14 +106,33 @@ private:
 
     void huge(QTcpSocket *socket)
     {
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n");
-        const QByteArray chunk(64 * 1024, ' ');
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+        const QByteArray size = QByteArray::number(hugeBytes, 16);
+        switch (framing) {
+        case Framing::Close: head += "Connection: close\r\n\r\n"; break;
+        case Framing::Chunks: head += "Transfer-Encoding: chunked\r\n\r\n"; break;
+        case Framing::OneChunk: head += "Transfer-Encoding: chunked\r\n\r\n" + size + "\r\n"; break;
+        case Framing::Declared: head += "Content-Length: " + QByteArray::number(hugeBytes) + "\r\n\r\n"; break;
+        }
+        QByteArray chunk(64 * 1024, ' ');
+        if (framing == Framing::Chunks)
+            chunk = QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        if (mode == Mode::HugeHead) {
+            head = "HTTP/1.1 200 OK\r\n";
+            chunk = "X-Pad: " + QByteArray(64 * 1024 - 9, 'p') + "\r\n";
+        }
+        socket->write(head);
+        const QByteArray end = framing == Framing::Chunks ? "0\r\n\r\n"
+            : framing == Framing::OneChunk                ? "\r\n0\r\n\r\n"
+                                                          : "";
         auto *left = new qint64(hugeBytes);
-        const auto more = [socket, chunk, left] {
+        const auto more = [socket, chunk, end, left] {
             while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState
                 && socket->bytesToWrite() < 256 * 1024) {
                 socket->write(chunk);
-                *left -= chunk.size();
+                *left -= 64 * 1024;
+                if (*left <= 0)
+                    socket->write(end);
             }
             if (*left <= 0 && socket->bytesToWrite() == 0)
                 socket->disconnectFromHost();

@@ -65,6 +65,27 @@ TEST(Http, FormFieldsKeepTheirOrderAndEncoding)
     EXPECT_EQ(server.lastBody, QByteArray("img=ab%2B%2F%3D%3D&name=Asha%20R%C4%81o%20%26%20co&user_id=101"));
 }
 
+// One reply after another on the same connection, each framed its own way.
+TEST(Http, AReplyComesWholeHoweverItIsFramed)
+{
+    using Framing = HttpFront::Framing;
+    HttpFront server;
+    Http http;
+    for (const Framing framing :
+        {Framing::Declared, Framing::Chunks, Framing::OneChunk, Framing::Close, Framing::Declared, Framing::Chunks}) {
+        SCOPED_TRACE(int(framing));
+        server.framing = framing;
+        Caller caller;
+        caller.send(http, server.url("//api/User/wallet"), Form());
+        ASSERT_TRUE(waitFor([&] { return caller.result.has_value(); }));
+        EXPECT_TRUE(caller.result->ok) << caller.result->error.toStdString();
+        EXPECT_EQ(caller.result->body, QByteArray(R"({"code":200})"));
+    }
+    EXPECT_EQ(server.requests, 6);
+    // A doubled slash leaves as one, as Qt's own stack has always sent it.
+    EXPECT_TRUE(server.heads.first().startsWith("POST /api/User/wallet HTTP/1.1\r\n"));
+}
+
 TEST(Http, LeavingBeforeTheAnswerDropsIt)
 {
     HttpFront server;

@@ -31,6 +31,7 @@ struct Caller : QObject
 {
     std::optional<HttpResult> result;
     Routine fetch(Http &http, QUrl url) { result = co_await http.get(url); }
+    Routine send(Http &http, QUrl url) { result = co_await http.post(url, Form(), {}); }
 };
 
 void record(double grown)
@@ -85,21 +86,54 @@ TEST(MemoryBounds, EngineIoPingsFromAServerThatDoesNotRead)
     EXPECT_TRUE(manager.isOpen());
 }
 
-// A 200 MiB reply is dropped once past the bound, and the transfer stops there.
-TEST(MemoryBounds, AHugeReplyBody)
+namespace {
+
+// Makes one call of 200 MiB from a server that floods it; returns the result
+// once the call ends, and checks how far the resident set grew and how much
+// the server got to send: the bound, and what loopback's buffers hold on
+// either side.
+HttpResult floodedCall(HttpFront::Mode mode, HttpFront::Framing framing, bool post)
 {
-    HttpFront front(HttpFront::Mode::Huge);
+    HttpFront front(mode);
     front.hugeBytes = 200 * 1024 * 1024;
+    front.framing = framing;
     Http http;
     Caller caller;
     const double before = residentMiB();
-    caller.fetch(http, front.url("/uploads/post/huge.png"));
-    ASSERT_TRUE(spinUntil([&] { return caller.result.has_value(); }, 60000));
+    if (post)
+        caller.send(http, front.url("/api/User/profile"));
+    else
+        caller.fetch(http, front.url("/uploads/post/huge.png"));
+    EXPECT_TRUE(spinUntil([&] { return caller.result.has_value(); }, 60000)) << "the call never ended";
     const double grown = residentMiB() - before;
     record(grown);
     EXPECT_LT(grown, Margin);
-    EXPECT_TRUE(caller.result->ok);
-    EXPECT_TRUE(caller.result->body.isEmpty());
-    EXPECT_EQ(caller.result->error, QStringLiteral("reply too large"));
-    EXPECT_LT(front.hugeTaken, 48 * 1024 * 1024) << "taken on after the call gave up";
+    EXPECT_LT(front.hugeTaken, 32 * 1024 * 1024) << "taken on after the call gave up";
+    return caller.result.value_or(HttpResult());
+}
+
+} // namespace
+
+// A 200 MiB reply is dropped once past the bound, and the transfer stops
+// there, however the body is framed and whether it answers a post or a get.
+TEST(MemoryBounds, AHugeReplyBody)
+{
+    using Framing = HttpFront::Framing;
+    const std::pair<Framing, const char *> framings[] = {{Framing::Close, "up to the close"},
+        {Framing::Chunks, "in chunks"}, {Framing::OneChunk, "in one chunk"}, {Framing::Declared, "declared"}};
+    for (const auto &[framing, name] : framings) {
+        for (const bool post : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (post ? ", post" : ", get"));
+            const HttpResult result = floodedCall(HttpFront::Mode::Huge, framing, post);
+            EXPECT_TRUE(result.ok);
+            EXPECT_TRUE(result.body.isEmpty());
+            EXPECT_EQ(result.error, QStringLiteral("reply too large"));
+        }
+    }
+}
+
+// 200 MiB of header lines: a head past 64 KiB is malformed, and no more is read.
+TEST(MemoryBounds, AHugeReplyHead)
+{
+    EXPECT_FALSE(floodedCall(HttpFront::Mode::HugeHead, HttpFront::Framing::Declared, false).ok);
 }

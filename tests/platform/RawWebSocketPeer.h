@@ -69,24 +69,32 @@ inline QList<QPair<int, QByteArray>> clientFrames(QByteArray bytes)
 }
 
 // A bare WebSocket server on loopback that answers the opening handshake and
-// then leaves every byte to the test, hostile ones included: it can stop
-// reading, and flood the client while it does.
+// then leaves every byte to the test, hostile ones included: it can greet
+// each connection with a frame of its own, stop reading, and flood the
+// client while it does. It talks with the newest connection only.
 struct RawWebSocketPeer
 {
     QTcpServer server;
     QTcpSocket *peer = nullptr;
     QByteArray request;
     QByteArray received; // after the handshake
+    QByteArray greeting; // written right after each handshake
     bool wrongAccept = false;
-    int connections = 0; // the handshake is answered on the first only
+    int connections = 0;
 
     RawWebSocketPeer()
     {
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            peer = server.nextPendingConnection();
+            QTcpSocket *socket = server.nextPendingConnection();
+            peer = socket;
+            request.clear();
+            received.clear();
             ++connections;
-            QObject::connect(peer, &QTcpSocket::readyRead, peer, [this] { read(); });
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                if (socket == peer)
+                    read();
+            });
         });
     }
 
@@ -108,7 +116,7 @@ struct RawWebSocketPeer
         const QByteArray accept = QCryptographicHash::hash(salted, QCryptographicHash::Sha1).toBase64();
         peer->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                     "Sec-WebSocket-Accept: "
-            + accept + "\r\n\r\n");
+            + accept + "\r\n\r\n" + greeting);
     }
 
     // Reads nothing more: the client's output piles up in the kernel, then in the client.

