@@ -21,6 +21,16 @@ QImage screenshot()
     return picture;
 }
 
+// The USDT desk's details at the stored rate of 83: the address TFAKE123 and a
+// QR code at qr.png on the same server, whose picture each test serves.
+void serveUsdtDetails(AccountRig &rig)
+{
+    rig.config->setText("getdollar", QStringLiteral("83"));
+    rig.server.reply(QStringLiteral("api/Plan/get_usdt_qr"),
+        "{\"code\":200,\"qr_image\":\"" + rig.server.base().toString().toUtf8()
+            + "qr.png\",\"usdt_address\":\"TFAKE123\",\"upi_id\":\"\"}");
+}
+
 } // namespace
 
 TEST(Deposits, RupeesBecomeDollarsAtTheStoredRate)
@@ -125,10 +135,7 @@ TEST(Deposits, AClearedPreviewSendsNoEarlierScreenshot)
 TEST(Deposits, DetailsHeaderCopyAndHistory)
 {
     AccountRig rig;
-    rig.config->setText("getdollar", QStringLiteral("83"));
-    rig.server.reply(QStringLiteral("api/Plan/get_usdt_qr"),
-        "{\"code\":200,\"qr_image\":\"" + rig.server.base().toString().toUtf8()
-            + "qr.png\",\"usdt_address\":\"TFAKE123\",\"upi_id\":\"\"}");
+    serveUsdtDetails(rig);
     rig.server.file(QStringLiteral("qr.png"), pngBytes(screenshot()));
     rig.server.reply(QStringLiteral("api/User/purchase_history"), R"({"code":200,"purchase_history":[
         {"utr":"A1","price":"500","added_date":"2024-03-05 14:07:09","status":"1"},
@@ -164,10 +171,7 @@ TEST(Deposits, DetailsHeaderCopyAndHistory)
 TEST(Deposits, AQrCodeOfManyPixelsIsShownScaledAndStillReads)
 {
     AccountRig rig;
-    rig.config->setText("getdollar", QStringLiteral("83"));
-    rig.server.reply(QStringLiteral("api/Plan/get_usdt_qr"),
-        "{\"code\":200,\"qr_image\":\"" + rig.server.base().toString().toUtf8()
-            + "qr.png\",\"usdt_address\":\"TFAKE123\",\"upi_id\":\"\"}");
+    serveUsdtDetails(rig);
     const QImage large = QRCodeHelper::GetQRCodeAsTexture2D(QRCodeHelper::encode(QStringLiteral("TFAKE123")), 100);
     ASSERT_GT(qint64(large.width()) * large.height(), picturebound::ShownPixels);
     rig.server.file(QStringLiteral("qr.png"), pngBytes(large));
